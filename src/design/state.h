@@ -1,0 +1,180 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calc_lines.h"
+
+namespace mavrel {
+
+// Shape and position codes of the support.
+enum ColumnShape : std::uint8_t { kSquare = 0, kCircular = 1, kRectangular = 2, kWall = 3 };
+enum ColumnPosition : std::uint8_t {
+    kInternal = 0,
+    kInternalCorner = 1,
+    kExternalCorner = 2,
+    kEdge = 3,
+    kWallEnd = 4,
+    kWallCorner = 5,
+    kWallEdge = 6,
+};
+
+// Case of the last perimeter designed.
+enum DesignCase : std::uint8_t {
+    kCaseNone = 0,
+    kNoReinforcement = 1,  // v < vc
+    kFailed = 2,           // v > 2 vc, or more than 8 perimeters
+    kFirstFormula = 3,     // vc <= v <= 1.6 vc
+    kSecondFormula = 4,    // 1.6 vc < v <= 2 vc
+};
+
+// The verdict of the status box; the window paints the colour from it.
+enum class StatusColour : std::uint8_t { Neutral, Green, Amber, Red };
+
+// What the status box shows: its verdict colour and its text lines
+// (Label68 to Label70 captions, Label71 to Label73 values).
+struct StatusBox {
+    StatusColour colour = StatusColour::Neutral;
+    bool enabled = false;  // Panel12
+    std::string caption_rails, caption_code, caption_spacing;  // Label68, Label69, Label70
+    std::string line_1, line_2, line_3;                         // Label71, Label72, Label73
+    int line_1_left = 62, line_2_left = 62, line_3_left = 62;
+    int line_1_top = 4, line_2_top = 18;
+};
+
+// The ten rail-group flags, in the order the calculation file keeps them.
+struct RailGroupFlags {
+    bool sides_dropped = false;
+    bool bottom_dropped = false;
+    bool right_dropped = false;
+    bool top_dropped = false;
+    bool left_dropped = false;
+    bool sides_single = false;
+    bool right_single = false;
+    bool bottom_single = false;
+    bool top_single = false;
+    bool left_single = false;
+};
+
+// The state of the one open calculation. Every design routine reads and
+// writes it; the window shows it, the calculation file stores it.
+// Lengths mm, forces kN, moments kNm, stresses N/mm², areas mm² (bar areas
+// mm² per metre). Perimeter tables: 0 the column face, 1 to 8 U1 to U8.
+struct DesignState {
+    // Support.
+    std::uint8_t column_shape = kSquare;
+    std::uint8_t column_position = kInternal;
+    int column_size_x = 0;    // a
+    int column_size_y = 0;    // b
+    int edge_distance_x = 0;  // c
+    int edge_distance_y = 0;  // d (second edge distance)
+
+    // Slab and reinforcement.
+    int slab_depth = 0;
+    int top_cover = 0;
+    int bottom_cover = 0;
+    int main_bar_diameter = 0;
+    int secondary_bar_diameter = 0;
+    double effective_depth = 0;
+    double effective_depth_1 = 0;
+    double effective_depth_2 = 0;
+    double main_steel_area = 0;
+    double secondary_steel_area = 0;
+    int fcu = 0;
+    double pt_effect = 0;
+    double load_reduction_intensity = 0;  // kN/m²
+
+    // Load.
+    double shear_load = 0;
+    double load_factor = 0;
+    double moment_x = 0;
+    double moment_y = 0;
+    double effective_shear = 0;
+    double veff_side_x = 0;
+    double veff_side_y = 0;
+    std::array<double, 9> length_reduction{};
+    std::array<double, 9> veff_side_reduction_x{};
+    std::array<double, 9> veff_side_reduction_y{};
+    std::array<double, 9> perimeter_side_1{};
+    std::array<double, 9> perimeter_side_2{};
+    std::array<double, 9> perimeter_cutout_1{};
+    std::array<double, 9> perimeter_cutout_2{};
+
+    // Column face and concrete strength.
+    std::array<double, 9> perimeter_length{};
+    double shear_stress = 0;
+    double face_stress_limit = 0;
+    bool column_face_ok = false;
+    std::string reduction_format;
+    double steel_ratio = 0;
+    double depth_factor = 0;
+    double depth_factor_steel = 0;
+    double vc = 0;
+    double vc_prime = 0;
+
+    // Perimeter results. perimeter_asv is indexed 1 to 8 (entry 0 unused).
+    std::uint8_t design_state = kCaseNone;
+    std::array<long double, 9> perimeter_asv{};
+    double asv_min = 0;
+    bool too_many_perimeters = false;
+
+    // A pass that could not be computed (a division by zero or a result that
+    // is no number) ends with this message; empty when the pass ran through.
+    std::string pass_fault;
+
+    // Area table and layout. Row 0 is the 0.5d perimeter, rows 1 to 7 U1 to U7.
+    std::array<double, 8> required_area{};
+    std::array<double, 9> provided_area{};  // stud perimeters 1 to 8
+    std::array<std::uint8_t, 9> studs_per_perimeter{};
+    std::array<std::uint8_t, 9> full_studs_per_perimeter{};
+    std::array<std::uint8_t, 9> studs_removed_per_perimeter{};
+    bool areas_sufficient = false;
+    std::uint8_t studs_per_rail = 0;
+    int rails_top = 0, rails_bottom = 0, rails_left = 0, rails_right = 0;
+    std::array<std::uint8_t, 4> edge_rail_counts{};
+    std::uint8_t stud_diameter = 0;
+    std::uint8_t max_stud_diameter = 0;
+    int stud_height = 0;
+    bool rails_too_close = false;
+    std::string rail_code;
+    std::string spacing_text;
+    int rails_per_location = 0;
+    int number_of_locations = 1;
+    std::uint8_t result_status = 0;
+
+    // Set when this calculation laid out (or loaded) a reinforced layout, so
+    // that the layout flags of an earlier calculation never decide a status.
+    bool layout_in_this_calculation = false;
+
+    // Drawing state that the design and the solver share with the drawings.
+    int first_stud_distance = 0;
+    int stud_spacing = 0;
+    int rail_length = 0;
+    bool layout_from_file = false;
+    bool layout_drawable = false;
+    bool spacing_within_limit = false;
+    bool minimum_layout_applied = false;
+    bool rails_changed_by_user = false;
+    bool forced_spacings_used = false;
+    bool studs_modified_by_user = false;
+    bool view_moved = false;
+    double zoom_factor = 1.0;
+    std::array<bool, 4> side_gap_reset{};  // left, right, bottom, top
+    std::array<bool, 4> side_rotation{};
+    RailGroupFlags rail_group_flags;
+
+    // Run flags.
+    bool quiet_mode = false;
+    bool first_calculation = true;
+    bool calculating = false;
+
+    // The status box and whether the result panels are on.
+    StatusBox status;
+    bool result_panels_on = false;
+
+    // The calculation lines (results grid and buffer text).
+    CalcLines lines;
+};
+
+}  // namespace mavrel
