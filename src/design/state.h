@@ -147,6 +147,20 @@ struct DesignState {
     // that the layout flags of an earlier calculation never decide a status.
     bool layout_in_this_calculation = false;
 
+    // Rail layout solver. Sides: top, bottom, left, right of the support.
+    std::uint8_t diameter_index = 1;  // 1 to 7 for 8 to 25 mm
+    bool trial_diameter_allowed = false;
+    std::uint8_t sufficient_perimeters = 0;
+    int zone_top_bottom = 0, zone_left_right = 0, zone_top_edge = 0, zone_left_edge = 0;
+    int gap_count_top = 0, gap_count_bottom = 0, gap_count_left = 0, gap_count_right = 0;
+    int rail_gap_top = 0, rail_gap_bottom = 0, rail_gap_left = 0, rail_gap_right = 0;
+    bool needs_rail_top = false, needs_rail_bottom = false, needs_rail_left = false, needs_rail_right = false;
+    int min_rail_gap = 0;
+    // Entry i: distance from the previous rail (entry 0 from the zone's start).
+    std::array<int, 100> rail_spacing_top{}, rail_spacing_bottom{}, rail_spacing_left{}, rail_spacing_right{};
+    // Rails along the free slab-edge lengths (edge column, internal corner, wall edge).
+    std::array<int, 100> edge_rail_gaps_a{}, edge_rail_gaps_b{};
+
     // Drawing state that the design and the solver share with the drawings.
     int first_stud_distance = 0;
     int stud_spacing = 0;
