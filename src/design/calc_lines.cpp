@@ -18,6 +18,7 @@ void CalcLines::clear_grid() {
 
 void CalcLines::open_buffer() {
     buffer_.clear();
+    buffer_.reserve(4096);
     buffer_open_ = true;
 }
 
@@ -25,7 +26,7 @@ void CalcLines::buffer_line(std::string_view utf8) {
     // A closed buffer takes nothing: the grid may still be written (the link
     // conversion's depth line) without touching the printed results.
     if (!buffer_open_) return;
-    buffer_ += utf8_to_cp1252(utf8);
+    append_cp1252(buffer_, utf8);
     buffer_ += "\r\n";
 }
 

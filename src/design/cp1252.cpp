@@ -35,16 +35,21 @@ void append_utf8(std::string& out, char32_t cp) {
 
 std::string utf8_to_cp1252(std::string_view in) {
     std::string out;
-    out.reserve(in.size());
+    append_cp1252(out, in);
+    return out;
+}
+
+void append_cp1252(std::string& out, std::string_view in) {
     std::size_t i = 0;
     while (i < in.size()) {
+        // Runs of plain ASCII go across in one piece.
+        std::size_t run = i;
+        while (run < in.size() && static_cast<unsigned char>(in[run]) < 0x80) ++run;
+        out.append(in.data() + i, run - i);
+        i = run;
+        if (i >= in.size()) break;
         const auto c = static_cast<unsigned char>(in[i]);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-            ++i;
-            continue;
-        }
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= in.size()) {
             out.push_back('?');
             ++i;
@@ -65,7 +70,6 @@ std::string utf8_to_cp1252(std::string_view in) {
         out.push_back(to_byte(cp));
         i += static_cast<std::size_t>(extra) + 1;
     }
-    return out;
 }
 
 std::string cp1252_to_utf8(std::string_view in) {

@@ -38,6 +38,9 @@ void calculate_perimeter_lengths(DesignState& s);
 void calculate_punching_shear(DesignState& s, const DesignInputs& in);
 // Veff from the load and the moments Mx and My.
 void calculate_effective_shear(DesignState& s, const DesignInputs& in);
+// Case of a perimeter from its stress v and vc; each bound belongs to the
+// lower case (v = vc and v = 1.6 vc give 3, v = 2 vc gives 4).
+std::uint8_t design_case(double v, double vc);
 // Design of control perimeter n (1 to 8).
 void calculate_perimeter_steel(DesignState& s, const DesignInputs& in, int n);
 // Result status code 0 to 9 from the status box and the layout flags.

@@ -148,6 +148,8 @@ void write_shear_stress(DesignState& s, const DesignInputs& in, int n) {
                           fmt3(s.shear_stress) + kStressUnit, RowKind::LoadReduction);
 }
 
+}  // namespace
+
 std::uint8_t design_case(double v, double vc) {
     std::uint8_t state = kCaseNone;
     if (v < vc) state = kNoReinforcement;
@@ -157,7 +159,6 @@ std::uint8_t design_case(double v, double vc) {
     return state;
 }
 
-}  // namespace
 
 void calculate_perimeter_steel(DesignState& s, const DesignInputs& in, int n) {
     CalcLines& lines = s.lines;
