@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "design/buffer_file.h"
 #include "design/calc_lines.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace mavrel;
 
@@ -50,4 +56,29 @@ TEST(CalcLines, ClosedBufferTakesNothing) {
     EXPECT_EQ(lines.buffer(), "a\r\n1\r\n");
     EXPECT_EQ(lines.row(1).value, "254.0 mm");
     EXPECT_EQ(lines.calc_row(), 2);
+}
+
+TEST(BufferFile, WrittenWholeAndReadBackInPairs) {
+    const auto dir = std::filesystem::temp_directory_path() / ("mavrel-buffer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto path = dir / kBufferFileName;
+    CalcLines lines;
+    lines.open_buffer();
+    lines.write_calc_line("v = 1375.00 x 10 ³ / ( 1600.0 x 254.0 )", "3.383 N/mm ²");
+    lines.write_calc_verdict("3.38 < 4.73        PASS", RowKind::Pass);
+    lines.write_calc_note("grid only");
+    lines.close_buffer();
+    ASSERT_EQ(write_results_buffer(path, lines.buffer()), "");
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "v = 1375.00 x 10 \xB3 / ( 1600.0 x 254.0 )\r\n3.383 N/mm \xB2\r\n3.38 < 4.73        PASS\r\n\r\n");
+    const auto pairs = read_results_buffer(bytes);
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[0].second, "3.383 N/mm ²");
+    EXPECT_EQ(pairs[1].first, "3.38 < 4.73        PASS");
+    EXPECT_EQ(pairs[1].second, "");
+
+    // A folder that does not exist: a clear failure, nothing written.
+    EXPECT_NE(write_results_buffer(dir / "missing" / kBufferFileName, bytes), "");
+    std::filesystem::remove_all(dir);
 }

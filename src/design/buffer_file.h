@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mavrel {
+
+// "buffer.prt": the calculation lines as the report prints them.
+inline constexpr const char* kBufferFileName = "buffer.prt";
+
+// Writes the buffer text (already Windows-1252 with CR LF) to `path`,
+// through a temporary file and a rename so that a failed write leaves the
+// old file; a first failure is tried once more. Returns an empty string on
+// success, else the reason.
+std::string write_results_buffer(const std::filesystem::path& path, const std::string& bytes);
+
+// The buffer read back as the report reads it: pairs of label and value
+// lines in the order written; a verdict has an empty value. Texts in UTF-8.
+std::vector<std::pair<std::string, std::string>> read_results_buffer(const std::string& bytes);
+
+}  // namespace mavrel
