@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 
 namespace mavrel {
@@ -73,6 +74,10 @@ struct MainInputs {
     std::string Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25;
     bool CheckBox5 = true;           // "Use same link diameters"
     bool CheckBox6 = false;          // "Input link area"
+
+    // Fields whose font is red: a bad entry that blocks the calculate command.
+    std::set<std::string> red;
+    bool is_red(const char* field) const { return red.count(field) != 0; }
 
     // The reduction field of perimeter i (0 the column face, 1 to 8).
     const std::string& reduction_field(int i) const;

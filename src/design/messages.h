@@ -14,9 +14,14 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void show(const std::string& caption, const std::string& text, MessageIcon icon) = 0;
-    // A yes/no (or yes/no/cancel) question; returns the answer chosen.
+    // A question; OK answers Yes. Closing the box answers Cancel (or No
+    // where there is no Cancel).
     enum class Answer { Yes, No, Cancel };
-    virtual Answer ask(const std::string& caption, const std::string& text, bool with_cancel) = 0;
+    enum class Buttons { YesNo, YesNoCancel, OkCancel };
+    virtual Answer question(const std::string& caption, const std::string& text, Buttons buttons) = 0;
+    Answer ask(const std::string& caption, const std::string& text, bool with_cancel) {
+        return question(caption, text, with_cancel ? Buttons::YesNoCancel : Buttons::YesNo);
+    }
 };
 
 // Keeps every message; answers questions from a queue (Yes when it runs out).
@@ -30,7 +35,7 @@ public:
     void show(const std::string& caption, const std::string& text, MessageIcon icon) override {
         messages.push_back({caption, text, icon});
     }
-    Answer ask(const std::string& caption, const std::string& text, bool) override {
+    Answer question(const std::string& caption, const std::string& text, Buttons) override {
         messages.push_back({caption, text, MessageIcon::Question});
         if (answers.empty()) return Answer::Yes;
         const Answer a = answers.front();
@@ -45,7 +50,7 @@ public:
 class SilentMessages : public MessageSink {
 public:
     void show(const std::string&, const std::string&, MessageIcon) override {}
-    Answer ask(const std::string&, const std::string&, bool) override { return Answer::Yes; }
+    Answer question(const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
 };
 
 }  // namespace mavrel

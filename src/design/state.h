@@ -43,6 +43,34 @@ struct StatusBox {
     int line_1_top = 4, line_2_top = 18;
 };
 
+// The result controls of the main window as values: the window paints them,
+// the calculate command and the results display set them.
+struct ResultView {
+    // Result panels: Panel9 force spacing, Panel10 stud, Panel11 add/remove
+    // rails, Panel12 status box, Panel13 zoom and move.
+    bool panel9 = false, panel10 = false, panel11 = false, panel12 = false, panel13 = false;
+    bool bevel_captions_grey = true;
+    // Stud-diameter buttons 8 to 25 mm (RadioButton3 to RadioButton9).
+    std::array<bool, 7> stud_button_enabled = {false, true, true, true, true, true, true};
+    int checked_stud_diameter = 0;
+    // Notes under the area table.
+    std::string spacing_note;  // Label49
+    bool spacing_note_red = false;
+    bool spacing_note_visible = false;
+    bool studs_modified_note = false;    // Label60
+    bool load_reduction_note = false;    // Label83
+    bool perimeter_reduction_note = false;  // Label42
+    // DXF (SpeedButton17, Createdxffile1), print (SpeedButton18, Print1), save (SpeedButton19, Save1).
+    bool dxf_enabled = false, print_enabled = false, save_enabled = false;
+    bool rail_buttons_visible = true;  // all eight add/remove buttons
+    bool rail_top_visible = true, rail_left_visible = true;
+    std::string add_rails_picture = "AddRails_off";
+    bool help_panel_visible = false;  // Panel8
+    bool holes_view = false;          // the layout shown as the holes window sees it
+    bool area_table_cleared = true;
+    bool layout_cleared = true;
+};
+
 // The ten rail-group flags, in the order the calculation file keeps them.
 struct RailGroupFlags {
     bool sides_dropped = false;
@@ -183,9 +211,9 @@ struct DesignState {
     bool first_calculation = true;
     bool calculating = false;
 
-    // The status box and whether the result panels are on.
+    // The status box and the other result controls as the window shows them.
     StatusBox status;
-    bool result_panels_on = false;
+    ResultView view;
 
     // The calculation lines (results grid and buffer text).
     CalcLines lines;

@@ -1,0 +1,219 @@
+// The calculate command: two passes over the design with the input checks
+// around it, and the outcome shown through the state.
+
+#include "calculate_command.h"
+
+#include <cmath>
+
+#include "command_rules.h"
+#include "design.h"
+#include "link_conversion.h"
+#include "number_format.h"
+#include "results_display.h"
+#include "text_number.h"
+
+namespace mavrel {
+
+int round_down_to_5(int mm) { return mm / 5 * 5; }
+
+namespace {
+
+int whole_or_zero(const std::string& text) { return parse_whole_number(text).value_or(0); }
+
+// Withdraws the shown result: grid emptied, panels and commands off.
+void withdraw(DesignState& s, const MainInputs& in, const Settings& settings) {
+    s.lines.clear_grid();
+    show_calculation_panels(s, false, in, settings);
+}
+
+void clear_side_flags(DesignState& s) {
+    s.side_gap_reset.fill(false);
+    s.rail_group_flags = RailGroupFlags{};
+    s.edge_rail_counts.fill(0);
+}
+
+// The input checks after the design of each pass, in their fixed order. Each
+// failing check withdraws the result and speaks on the first pass only.
+bool input_checks(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& m) {
+    bool ok = true;
+    const auto fail = [&](const std::string& text) {
+        withdraw(s, in, settings);
+        m.show("Error", text, MessageIcon::Warning);
+        ok = false;
+    };
+    const int h = whole_or_zero(in.Edit29);
+    int length = 0;
+    stud_length(in, length);
+    const int a = whole_or_zero(in.Edit27), b = whole_or_zero(in.Edit28);
+    const int c = whole_or_zero(in.Edit39), d = whole_or_zero(in.Edit40);
+    const double deff = s.effective_depth;
+    const int pos = s.column_position;
+    const bool circular = s.column_shape == kCircular;
+    const bool no_limit = settings.no_distance_limit_for_cantilevers;
+    const std::string too_big_3d =
+        "Distance to edge too big (max 3*effective depth - " + fmt0(3 * deff) + " mm)";
+    const std::string too_big_15d =
+        "Distance to edge too big (max 1.5*effective depth - " + fmt0(1.5 * deff) + " mm)";
+    const char* offset_size = "Offset distance must be less than column size !";
+
+    if (h < 200 && !settings.master_copy_mode) fail("Slab depth must be greater than or equal to 200 mm.");
+    if (length < 110) fail("Due to the stud length being lower than 110 mm no Corvane® solution is available !");
+    if (circular && (pos == kInternalCorner || pos == kExternalCorner) && (c < -a / 2.0 || d < -a / 2.0))
+        fail("Offset must not exceed half of the column diameter");
+    if (pos == kInternalCorner && c > 3 * deff && !no_limit) fail(too_big_3d);
+    if (pos == kInternalCorner && d > 3 * deff && !no_limit) fail(too_big_3d);
+    if (pos == kExternalCorner && c > std::trunc(1.5 * deff) && !no_limit) fail(too_big_15d);
+    if (pos == kExternalCorner && d > std::trunc(1.5 * deff) && !no_limit) fail(too_big_15d);
+    if (pos == kEdge && c > 3 * deff && !no_limit) fail(too_big_3d);
+    if ((pos == kInternalCorner || pos == kExternalCorner || pos == kEdge) && c + a < 0) fail(offset_size);
+    if ((pos == kInternalCorner || pos == kExternalCorner) && s.column_shape == kRectangular && d + b < 0)
+        fail(offset_size);
+    if ((pos == kInternalCorner || pos == kExternalCorner) && s.column_shape != kRectangular && d + a < 0)
+        fail(offset_size);
+    return ok;
+}
+
+void tick_auto_on_first_outcome(DesignState& s, MainInputs& in) {
+    if (s.first_calculation) {
+        in.CheckBox2 = true;
+        s.first_calculation = false;
+    }
+}
+
+}  // namespace
+
+bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings, MessageSink& messages,
+                       WindowHooks& window) {
+    check_diameter_against_length(s, in, settings);
+    s.view.holes_view = false;
+    const CalcButtonRule rule = calc_button_rule(in, s.column_shape, s.column_position);
+    if (rule.untick_perimeter_length) in.CheckBox3 = false;
+    if (!rule.allowed) return false;
+    // Forced spacings that are no whole numbers have no meaning as a stud distance.
+    if (in.CheckBox1 && (!is_whole_number(in.Edit41) || !is_whole_number(in.Edit42) ||
+                         *parse_whole_number(in.Edit41) <= 0 || *parse_whole_number(in.Edit42) <= 0)) {
+        messages.show("Error", "Please enter the forced stud distances as whole numbers of mm.", MessageIcon::Warning);
+        return false;
+    }
+
+    s.side_rotation.fill(false);
+    s.calculating = true;
+    s.studs_modified_by_user = false;
+    if (in.CheckBox1) {
+        in.Edit41 = fmt_int(round_down_to_5(*parse_whole_number(in.Edit41)));
+        in.Edit42 = fmt_int(round_down_to_5(*parse_whole_number(in.Edit42)));
+    }
+    const bool link_mode = in.RadioButton1;
+    s.view.studs_modified_note = false;
+    s.view.load_reduction_note = in.CheckBox4 && is_numeric(in.Edit45) && !link_mode;
+    s.view.perimeter_reduction_note = (in.CheckBox3 || in.CheckBox10) && !link_mode;
+    s.required_area.fill(0);
+    s.studs_removed_per_perimeter.fill(0);
+
+    SilentMessages quiet;
+    bool ok = true;
+    for (int pass = 1; pass <= 2; ++pass) {
+        MessageSink& m = pass == 1 ? messages : quiet;
+        int length = 0;
+        if (stud_length(in, length)) {
+            apply_stud_length_limits(s, length);
+            if (pass == 1 && length >= 110 && length < 170)
+                m.show("Warning",
+                       "Please be aware, that due to the stud length maximum allowed stud diameter is " +
+                           fmt_int(s.max_stud_diameter) + " mm",
+                       MessageIcon::Warning);
+        }
+
+        s.rails_too_close = false;
+        s.too_many_perimeters = false;
+        s.quiet_mode = false;
+        clear_side_flags(s);
+        s.studs_per_perimeter.fill(0);
+        s.lines.clear_grid();
+        window.show_general_page();
+        s.forced_spacings_used = in.CheckBox1;
+        s.rails_changed_by_user = false;
+        s.layout_from_file = false;
+        s.view_moved = false;
+        s.view.help_panel_visible = false;
+        window.clear_layout_canvas();
+        s.view.layout_cleared = true;
+        s.rail_spacing_top.fill(0), s.rail_spacing_bottom.fill(0), s.rail_spacing_left.fill(0),
+            s.rail_spacing_right.fill(0);
+        s.layout_drawable = true;
+        s.zoom_factor = 1.0;
+        s.layout_in_this_calculation = false;
+        s.pass_fault.clear();
+        ok = true;
+        clear_area_table(s);
+        s.effective_depth = 0;
+
+        if (link_mode) {
+            s.required_area.fill(0);
+            calculate_link_area(s, in);
+            read_slab_depths(s, in);
+            count_studs_per_rail(s, in);
+            if (s.studs_per_rail < 2) {
+                withdraw(s, in, settings);
+                m.show("Error", "Minimum number of perimeters - 2", MessageIcon::Warning);
+                ok = false;
+            }
+            if (s.column_position >= kWallEnd) {
+                s.column_size_y = whole_or_zero(in.Edit28);
+                s.column_size_x = whole_or_zero(in.Edit27);
+                s.edge_distance_x = s.column_position == kWallEdge ? whole_or_zero(in.Edit39) : 0;
+                s.edge_distance_y = 0;
+            }
+        } else {
+            if (!run_design_pass(s, DesignInputs{in, settings}))
+                m.show("Error", s.pass_fault, MessageIcon::Warning);
+            if (s.studs_per_rail > 1) {
+                clear_area_table(s);
+                if (s.design_state != kFailed) {
+                    draw_layout(s, in, settings, m, window);
+                    fill_area_table(s);
+                }
+            }
+        }
+
+        if (!input_checks(s, in, settings, m)) ok = false;
+
+        if (link_mode && ok) {
+            show_calculation_panels(s, true, in, settings);
+            tick_auto_on_first_outcome(s, in);
+            show_add_remove_rail_buttons(s);
+            s.lines.write_grid_line("d = " + fmt_int(s.slab_depth) + " - " + fmt_int(s.top_cover) + " - " +
+                                        fmt_int(s.main_bar_diameter) + "/2 - " +
+                                        fmt_int(s.secondary_bar_diameter) + "/2",
+                                    fmt1(s.effective_depth) + " mm");
+            draw_layout(s, in, settings, m, window);
+            s.status.colour = StatusColour::Amber;
+            if (s.rails_too_close && !(settings.master_copy_mode && in.CheckBox11)) {
+                withdraw(s, in, settings);
+                m.show("Error", "No layout possible due to rails being too close", MessageIcon::Warning);
+                ok = false;
+            } else if (pass == 2 && s.layout_drawable) {
+                create_final_text(s, in, settings, m, window);
+            }
+        } else if (ok) {
+            show_calculation_panels(s, true, in, settings);
+            tick_auto_on_first_outcome(s, in);
+            show_add_remove_rail_buttons(s);
+            // A failed design or one without studs has no rail to name: its
+            // verdict is the two-line box, never a rail text of an earlier layout.
+            const bool has_rails = s.studs_per_rail > 1 && s.design_state != kFailed;
+            if (pass == 2 && s.layout_drawable && s.column_face_ok && has_rails)
+                create_final_text(s, in, settings, m, window);
+            if (!has_rails || !s.column_face_ok || s.too_many_perimeters) green_red_box(s);
+        }
+    }
+
+    result_status_code(s);
+    if (!link_mode && !s.column_face_ok) green_red_box(s);
+    check_radioboxes_against_max_allowed_dia(s);
+    if (in.CheckBox8) window.draw_holes_overlay();
+    s.calculating = false;
+    return ok;
+}
+
+}  // namespace mavrel

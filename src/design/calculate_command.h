@@ -1,0 +1,33 @@
+#pragma once
+
+#include "inputs.h"
+#include "messages.h"
+#include "settings.h"
+#include "state.h"
+#include "window_hooks.h"
+
+namespace mavrel {
+
+// The calculate command: checks the input, runs the design twice (messages
+// on the first pass, the final text on the second), checks the result and
+// sets the outcome in the state. `in` is read and written (the forced
+// spacings are rounded, the link areas are filled in). Returns false when
+// the enabling rule refused the command (nothing done) or an input check
+// withdrew the result.
+bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings, MessageSink& messages,
+                       WindowHooks& window);
+
+// The layout of the open calculation: stud distances, solver, rail tables,
+// then the picture. Also run after a manual change.
+void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
+                 WindowHooks& window);
+
+// The rail result lines after a design with rails: area table, status code,
+// rail code, spacing, rails per location and the cheaper-diameter search.
+void create_final_text(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
+                       WindowHooks& window);
+
+// The forced spacings rounded down to whole 5 mm.
+int round_down_to_5(int mm);
+
+}  // namespace mavrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "inputs.h"
+#include "settings.h"
+#include "state.h"
+
+namespace mavrel {
+
+// Fields read as whole numbers of mm (sizes, depths, covers, bar spacings,
+// links): a decimal or an exponent there is as bad as any non-number.
+bool is_whole_number_field(const std::string& name);
+// The numeric test of one field by its kind.
+bool field_valid(const std::string& name, const std::string& text);
+
+// The enabling rule of the calculate command. When "By perimeter length" is
+// ticked with a red reduction field the box is to be unticked.
+struct CalcButtonRule {
+    bool allowed = false;
+    bool untick_perimeter_length = false;
+};
+CalcButtonRule calc_button_rule(const MainInputs& in, int shape, int position);
+
+// Stud length L = h - Ct - Cb from the fields; false when they are not whole numbers.
+bool stud_length(const MainInputs& in, int& length);
+
+// The largest diameter the defaults allow, lowered to 16 mm for a stud
+// length below 170 mm; enables "20" and "25" first.
+void check_diameter_against_length(DesignState& s, const MainInputs& in, const Settings& settings);
+// Disables every stud-diameter button above max_stud_diameter.
+void check_radioboxes_against_max_allowed_dia(DesignState& s);
+// The limits by the stud length inside a pass: they only disable buttons.
+void apply_stud_length_limits(DesignState& s, int length);
+
+}  // namespace mavrel

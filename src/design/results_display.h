@@ -1,0 +1,24 @@
+#pragma once
+
+#include "inputs.h"
+#include "messages.h"
+#include "settings.h"
+#include "state.h"
+
+namespace mavrel {
+
+// The result panels and the commands on or off. Off also withdraws the
+// shown result (grid, layout and area table cleared).
+void show_calculation_panels(DesignState& s, bool on, const MainInputs& in, const Settings& settings);
+// The two-line verdict of the status box when no rail layout is shown.
+void green_red_box(DesignState& s);
+// The DXF, print and save commands from the verdict.
+void allow_dxf_and_print(DesignState& s);
+// After a manual layout change: amber turns red when an area falls short,
+// red turns amber when it suffices again.
+void check_status_box_colour(DesignState& s, MessageSink& messages);
+void clear_area_table(DesignState& s);
+// The add/remove rail buttons and their picture for the position.
+void show_add_remove_rail_buttons(DesignState& s);
+
+}  // namespace mavrel

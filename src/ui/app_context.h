@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "design/settings.h"
+
+namespace mavrel::ui {
+
+// What the windows share for the program's run: the folders, the settings
+// from the defaults file and the start-up log.
+struct AppContext {
+    QString documents_folder;  // the user's documents folder
+    QString data_folder;       // documents folder + "/Mavrel software data"
+    QString program_folder;    // where the program and its misc folder are
+    Settings settings;
+    QString version_text = "Version 1.0.0.0";
+    QStringList startup_log;   // the splash window's lines
+    bool silent = false;       // a "-fes" run: no window is ever shown
+    // Re-reads the defaults file into the settings (before each calculation).
+    std::function<void()> reload_settings;
+    // Shows the save-calculation window.
+    std::function<void()> show_save_window;
+    // Appends a line to the start-up log (adds "...").
+    std::function<void(const QString&)> log;
+    // The first tick of the main timer: connectivity, disclaimer.
+    std::function<void()> first_tick;
+    // A run from the command line: a calculation file, or "-fes"/"-fen" and a batch file.
+    std::function<void(const QStringList&)> command_line_run;
+};
+
+}  // namespace mavrel::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include "design/messages.h"
+
+namespace mavrel::ui {
+
+// Message boxes owned by a window.
+class WindowMessages : public MessageSink {
+public:
+    explicit WindowMessages(QWidget* owner = nullptr) : owner_(owner) {}
+    void set_owner(QWidget* owner) { owner_ = owner; }
+    void show(const std::string& caption, const std::string& text, MessageIcon icon) override;
+    Answer question(const std::string& caption, const std::string& text, Buttons buttons) override;
+
+private:
+    QWidget* owner_;
+};
+
+// A batch run: every message goes to stderr; questions take their default
+// (Yes) so that nothing waits for a click. Remembers whether an error was
+// shown, which makes the run fail.
+class StderrMessages : public MessageSink {
+public:
+    void show(const std::string& caption, const std::string& text, MessageIcon icon) override;
+    Answer question(const std::string& caption, const std::string& text, Buttons buttons) override;
+    bool failed() const { return failed_; }
+
+private:
+    bool failed_ = false;
+};
+
+}  // namespace mavrel::ui

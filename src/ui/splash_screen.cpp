@@ -1,0 +1,47 @@
+#include "splash_screen.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "pictures.h"
+
+namespace mavrel::ui {
+
+SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint) {
+    setObjectName("SplashScreen");
+    setFixedSize(460, 300);
+    auto* layout = new QVBoxLayout(this);
+    auto* logo = new QLabel(this);
+    logo->setPixmap(picture(QStringLiteral("logo_print"), QSize(140, 100)));
+    logo->setAlignment(Qt::AlignCenter);
+    auto* title = new QLabel(QStringLiteral("Corvane® Design Program"), this);
+    QFont f = title->font();
+    f.setPointSize(f.pointSize() + 4);
+    f.setBold(true);
+    title->setFont(f);
+    title->setAlignment(Qt::AlignCenter);
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName("RichEdit1");
+    RichEdit1->setReadOnly(true);
+    layout->addWidget(logo);
+    layout->addWidget(title);
+    layout->addWidget(RichEdit1, 1);
+    ss_label(QStringLiteral("Starting the Corvane® Design Program"));
+}
+
+void SplashScreen::ss_label(const QString& text) {
+    lines_.append(text + "...");
+    RichEdit1->append(lines_.back());
+    if (isVisible()) repaint();
+}
+
+bool SplashScreen::save_log(const QString& path) const {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    for (const QString& line : lines_) out.write(line.toUtf8() + "\r\n");
+    return out.error() == QFile::NoError;
+}
+
+}  // namespace mavrel::ui

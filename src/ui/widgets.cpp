@@ -1,0 +1,203 @@
+#include "widgets.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "design/number_format.h"
+
+namespace mavrel::ui {
+
+QColor verdict_rgb(StatusColour c) {
+    switch (c) {
+    case StatusColour::Green: return QColor(175, 255, 175);
+    case StatusColour::Amber: return QColor(250, 225, 100);
+    case StatusColour::Red: return QColor(250, 135, 135);
+    case StatusColour::Neutral: break;
+    }
+    return QColor(240, 240, 240);
+}
+
+LayoutImage::LayoutImage(QWidget* parent) : QWidget(parent), canvas_(369, 369) {
+    setFixedSize(369, 369);
+    clear_canvas();
+}
+
+void LayoutImage::clear_canvas() {
+    canvas_.fill(palette().color(QPalette::Button));
+    update();
+}
+
+void LayoutImage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, canvas_);
+}
+
+void LayoutImage::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit clicked();
+}
+
+ResultsGrid::ResultsGrid(QWidget* parent) : QTableWidget(1, 3, parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setShowGrid(false);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(17);
+    verticalHeader()->setMinimumSectionSize(12);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setColumnWidth(0, 507);
+    setColumnWidth(1, 12);
+    setColumnWidth(2, 90);
+    setWordWrap(false);
+    setFrameShape(QFrame::StyledPanel);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+    setPalette(pal);
+}
+
+namespace {
+
+QColor kind_colour(RowKind kind, const QColor& fallback) {
+    switch (kind) {
+    case RowKind::Pass: return QColor(0, 128, 0);
+    case RowKind::Failure: return QColor(255, 0, 0);
+    case RowKind::Heading: return QColor(0, 0, 0);
+    case RowKind::LoadReduction: return QColor(0, 0, 255);
+    case RowKind::Reduced: return QColor(205, 154, 35);
+    case RowKind::Prestress: return QColor(255, 85, 42);
+    case RowKind::Ordinary: break;
+    }
+    return fallback;
+}
+
+bool kind_bold(RowKind kind) {
+    return kind == RowKind::Pass || kind == RowKind::Failure || kind == RowKind::Heading || kind == RowKind::Reduced;
+}
+
+}  // namespace
+
+void ResultsGrid::show_lines(const CalcLines& lines) {
+    const int rows = lines.calc_row() + 1;
+    setRowCount(rows);
+    const QColor text = palette().color(QPalette::WindowText);
+    for (int r = 0; r < rows; ++r) {
+        const CalcRow empty;
+        const CalcRow& row = r < lines.row_count() ? lines.row(r) : empty;
+        const RowKind kind = lines.kind(r);
+        QFont f = font();
+        f.setBold(kind_bold(kind));
+        const QString cells[3] = {QString::fromStdString(row.label), QString::fromStdString(row.sign),
+                                  QString::fromStdString(row.value)};
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setFont(f);
+            item->setForeground(kind_colour(kind, text));
+            if (c == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            setItem(r, c, item);
+        }
+    }
+}
+
+void ResultsGrid::clear_lines() {
+    clearContents();
+    setRowCount(1);
+}
+
+QString ResultsGrid::line_text(int row) const {
+    const auto cell = [&](int c) { return item(row, c) ? item(row, c)->text() : QString(); };
+    return cell(1).isEmpty() ? cell(0) : cell(0) + " | " + cell(2);
+}
+
+AreaGrid::AreaGrid(QWidget* parent) : QTableWidget(9, 4, parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(18);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    clear_table();
+}
+
+void AreaGrid::clear_table() {
+    clearContents();
+    setColumnWidth(0, 44);
+    setColumnWidth(1, 73);
+    setColumnWidth(2, 59);
+    setColumnWidth(3, 59);
+    const char* titles[4] = {"Perim.", "  No. of studs", " Area prov.", "  Area req."};
+    for (int c = 0; c < 4; ++c) {
+        auto* item = new QTableWidgetItem(titles[c]);
+        QFont f = font();
+        f.setBold(true);
+        item->setFont(f);
+        item->setBackground(palette().color(QPalette::Button));
+        setItem(0, c, item);
+    }
+}
+
+void AreaGrid::show_table(const DesignState& s) {
+    clear_table();
+    for (int r = 1; r <= 8; ++r) {
+        const AreaRow& row = s.area_table[static_cast<std::size_t>(r - 1)];
+        if (row.title.empty()) continue;
+        const QString cells[4] = {QString::fromStdString(row.title), QString::fromStdString(row.studs),
+                                  QString::fromStdString(row.provided), QString::fromStdString(row.required)};
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c == 2) {
+                // Only the provided area carries the verdict of its row.
+                QFont f = font();
+                f.setBold(true);
+                item->setFont(f);
+                item->setForeground(row.short_of_area ? QColor(255, 0, 0) : QColor(0, 128, 0));
+            }
+            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            setItem(r, c, item);
+        }
+    }
+}
+
+StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {}
+
+QColor StatusPanel::rgb() const { return verdict_rgb(colour_); }
+
+void StatusPanel::show_box(const StatusBox& box) {
+    colour_ = box.colour;
+    box_ = box;
+    update();
+}
+
+QString StatusPanel::line(int i) const {
+    const std::string* lines[6] = {&box_.caption_rails, &box_.caption_code, &box_.caption_spacing,
+                                   &box_.line_1,        &box_.line_2,       &box_.line_3};
+    return QString::fromStdString(*lines[i]);
+}
+
+void StatusPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), colour_ == StatusColour::Neutral ? palette().color(QPalette::Button) : rgb());
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setPen(Qt::black);
+    QFont f = font();
+    f.setBold(true);
+    p.setFont(f);
+    const int ascent = p.fontMetrics().ascent();
+    // Captions in the left column, values beside them, at their own offsets.
+    const bool layout_lines = !box_.caption_rails.empty();
+    if (layout_lines) {
+        p.drawText(6, 4 + ascent, QString::fromStdString(box_.caption_rails));
+        p.drawText(6, 18 + ascent, QString::fromStdString(box_.caption_code));
+        p.drawText(6, 31 + ascent, QString::fromStdString(box_.caption_spacing));
+    }
+    p.drawText(box_.line_1_left, box_.line_1_top + ascent, QString::fromStdString(box_.line_1));
+    p.drawText(box_.line_2_left, box_.line_2_top + ascent, QString::fromStdString(box_.line_2));
+    if (layout_lines) p.drawText(box_.line_3_left, 31 + ascent, QString::fromStdString(box_.line_3));
+}
+
+}  // namespace mavrel::ui
