@@ -85,7 +85,7 @@ RailTrial recount_rails_for_diameter(const DesignState& s, int diameter) {
         const RailSpacings spacings = rail_spacings_for(s, trial.rails);
         int added = 0;
         if (sufficient == studs_per_rail) {
-            if (!rail_gaps_clear(spacings, diameter)) {
+            if (!rail_gaps_clear(s, trial.rails, spacings, diameter)) {
                 trial.rails_too_close = true;
                 trial.drawable = false;
                 trial.finished = true;

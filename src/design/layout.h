@@ -58,8 +58,10 @@ void store_rail_spacings(DesignState& s, const RailSpacings& spacings);
 int perimeter_studs(const DesignState& s, const SideRails& rails, int k);
 // Whether the rails fit the spacing tables and the stud counts their bytes.
 bool layout_fits_tables(const DesignState& s, const SideRails& rails);
-// No rail spacing that is not 0 lies below 3 x diameter + 40 mm.
-bool rail_gaps_clear(const RailSpacings& spacings, int diameter);
+// No rail spacing lies below 3 x diameter + 40 mm. A side without rails
+// (spacing 0) is not tested; a side with rails is, even when its spacing came
+// out 0, as the rails then stand on the zone's end.
+bool rail_gaps_clear(const DesignState& s, const SideRails& rails, const RailSpacings& spacings, int diameter);
 // One rail more on each side whose spacing exceeds 1.5 d; returns how many.
 int add_rails_for_spacing(const DesignState& s, SideRails& rails, const RailSpacings& spacings);
 // Rails for area: to the side with the larger spacing (g2 the bottom's, g4

@@ -232,10 +232,20 @@ bool layout_fits_tables(const DesignState& s, const SideRails& rails) {
     return perimeter_studs(s, rails, outer) <= kMaxStudsPerPerimeter;
 }
 
-bool rail_gaps_clear(const RailSpacings& r, int diameter) {
+bool rail_gaps_clear(const DesignState& s, const SideRails& rails, const RailSpacings& r, int diameter) {
     const int min_gap = 3 * diameter + 40;
-    for (int gap : {r.rail_gap_top, r.rail_gap_bottom, r.rail_gap_left, r.rail_gap_right})
-        if (gap != 0 && gap < min_gap) return false;
+    const int pos = s.column_position;
+    const struct {
+        int gap;
+        bool has_rails;
+    } sides[] = {
+        {r.rail_gap_top, top_carries_rails(pos) && rails.top > 0},
+        {r.rail_gap_bottom, rails.bottom > 0},
+        {r.rail_gap_left, left_carries_rails(pos) && rails.left > 0},
+        {r.rail_gap_right, rails.right > 0},
+    };
+    for (const auto& side : sides)
+        if ((side.gap != 0 || side.has_rails) && side.gap < min_gap) return false;
     return true;
 }
 
@@ -472,7 +482,7 @@ bool check_rail_spacing(DesignState& s, int diameter) {
     r.rail_gap_bottom = s.rail_gap_bottom;
     r.rail_gap_left = s.rail_gap_left;
     r.rail_gap_right = s.rail_gap_right;
-    return rail_gaps_clear(r, diameter);
+    return rail_gaps_clear(s, rails_of(s), r, diameter);
 }
 
 LayoutOutcome solve_rail_layout(DesignState& s, const DesignInputs& in, MessageSink& messages) {

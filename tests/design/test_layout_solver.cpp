@@ -318,6 +318,18 @@ TEST(RailLayout, RailGapCheckTestsOnlySidesWithASpacing) {
     EXPECT_FALSE(check_rail_spacing(s, 25));
 }
 
+TEST(RailLayout, RailOnAZoneOfNoLengthIsTooClose) {
+    // a + c < 0.75 d < a + c + s0 by 0.25 mm: one rail on the right, on a zone
+    // that truncates to 0 mm. Spread to the slab edge it would stand 75 mm
+    // from its neighbour, closer than 16 mm studs allow (88 mm).
+    DesignState s = state_for({kInternalCorner, 300, 0, -249, 400, 201, 100}, {300, 600});
+    const LayoutRun run = lay_out(s, allowing({16, 20}));
+    EXPECT_TRUE(s.rail_group_flags.right_single);
+    EXPECT_EQ(s.rail_gap_right, 0);
+    EXPECT_EQ(run.outcome, LayoutOutcome::RailsTooClose);
+    EXPECT_TRUE(s.rails_too_close);
+}
+
 TEST(RailLayout, NoSolutionWhenNoRailCanBeAdded) {
     struct Case {
         const char* name;
