@@ -31,7 +31,16 @@ struct Settings {
     int smallest_allowed_diameter(int fallback) const;
     // Exactly one of 10 to 25 mm ticked (8 mm is not counted).
     bool single_diameter_allowed() const;
+    // Ticked and made for the stud surface: 14 mm studs come smooth only.
+    bool diameter_available(int diameter) const;
 };
+
+// Index 1 to 7 of a stud diameter in kStudDiameters; 0 for any other value.
+inline int stud_diameter_index(int diameter) {
+    for (std::size_t i = 0; i < kStudDiameters.size(); ++i)
+        if (kStudDiameters[i] == diameter) return static_cast<int>(i) + 1;
+    return 0;
+}
 
 inline int Settings::largest_allowed_diameter(int fallback) const {
     int result = fallback;
@@ -50,6 +59,12 @@ inline bool Settings::single_diameter_allowed() const {
     int count = 0;
     for (std::size_t i = 1; i < kStudDiameters.size(); ++i) count += allowed_diameter[i] ? 1 : 0;
     return count == 1;
+}
+
+inline bool Settings::diameter_available(int diameter) const {
+    const int index = stud_diameter_index(diameter);
+    if (index == 0 || !allowed_diameter[static_cast<std::size_t>(index - 1)]) return false;
+    return diameter != 14 || stud_surface == StudSurface::Smooth;
 }
 
 }  // namespace mavrel

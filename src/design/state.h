@@ -85,6 +85,13 @@ struct RailGroupFlags {
     bool left_single = false;
 };
 
+// The area table's cells as the grid shows them: rows 0 to 7 are the grid's
+// rows 1 to 8 ("0.5d", "U1" to "U7"); columns title, studs, area provided,
+// area required.
+struct AreaTable {
+    std::array<std::array<std::string, 4>, 8> cells{};
+};
+
 // The state of the one open calculation. Every design routine reads and
 // writes it; the window shows it, the calculation file stores it.
 // Lengths mm, forces kN, moments kNm, stresses N/mm², areas mm² (bar areas
@@ -188,6 +195,7 @@ struct DesignState {
     std::array<int, 100> rail_spacing_top{}, rail_spacing_bottom{}, rail_spacing_left{}, rail_spacing_right{};
     // Rails along the free slab-edge lengths (edge column, internal corner, wall edge).
     std::array<int, 100> edge_rail_gaps_a{}, edge_rail_gaps_b{};
+    AreaTable area_table;
 
     // Drawing state that the design and the solver share with the drawings.
     int first_stud_distance = 0;
