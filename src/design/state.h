@@ -216,6 +216,9 @@ struct DesignState {
 
     // Run flags.
     bool quiet_mode = false;
+    bool voids_recalculation = false;
+    // Set when a failed layout asks for "Use forced spacings" to be unticked.
+    bool forced_spacings_untick = false;
     bool first_calculation = true;
     bool calculating = false;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "inputs.h"
-#include "messages.h"
-#include "settings.h"
-#include "state.h"
-#include "window_hooks.h"
+#include "design/inputs.h"
+#include "design/messages.h"
+#include "design/settings.h"
+#include "design/state.h"
+#include "ui/window_hooks.h"
 
 namespace mavrel {
 

@@ -1,16 +1,17 @@
 // The calculate command: two passes over the design with the input checks
 // around it, and the outcome shown through the state.
 
-#include "calculate_command.h"
+#include "ui/calculate_command.h"
 
 #include <cmath>
 
-#include "command_rules.h"
-#include "design.h"
-#include "link_conversion.h"
-#include "number_format.h"
-#include "results_display.h"
-#include "text_number.h"
+#include "ui/command_rules.h"
+#include "design/design.h"
+#include "design/link_conversion.h"
+#include "design/number_format.h"
+#include "ui/results_display.h"
+#include "design/text_number.h"
+#include "design/layout.h"
 
 namespace mavrel {
 
@@ -138,8 +139,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         s.view.help_panel_visible = false;
         window.clear_layout_canvas();
         s.view.layout_cleared = true;
-        s.rail_spacing_top.fill(0), s.rail_spacing_bottom.fill(0), s.rail_spacing_left.fill(0),
-            s.rail_spacing_right.fill(0);
+        clear_rail_positions(s);
         s.layout_drawable = true;
         s.zoom_factor = 1.0;
         s.layout_in_this_calculation = false;
@@ -171,7 +171,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
                 clear_area_table(s);
                 if (s.design_state != kFailed) {
                     draw_layout(s, in, settings, m, window);
-                    fill_area_table(s);
+                    if (s.layout_drawable || s.rails_too_close) fill_area_table(s);
                 }
             }
         }

@@ -1,8 +1,8 @@
-#include "command_rules.h"
+#include "ui/command_rules.h"
 
 #include <algorithm>
 
-#include "text_number.h"
+#include "design/text_number.h"
 
 namespace mavrel {
 

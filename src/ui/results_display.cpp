@@ -1,6 +1,6 @@
-#include "results_display.h"
+#include "ui/results_display.h"
 
-#include "design.h"
+#include "design/design.h"
 
 namespace mavrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "inputs.h"
-#include "settings.h"
-#include "state.h"
+#include "design/inputs.h"
+#include "design/settings.h"
+#include "design/state.h"
 
 namespace mavrel {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "inputs.h"
-#include "messages.h"
-#include "settings.h"
-#include "state.h"
+#include "design/inputs.h"
+#include "design/messages.h"
+#include "design/settings.h"
+#include "design/state.h"
 
 namespace mavrel {
 

@@ -1,0 +1,95 @@
+// The layout of a calculation and its rail result lines.
+
+#include "design/cost_search.h"
+#include "design/design.h"
+#include "design/layout.h"
+#include "design/number_format.h"
+#include "design/rail_code.h"
+#include "drawing/layout_driver.h"
+#include "ui/calculate_command.h"
+#include "ui/results_display.h"
+
+namespace mavrel {
+
+void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
+                 WindowHooks& window) {
+    LayoutOutcome outcome = LayoutOutcome::Laid;
+    try {
+        outcome = prepare_layout(s, DesignInputs{in, settings}, messages);
+    } catch (const DesignFault& fault) {
+        messages.show("Error", fault.what(), MessageIcon::Warning);
+        s.layout_drawable = false;
+        outcome = LayoutOutcome::NoSolution;
+    }
+    if (outcome == LayoutOutcome::NoSolution) {
+        // No layout: the result is withdrawn and the verdict is a failure.
+        s.lines.clear_grid();
+        s.view.panel9 = s.view.panel10 = s.view.panel11 = s.view.panel12 = s.view.panel13 = false;
+        s.view.spacing_note_visible = false;
+        s.view.help_panel_visible = false;
+        s.forced_spacings_untick = true;
+        window.clear_layout_canvas();
+        s.view.layout_cleared = true;
+        clear_area_table(s);
+        s.status.colour = StatusColour::Red;
+        show_calculation_panels(s, false, in, settings);
+        return;
+    }
+    if (s.layout_drawable) {
+        s.view.layout_cleared = false;
+        s.view.spacing_note_visible = true;
+        const int limit = static_cast<int>(1.5 * s.effective_depth);
+        s.view.spacing_note = s.spacing_within_limit ? "Maximum spacing: " + fmt_int(limit) + " mm"
+                                                     : "Spacing exceeds 1.5*d (" + fmt_int(limit) + " mm)";
+        s.view.spacing_note_red = !s.spacing_within_limit;
+        window.paint_layout();
+        allow_dxf_and_print(s);
+    }
+}
+
+void create_final_text(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
+                       WindowHooks& window) {
+    fill_area_table(s);
+    result_status_code(s);
+    if (!s.voids_recalculation && (in.CheckBox3 || in.CheckBox10) && !in.RadioButton1 && s.calculating &&
+        s.result_status != 0)
+        window.show_studs_editor();
+
+    const auto code = build_rail_code(s, settings);
+    if (code) {
+        s.rail_code = *code;
+    } else {
+        // A rail the code tables cannot name gets no name, never an earlier one.
+        s.rail_code.clear();
+        messages.show("Error",
+                      "No rail code exists for " + fmt_int(s.studs_per_rail) + " studs of " +
+                          fmt_int(s.stud_diameter) + " mm.",
+                      MessageIcon::Warning);
+    }
+    s.spacing_text = fmt_int(s.first_stud_distance) + "/" + fmt_int(s.stud_spacing);
+    s.rails_per_location = rails_at_support(s, rails_of(s));
+
+    StatusBox& b = s.status;
+    b.caption_rails = "No of rails:";
+    b.caption_code = "Rail code:";
+    b.caption_spacing = "Spacing:";
+    b.line_1_top = 4, b.line_1_left = 62;
+    b.line_2_top = 18, b.line_2_left = 62;
+    b.line_1 = fmt_int(s.rails_per_location) + std::string(33, ' ') + "Locations: " + fmt_int(s.number_of_locations);
+    const std::string plain = fmt_int(s.stud_diameter) + "-" + fmt_int(s.studs_per_rail) + "-" +
+                              fmt_int(s.stud_height) + "-" + fmt_int(s.rail_length);
+    b.line_2 = s.rail_code;
+    if (settings.master_copy_mode) b.line_2 = s.rail_code + "   (" + plain + ")";
+    if (settings.plain_rail_code) b.line_2 = plain;
+    b.line_3_left = s.studs_per_rail == 8 ? 52 : 62;
+    b.line_3 = s.spacing_text;
+    s.view.checked_stud_diameter = s.stud_diameter;
+
+    if (cost_search_applies(s, settings) && choose_cost_effective_diameter(s, settings).switched) {
+        // The state already holds the cheaper layout: repaint it and name it.
+        window.paint_layout();
+        create_final_text(s, in, settings, messages, window);
+    }
+}
+
+}  // namespace mavrel

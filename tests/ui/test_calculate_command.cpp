@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "../design/design_fixture.h"
+#include "design/layout.h"
+#include "ui/calculate_command.h"
+#include "ui/command_rules.h"
+#include "design/link_conversion.h"
+
+using namespace mavrel;
+using namespace mavrel::test;
+
+namespace {
+
+struct Command {
+    DesignState s;
+    RecordingMessages messages;
+    WindowHooks window;
+    bool ok = false;
+
+    bool calculate(MainInputs& in, const Settings& settings = Settings{}) {
+        ok = calculate_command(s, in, settings, messages, window);
+        return ok;
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& m : messages.messages) out.push_back(m.text);
+        return out;
+    }
+};
+
+MainInputs edge_column() {
+    MainInputs in = internal_column();
+    in.Edit39 = "100";
+    in.Edit39_visible = true;
+    return in;
+}
+
+}  // namespace
+
+TEST(CalculateCommand, InternalColumnDesignWithRails) {
+    Command r;
+    MainInputs in = internal_column();
+    ASSERT_TRUE(r.calculate(in));
+    EXPECT_TRUE(r.messages.messages.empty());
+    EXPECT_EQ(r.s.status.colour, StatusColour::Amber);
+    EXPECT_EQ(r.s.status.caption_rails, "No of rails:");
+    EXPECT_EQ(r.s.status.caption_code, "Rail code:");
+    EXPECT_EQ(r.s.status.caption_spacing, "Spacing:");
+    EXPECT_EQ(r.s.rail_code.size(), 12u);
+    EXPECT_EQ(r.s.status.line_2, r.s.rail_code);
+    EXPECT_EQ(r.s.status.line_3, r.s.spacing_text);
+    EXPECT_EQ(r.s.spacing_text, "125/190");  // Trunc(0.5 x 254) and Trunc(0.75 x 254) to 5 mm
+    EXPECT_EQ(r.s.status.line_1.find(std::string(33, ' ') + "Locations: 1"),
+              std::to_string(r.s.rails_per_location).size());
+    EXPECT_EQ(r.s.result_status, 1);
+    EXPECT_TRUE(r.s.areas_sufficient);
+    EXPECT_TRUE(r.s.view.panel12);
+    EXPECT_TRUE(r.s.view.dxf_enabled);
+    EXPECT_EQ(r.s.view.checked_stud_diameter, r.s.stud_diameter);
+    // The area table: 0.5d and U1 to U4 filled, each sufficient.
+    EXPECT_EQ(r.s.area_table.cells[0][0], "0.5d");
+    EXPECT_EQ(r.s.area_table.cells[4][0], "U4");
+    EXPECT_EQ(r.s.area_table.cells[5][0], "");
+    EXPECT_FALSE(in.CheckBox2 == false);  // "Auto" ticked by the first outcome
+    EXPECT_FALSE(r.s.first_calculation);
+    // The lines are those of the design pass.
+    EXPECT_EQ(grid_rows(r.s.lines).front(), "d = 300 - 30 - 16/2 - 16/2 | 254.0 mm");
+}
+
+TEST(CalculateCommand, NoReinforcementIsGreenWithNoLayout) {
+    Command r;
+    MainInputs in = internal_column();
+    in.Edit26 = "500";
+    ASSERT_TRUE(r.calculate(in));
+    EXPECT_EQ(r.s.studs_per_rail, 1);
+    EXPECT_EQ(r.s.status.colour, StatusColour::Green);
+    EXPECT_EQ(r.s.status.line_1, "NONE");
+    EXPECT_EQ(r.s.status.line_2, "REQUIRED");
+    EXPECT_EQ(r.s.status.caption_rails, "");
+    EXPECT_EQ(r.s.result_status, 0);
+    EXPECT_EQ(r.s.area_table.cells[0][0], "");
+    EXPECT_FALSE(r.s.layout_in_this_calculation);
+}
+
+TEST(CalculateCommand, FailedDesignsShowTheirVerdict) {
+    struct Case {
+        const char* load;
+        const char* line_1;
+        const char* line_2;
+        int code;
+    } cases[] = {{"2560", "v > 2 vc", "Please redesign column", 3}, {"3000", "FAILS", "at column face", 9}};
+    for (const auto& c : cases) {
+        Command r;
+        MainInputs in = internal_column();
+        in.Edit26 = c.load;
+        r.calculate(in);
+        EXPECT_EQ(r.s.status.colour, StatusColour::Red) << c.load;
+        EXPECT_EQ(r.s.status.line_1, c.line_1);
+        EXPECT_EQ(r.s.status.line_2, c.line_2);
+        EXPECT_EQ(r.s.status.caption_rails, "");  // no rail text from any layout
+        EXPECT_EQ(r.s.result_status, c.code);
+        EXPECT_FALSE(r.s.layout_in_this_calculation);
+    }
+}
+
+TEST(CalculateCommand, StudLengthWarningsAndLimit) {
+    struct Case {
+        const char* bottom_cover;  // h 300, Ct 30: L = 270 - Cb
+        std::vector<std::string> messages;
+        bool ok;
+        int max;
+    } cases[] = {
+        {"101", {"Please be aware, that due to the stud length maximum allowed stud diameter is 16 mm"}, true, 16},
+        {"160", {"Please be aware, that due to the stud length maximum allowed stud diameter is 10 mm"}, true, 10},
+        {"161", {"Due to the stud length being lower than 110 mm no Corvane® solution is available !"}, false, 10},
+        {"30", {}, true, 25},
+    };
+    for (const auto& c : cases) {
+        Command r;
+        MainInputs in = internal_column();
+        in.Edit31 = c.bottom_cover;
+        r.calculate(in);
+        EXPECT_EQ(r.texts(), c.messages) << "Cb " << c.bottom_cover;
+        EXPECT_EQ(r.ok, c.ok) << "Cb " << c.bottom_cover;
+        EXPECT_EQ(r.s.max_stud_diameter, c.max) << "Cb " << c.bottom_cover;
+        if (std::string(c.bottom_cover) == "101") {
+            EXPECT_FALSE(r.s.view.stud_button_enabled[5]);  // 20
+            EXPECT_FALSE(r.s.view.stud_button_enabled[6]);  // 25
+            EXPECT_TRUE(r.s.view.stud_button_enabled[4]);   // 16
+        }
+    }
+}
+
+TEST(CalculateCommand, FailingChecksSpeakOncePerPressInTableOrder) {
+    Command r;
+    MainInputs in = edge_column();
+    in.Edit29 = "199";
+    in.Edit30 = "14";
+    in.Edit31 = "14";
+    in.Edit39 = "900";  // beyond 3 d
+    r.s.column_position = kEdge;
+    EXPECT_FALSE(r.calculate(in));
+    EXPECT_EQ(r.texts(), (std::vector<std::string>{"Slab depth must be greater than or equal to 200 mm.",
+                                                    "Distance to edge too big (max 3*effective depth - 507 mm)"}));
+    EXPECT_EQ(r.s.lines.calc_row(), 0);  // the result is withdrawn
+    EXPECT_FALSE(r.s.view.panel12);
+
+    // In master-copy mode a thin slab is allowed.
+    Command m;
+    Settings master;
+    master.master_copy_mode = true;
+    MainInputs thin = internal_column();
+    thin.Edit29 = "199";
+    thin.Edit30 = "14";
+    thin.Edit31 = "14";
+    thin.Edit26 = "600";
+    EXPECT_TRUE(m.calculate(thin, master));
+    EXPECT_EQ(m.texts(), std::vector<std::string>{});
+}
+
+TEST(CalculateCommand, EdgeDistanceLimits) {
+    struct Case {
+        int position;
+        const char* c;
+        bool ok;
+    } cases[] = {
+        {kExternalCorner, "381", true},  // Trunc(1.5 x 254) = 381
+        {kExternalCorner, "382", false},
+        {kInternalCorner, "762", true},  // 3 x 254
+        {kInternalCorner, "763", false},
+        {kInternalCorner, "-700", false},  // c + a < 0
+    };
+    for (const auto& c : cases) {
+        Command r;
+        MainInputs in = internal_column();
+        in.Edit26 = "300";
+        in.Edit39 = c.c;
+        in.Edit40 = "100";
+        r.s.column_position = static_cast<std::uint8_t>(c.position);
+        r.calculate(in);
+        EXPECT_EQ(r.ok, c.ok) << c.position << " c = " << c.c;
+    }
+}
+
+TEST(CalculateCommand, ForcedSpacingsAreRoundedToFive) {
+    Command r;
+    MainInputs in = internal_column();
+    in.CheckBox1 = true;
+    in.Edit41 = "183";
+    in.Edit42 = "227";
+    ASSERT_TRUE(r.calculate(in));
+    EXPECT_EQ(in.Edit41, "180");
+    EXPECT_EQ(in.Edit42, "225");
+    EXPECT_EQ(r.s.spacing_text, "180/225");
+}
+
+TEST(CalculateCommand, RefusedByTheEnablingRuleDoesNothing) {
+    Command r;
+    MainInputs in = internal_column();
+    in.Edit31 = "";
+    EXPECT_FALSE(r.calculate(in));
+    EXPECT_TRUE(r.messages.messages.empty());
+    EXPECT_FALSE(r.s.calculating);
+    EXPECT_TRUE(r.s.first_calculation);
+}
+
+TEST(EnablingRule, IncompleteInputs) {
+    struct Case {
+        const char* what;
+        void (*edit)(MainInputs&);
+        bool allowed;
+    } cases[] = {
+        {"complete", [](MainInputs&) {}, true},
+        {"no slab depth", [](MainInputs& in) { in.Edit29 = ""; }, false},
+        {"decimal slab depth", [](MainInputs& in) { in.Edit29 = "300.5"; }, false},
+        {"exponent size", [](MainInputs& in) { in.Edit27 = "6e2"; }, false},
+        {"no load", [](MainInputs& in) { in.Edit26 = ""; }, false},
+        {"decimal load", [](MainInputs& in) { in.Edit26 = "2400.5"; }, true},
+        {"no areas with direct input", [](MainInputs& in) { in.Edit34 = ""; }, false},
+        {"spacings without direct input",
+         [](MainInputs& in) {
+             in.CheckBox7 = false;
+             in.Edit33 = "150";
+             in.Edit36 = "150";
+         },
+         true},
+        {"decimal spacing", [](MainInputs& in) { in.CheckBox7 = false; in.Edit33 = "150.5"; in.Edit36 = "150"; }, false},
+        {"moments empty",
+         [](MainInputs& in) {
+             in.RadioButton12 = false;
+             in.RadioButton13 = true;
+             in.Edit43 = "10";
+         },
+         false},
+        {"moments both zero",
+         [](MainInputs& in) {
+             in.RadioButton12 = false;
+             in.RadioButton13 = true;
+             in.Edit43 = "0.0";
+             in.Edit44 = "0";
+         },
+         false},
+        {"one moment zero",
+         [](MainInputs& in) {
+             in.RadioButton12 = false;
+             in.RadioButton13 = true;
+             in.Edit43 = "0";
+             in.Edit44 = "20";
+         },
+         true},
+        {"PT effect empty", [](MainInputs& in) { in.CheckBox9 = true; }, false},
+        {"load reduction empty", [](MainInputs& in) { in.CheckBox4 = true; }, false},
+        {"percentage empty", [](MainInputs& in) { in.CheckBox10 = true; }, false},
+        {"link conversion without links", [](MainInputs& in) { in.RadioButton1 = true; in.RadioButton2 = false; }, false},
+        {"link conversion with red link",
+         [](MainInputs& in) {
+             in.RadioButton1 = true;
+             in.RadioButton2 = false;
+             in.Edit4 = "300";
+             in.Edit7 = "400";
+             in.red.insert("Edit9");
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        MainInputs in = internal_column();
+        c.edit(in);
+        EXPECT_EQ(calc_button_rule(in, kSquare, kInternal).allowed, c.allowed) << c.what;
+    }
+    // A red reduction field with "By perimeter length" unticks the box.
+    MainInputs in = internal_column();
+    in.CheckBox3 = true;
+    in.red.insert("Edit38");
+    const CalcButtonRule rule = calc_button_rule(in, kSquare, kInternal);
+    EXPECT_FALSE(rule.allowed);
+    EXPECT_TRUE(rule.untick_perimeter_length);
+    // The second size and edge distances count where the support has them.
+    MainInputs rect = internal_column();
+    EXPECT_FALSE(calc_button_rule(rect, kRectangular, kInternal).allowed);
+    EXPECT_FALSE(calc_button_rule(rect, kSquare, kEdge).allowed);
+    rect.Edit39 = "-50";
+    EXPECT_TRUE(calc_button_rule(rect, kSquare, kEdge).allowed);
+    EXPECT_FALSE(calc_button_rule(rect, kSquare, kExternalCorner).allowed);
+}
+
+TEST(CalculateCommand, LinkConversionLaysOutTheRails) {
+    Command r;
+    MainInputs in = internal_column();
+    in.RadioButton1 = true;
+    in.RadioButton2 = false;
+    in.Edit2 = "10", in.Edit3 = "8";
+    in.Edit5 = "10", in.Edit6 = "12";
+    in.Edit8 = "10", in.Edit9 = "12";
+    // The main timer fills the link areas before any press.
+    calculate_link_area(r.s, in);
+    EXPECT_EQ(in.Edit4, "628.32");
+    r.calculate(in);
+    ASSERT_TRUE(r.ok) << (r.messages.messages.empty() ? "" : r.texts().front());
+    EXPECT_EQ(in.Edit4, "628.32");
+    EXPECT_EQ(in.Edit7, "942.48");
+    EXPECT_EQ(r.s.studs_per_rail, 3);
+    EXPECT_EQ(r.s.status.colour, StatusColour::Amber);
+    EXPECT_EQ(r.s.status.caption_code, "Rail code:");
+    EXPECT_EQ(grid_rows(r.s.lines), (std::vector<std::string>{"d = 300 - 30 - 16/2 - 16/2 | 254.0 mm"}));
+    EXPECT_TRUE(r.s.lines.buffer().empty());
+}
