@@ -1,9 +1,15 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "ui/program.h"
 
 int main(int argc, char** argv) {
+    // A silent batch run shows no window and needs no display.
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "-fes" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QLabel label("Mavrel punching-shear design");
-    label.show();
-    return app.exec();
+    mavrel::ui::Program program(QApplication::arguments());
+    if (!program.start()) return program.exit_code() ? program.exit_code() : 1;
+    const int code = app.exec();
+    return code != 0 ? code : program.exit_code();
 }

@@ -1,0 +1,143 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "files/data_folder.h"
+#include "main_form.h"
+#include "qt_messages.h"
+#include "splash_screen.h"
+
+namespace mavrel::ui {
+
+Program::Program(const QStringList& arguments) : arguments_(arguments) {
+    app_.silent = arguments_.size() > 1 && arguments_[1] == "-fes";
+    window_messages_ = std::make_unique<WindowMessages>();
+    batch_messages_ = std::make_unique<StderrMessages>();
+}
+
+Program::~Program() = default;
+
+MessageSink& Program::messages() {
+    if (app_.silent) return *batch_messages_;
+    return *window_messages_;
+}
+
+bool Program::start() {
+    splash_ = std::make_unique<SplashScreen>();
+    if (!app_.silent) {
+        splash_->show();
+        splash_->repaint();
+    }
+    app_.log = [this](const QString& text) {
+        if (splash_) splash_->ss_label(text);
+    };
+    QApplication::setApplicationName(QStringLiteral("Corvane® design program"));
+
+    app_.documents_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (app_.documents_folder.isEmpty()) {
+        messages().show("Error", "Could not find MyDocuments folder location.", MessageIcon::Error);
+        exit_code_ = 1;
+        return false;
+    }
+    form_create();
+
+    splash_->save_log(app_.documents_folder + "/mavrel_Debug.txt");
+    splash_->hide();
+    splash_.reset();
+    app_.log = nullptr;
+
+    if (!app_.silent) main_->show();
+    main_->Timer1->start();
+    return true;
+}
+
+void Program::form_create() {
+    const auto log = [this](const QString& t) { app_.log(t); };
+    log("Searching for My Documents folder location");
+    app_.program_folder = QCoreApplication::applicationDirPath();
+    app_.data_folder = app_.documents_folder + "/Mavrel software data";
+
+    log("Checking if Data folder exists");
+    if (QDir(app_.data_folder).exists()) {
+        log("    > Data folder: OK");
+    } else {
+        QDir().mkpath(app_.data_folder);
+        log("    > Data folder created");
+    }
+    if (files::check_essential_files(app_.data_folder.toStdString(), files::misc_folder(app_.program_folder).toStdString(),
+                                     [&](const std::string& line) { log(QString::fromStdString(line)); }))
+        log("    >>> FILES OK");
+
+    main_ = std::make_unique<MainForm>(app_, messages());
+    window_messages_->set_owner(main_.get());
+    log("Hide form in silent mode");
+    if (app_.silent) {
+        main_->resize(1, 1);
+        main_->move(1, 1);
+    }
+    main_->starting_up = true;
+    log("Clearing holes (external window)");
+    main_->calculation_modified = false;
+    main_->SpeedButton17->setEnabled(false);
+    main_->SpeedButton18->setEnabled(false);
+    log("Assigning stud array file");
+    log("Assigning rail array file");
+    log("Assigning buffer file");
+    log("Assigning version file");
+    log("Assigning schedule files");
+    log("Assigning defaults file");
+    main_->state().first_calculation = true;
+    main_->state().quiet_mode = true;
+    log("Assigning dbase.inf file");
+    log("Checking projects folder path");
+    files::apply_defaults_at_startup(app_.data_folder.toStdString(), app_.settings);
+    app_.reload_settings = [this] { files::apply_defaults_at_startup(app_.data_folder.toStdString(), app_.settings); };
+    log("Show directories");
+    log("Setting form1 colors");
+    main_->state().layout_from_file = false;
+    log("Setting the start conditions");
+    main_->startup();
+    log("Clearing Nicegrid1 (2)");
+    main_->state().lines.clear_grid();
+    log("Getting the program version number");
+    app_.version_text = QStringLiteral("Version 1.0.0.0");
+    log("Setting the logos");
+    log("Setting main panels");
+    main_->state().quiet_mode = false;
+    log("Setting Pagecontrol1");
+    main_->Pagecontrol1->setTabVisible(3, false);
+    main_->Pagecontrol1->setTabVisible(2, true);
+    main_->Pagecontrol1->setTabVisible(4, true);
+    main_->Pagecontrol1->setCurrentIndex(0);
+    log("Check permisions");
+    main_->setWindowTitle(app_.settings.master_copy_mode ? QStringLiteral("Corvane® Design Program - MASTER COPY")
+                                                          : QStringLiteral("Corvane® Design Program"));
+    log("Check for parameters");
+    main_->command_line = arguments_;
+    main_->has_command_line = arguments_.size() > 1 && !arguments_[1].isEmpty();
+    app_.command_line_run = [this](const QStringList& args) { run_command_line(args); };
+    log("Form1 created");
+}
+
+void Program::run_command_line(const QStringList& args) {
+    const QString first = args.value(1);
+    if (first == "-fes" || first == "-fen") {
+        // Batch input files come with the calculation files.
+        messages().show("Error", "Batch input files cannot be read by this version of the program.",
+                        MessageIcon::Warning);
+        if (first == "-fes") {
+            exit_code_ = 2;
+            QApplication::exit(exit_code_);
+        }
+        return;
+    }
+    messages().show("Error", "Calculation files cannot be opened by this version of the program:\n" + first.toStdString(),
+                    MessageIcon::Warning);
+}
+
+}  // namespace mavrel::ui

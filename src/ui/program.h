@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "app_context.h"
+
+namespace mavrel {
+class MessageSink;
+}
+
+namespace mavrel::ui {
+
+class MainForm;
+class SplashScreen;
+class WindowMessages;
+class StderrMessages;
+
+// The program's run: the start-up steps with their log, the windows, and a
+// command-line run. A "-fes" run shows no window and ends after its run.
+class Program {
+public:
+    explicit Program(const QStringList& arguments);
+    ~Program();
+
+    // The start-up steps; false when the program cannot start (the reason
+    // has been shown).
+    bool start();
+    MainForm& main_form() { return *main_; }
+    AppContext& context() { return app_; }
+    MessageSink& messages();
+    int exit_code() const { return exit_code_; }
+    bool silent() const { return app_.silent; }
+
+private:
+    void form_create();
+    void run_command_line(const QStringList& args);
+
+    QStringList arguments_;
+    AppContext app_;
+    std::unique_ptr<WindowMessages> window_messages_;
+    std::unique_ptr<StderrMessages> batch_messages_;
+    std::unique_ptr<SplashScreen> splash_;
+    std::unique_ptr<MainForm> main_;
+    int exit_code_ = 0;
+};
+
+}  // namespace mavrel::ui
