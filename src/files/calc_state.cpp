@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/design.h"
 #include "design/number_format.h"
 #include "design/text_number.h"
 
@@ -406,6 +407,15 @@ LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, c
                 if (sets.bar_diameter_2 != 0) r.bar_diameter_2 = byte(sets.bar_diameter_2);
                 if (sets.bar_spacing_2 != 0) r.bar_spacing_2 = sets.bar_spacing_2;
             }
+        }
+    }
+    if (design) {
+        // The file's own reductions, by length or by percentage; without this
+        // a design reduced by percentage kept the previous calculation's.
+        try {
+            read_perimeter_reductions(s, DesignInputs{m, out.settings});
+        } catch (const DesignFault&) {
+            // Only the master-copy fields, which no file holds, can fail here.
         }
     }
     return out;
