@@ -67,10 +67,12 @@ CompanionFiles companions_for_open(const QString& calc_file) {
 
 std::string write_file_atomically(const QString& path, std::string_view bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return s(path) + ": " + s(file.errorString());
+    // Unbuffered, so that a short write (a full disk, a size limit) shows in
+    // the count written: QSaveFile's buffered write would commit the cut file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return s(path) + ": " + s(file.errorString());
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const std::string why = s(path) + ": " + s(file.errorString());
+    if (file.write(bytes.data(), size) != size || file.size() != size) {
+        const std::string why = s(path) + ": the file could not be written whole (" + s(file.errorString()) + ")";
         file.cancelWriting();
         return why;
     }
