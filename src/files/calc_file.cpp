@@ -119,7 +119,7 @@ std::string write_calc_file(const CalcFile& f) {
     if (design) {
         const CalcFile::Holes h = f.holes.value_or(CalcFile::Holes{});
         w.line(kHolesHead);
-        for (const auto& r : h.reduction) w.line(r.empty() ? "0" : r);
+        for (const auto& r : h.reduction) w.line(r);
         w.flag(h.by_perimeter_length);
         for (int i = 0; i < 20; ++i) w.line("0");
     } else {
@@ -140,7 +140,7 @@ std::string write_calc_file(const CalcFile& f) {
     w.flag(v.by_percentage);
     w.line(v.percentage);
     for (const auto& row : v.cells)
-        for (const auto& cell : row) w.line(cell.empty() ? "X" : cell);
+        for (const auto& cell : row) w.line(cell);
     w.flag(v.apply);
     for (int i = 0; i < 7; ++i) w.line("0");
 
@@ -243,6 +243,7 @@ public:
                  "the file ends before this line (" + std::string(what) + "): it is cut short");
         const std::string_view line = text_.lines[next_++];
         if (has_control_character(line)) fail_here("holds a control character (" + std::string(what) + ")");
+        if (has_unassigned_cp1252_byte(line)) fail_here("holds a byte that is no Windows-1252 character (" + std::string(what) + ")");
         return line;
     }
 
@@ -288,12 +289,14 @@ public:
         return v;
     }
 
-    double decimal(std::string_view what, double min, double max) {
+    // A number the file keeps with `decimals` places, taken as written there.
+    double decimal(std::string_view what, double min, double max, int decimals) {
         const std::string_view line = take(what);
         const auto v = parse_decimal(line);
         if (!v) fail_here(std::string(what) + " should be a number, not " + quoted(line));
         if (*v < min || *v > max) fail_here(std::string(what) + " is out of range: " + quoted(line));
-        return *v;
+        const double scale = std::pow(10.0, decimals);
+        return std::round(*v * scale) / scale;
     }
 
     void skip(int count, std::string_view what) {
@@ -404,7 +407,7 @@ void read_design(Reader& r, CalcFile::Design& d) {
     r.head(kDesignHead);
     d.shear_load = r.field("the shear load");
     d.load_is_veff = r.flag("the load type (0 Vt, 1 Veff)");
-    d.load_factor = r.decimal("the load factor", 0.0, 1e6);
+    d.load_factor = r.decimal("the load factor", 0.0, 1e6, 2);
     d.moment_x = r.field("Mx");
     d.moment_y = r.field("My");
     d.load_reduction = r.flag("the load reduction flag");
@@ -522,7 +525,7 @@ CalcFile read_all(Reader& r) {
     if (r.at_end()) return f;
 
     r.head(kVersionHead);
-    f.version = r.decimal("the program version", 0.0, 1000.0);
+    f.version = r.decimal("the program version", 0.0, 1000.0, 3);
     const int version = version_thousandths(f.version);
     if (version >= kVoidsVersion) {
         f.voids.emplace();

@@ -9,6 +9,135 @@
 
 namespace mavrel::files {
 
+template <std::size_t N>
+std::array<std::string, N> filled_with(const char* text) {
+    std::array<std::string, N> a;
+    a.fill(text);
+    return a;
+}
+
+namespace calc_file_sections {
+
+// "*** Project information ***", lines 1-13.
+struct ProjectInformation {
+    int result_status = 0;  // 0 to 9
+    ProjectStrings project;
+    int rails_per_location = 0;
+    std::string rail_code;     // empty, or 12 characters
+    std::string spacing_text;  // first-stud distance "/" stud spacing
+    int number_of_locations = 1;
+    bool operator==(const ProjectInformation&) const = default;
+};
+
+// The six lines of "*** Input ***" that only a design-mode file has.
+struct DesignInput {
+    std::string t1_spacing;  // "1" when the areas are entered directly
+    std::string t2_spacing;
+    std::string t1_area;
+    std::string t2_area;
+    bool direct_area_input = false;
+    int fcu = 30;  // 25, 30, 35 or 40
+    bool operator==(const DesignInput&) const = default;
+};
+
+// "*** Input ***", lines 14-26 (and 27-32 in design mode).
+struct Input {
+    bool design_mode = true;
+    int column_shape = 0;     // 0 square, 1 circular, 2 rectangular, 99 any wall
+    int column_position = 0;  // 0 to 6
+    int size_a = 0;           // negative: a wall return found automatically
+    int size_b = 0;
+    int edge_distance_c = 0;
+    int edge_distance_d = 0;
+    int slab_depth = 0;
+    int top_cover = 0;
+    int bottom_cover = 0;
+    int main_bar_diameter = 16;       // 8, 10, 12, 16, 20, 25, 32 or 40
+    int secondary_bar_diameter = 16;
+    std::optional<DesignInput> design;  // design mode only
+    bool operator==(const Input&) const = default;
+};
+
+// "*** Links ***" (link conversion only): rows 0.5d, U1 ... U7.
+struct Links {
+    std::array<std::string, 8> diameter{};
+    std::array<std::string, 8> count{};
+    bool same_diameters = true;
+    bool operator==(const Links&) const = default;
+};
+
+// "*** Design ***" (design mode only).
+struct Design {
+    std::string shear_load;
+    bool load_is_veff = false;  // "0" Vt, "1" Veff
+    double load_factor = 0;     // written "0.00"; 0 when moments are used
+    std::string moment_x = "#";  // "#" when moments are not chosen
+    std::string moment_y = "#";
+    bool load_reduction = false;
+    std::string load_reduction_value = "0";
+    std::array<bool, 4> side_gap_reset{};
+    std::array<bool, 10> rail_group_flags{};
+    bool operator==(const Design&) const = default;
+};
+
+// "*** Details ***" (both modes).
+struct Details {
+    int stud_diameter = 0;  // 8, 10, 12, 14, 16, 20, 25; 0 before any layout
+    bool auto_diameter = true;
+    bool forced_spacings = false;
+    std::string forced_first_stud = "0";
+    std::string forced_stud_spacing = "0";
+    int rails_top = 0, rails_bottom = 0, rails_left = 0, rails_right = 0;
+    std::array<int, 8> studs_removed{};          // 0.5d, U1 ... U7
+    std::array<bool, 7> allowed_diameters{};     // 8 ... 25 mm
+    bool operator==(const Details&) const = default;
+};
+
+// "*** Link areas ***" (link conversion only).
+struct LinkAreas {
+    bool input_link_area = false;
+    std::array<std::string, 8> area = filled_with<8>("0");  // "0" while the box is not ticked
+    bool operator==(const LinkAreas&) const = default;
+};
+
+// "*** Holes ***" (design mode only); its 20 reserved lines are "0".
+struct Holes {
+    std::array<std::string, 9> reduction = filled_with<9>("0");  // perimeters 0 to 8; "0" for none
+    bool by_perimeter_length = false;
+    bool operator==(const Holes&) const = default;
+};
+
+// "*** Voids ***"; its 7 reserved lines are "0".
+struct Voids {
+    bool by_percentage = false;
+    std::string percentage = "0";
+    // Rows 1-8, columns e f g h; "X" for an empty cell.
+    std::array<std::array<std::string, 4>, 8> cells = [] {
+        std::array<std::array<std::string, 4>, 8> c;
+        for (auto& row : c) row = filled_with<4>("X");
+        return c;
+    }();
+    bool apply = false;
+    bool operator==(const Voids&) const = default;
+};
+
+struct SteelAreaSets {
+    int bar_diameter_1 = 0, bar_spacing_1 = 0, bar_diameter_2 = 0, bar_spacing_2 = 0;
+    bool operator==(const SteelAreaSets&) const = default;
+};
+
+// "*** Other ***".
+struct Other {
+    bool pt_effect = false;
+    std::string pt_effect_value = "0";
+    bool minimum_layout_applied = false;
+    // Absent in files of versions before 1.399.
+    std::optional<std::array<SteelAreaSets, 2>> steel_areas = std::array<SteelAreaSets, 2>{};
+    bool operator==(const Other&) const = default;
+};
+
+}  // namespace calc_file_sections
+
 // A calculation file (".jzq") as a value: every section and line in file
 // order, texts in UTF-8 exactly as the file holds them, placeholders
 // included ("#" for no moment, "X" for an empty void cell, "0" for a field
@@ -16,118 +145,17 @@ namespace mavrel::files {
 // line, every line ended by CR LF. Filling the value from the open
 // calculation and applying it back are in calc_state.h.
 struct CalcFile {
-    // "*** Project information ***", lines 1-13.
-    struct ProjectInformation {
-        int result_status = 0;  // 0 to 9
-        ProjectStrings project;
-        int rails_per_location = 0;
-        std::string rail_code;     // empty, or 12 characters
-        std::string spacing_text;  // first-stud distance "/" stud spacing
-        int number_of_locations = 1;
-        bool operator==(const ProjectInformation&) const = default;
-    };
-
-    // The six lines of "*** Input ***" that only a design-mode file has.
-    struct DesignInput {
-        std::string t1_spacing;  // "1" when the areas are entered directly
-        std::string t2_spacing;
-        std::string t1_area;
-        std::string t2_area;
-        bool direct_area_input = false;
-        int fcu = 30;  // 25, 30, 35 or 40
-        bool operator==(const DesignInput&) const = default;
-    };
-
-    // "*** Input ***", lines 14-26 (and 27-32 in design mode).
-    struct Input {
-        bool design_mode = true;
-        int column_shape = 0;     // 0 square, 1 circular, 2 rectangular, 99 any wall
-        int column_position = 0;  // 0 to 6
-        int size_a = 0;           // negative: a wall return found automatically
-        int size_b = 0;
-        int edge_distance_c = 0;
-        int edge_distance_d = 0;
-        int slab_depth = 0;
-        int top_cover = 0;
-        int bottom_cover = 0;
-        int main_bar_diameter = 16;       // 8, 10, 12, 16, 20, 25, 32 or 40
-        int secondary_bar_diameter = 16;
-        std::optional<DesignInput> design;  // design mode only
-        bool operator==(const Input&) const = default;
-    };
-
-    // "*** Links ***" (link conversion only): rows 0.5d, U1 ... U7.
-    struct Links {
-        std::array<std::string, 8> diameter{};
-        std::array<std::string, 8> count{};
-        bool same_diameters = true;
-        bool operator==(const Links&) const = default;
-    };
-
-    // "*** Design ***" (design mode only).
-    struct Design {
-        std::string shear_load;
-        bool load_is_veff = false;  // "0" Vt, "1" Veff
-        double load_factor = 0;     // written "0.00"; 0 when moments are used
-        std::string moment_x = "#";  // "#" when moments are not chosen
-        std::string moment_y = "#";
-        bool load_reduction = false;
-        std::string load_reduction_value = "0";
-        std::array<bool, 4> side_gap_reset{};
-        std::array<bool, 10> rail_group_flags{};
-        bool operator==(const Design&) const = default;
-    };
-
-    // "*** Details ***" (both modes).
-    struct Details {
-        int stud_diameter = 0;  // 8, 10, 12, 14, 16, 20, 25; 0 before any layout
-        bool auto_diameter = true;
-        bool forced_spacings = false;
-        std::string forced_first_stud = "0";
-        std::string forced_stud_spacing = "0";
-        int rails_top = 0, rails_bottom = 0, rails_left = 0, rails_right = 0;
-        std::array<int, 8> studs_removed{};          // 0.5d, U1 ... U7
-        std::array<bool, 7> allowed_diameters{};     // 8 ... 25 mm
-        bool operator==(const Details&) const = default;
-    };
-
-    // "*** Link areas ***" (link conversion only).
-    struct LinkAreas {
-        bool input_link_area = false;
-        std::array<std::string, 8> area{};  // "0" while the box is not ticked
-        bool operator==(const LinkAreas&) const = default;
-    };
-
-    // "*** Holes ***" (design mode only); its 20 reserved lines are "0".
-    struct Holes {
-        std::array<std::string, 9> reduction{};  // perimeters 0 to 8; "0" for none
-        bool by_perimeter_length = false;
-        bool operator==(const Holes&) const = default;
-    };
-
-    // "*** Voids ***"; its 7 reserved lines are "0".
-    struct Voids {
-        bool by_percentage = false;
-        std::string percentage = "0";
-        std::array<std::array<std::string, 4>, 8> cells{};  // rows 1-8, e f g h; "X" for empty
-        bool apply = false;
-        bool operator==(const Voids&) const = default;
-    };
-
-    struct SteelAreaSets {
-        int bar_diameter_1 = 0, bar_spacing_1 = 0, bar_diameter_2 = 0, bar_spacing_2 = 0;
-        bool operator==(const SteelAreaSets&) const = default;
-    };
-
-    // "*** Other ***".
-    struct Other {
-        bool pt_effect = false;
-        std::string pt_effect_value = "0";
-        bool minimum_layout_applied = false;
-        // Absent in files of versions before 1.399.
-        std::optional<std::array<SteelAreaSets, 2>> steel_areas = std::array<SteelAreaSets, 2>{};
-        bool operator==(const Other&) const = default;
-    };
+    using ProjectInformation = calc_file_sections::ProjectInformation;
+    using DesignInput = calc_file_sections::DesignInput;
+    using Input = calc_file_sections::Input;
+    using Links = calc_file_sections::Links;
+    using Design = calc_file_sections::Design;
+    using Details = calc_file_sections::Details;
+    using LinkAreas = calc_file_sections::LinkAreas;
+    using Holes = calc_file_sections::Holes;
+    using Voids = calc_file_sections::Voids;
+    using SteelAreaSets = calc_file_sections::SteelAreaSets;
+    using Other = calc_file_sections::Other;
 
     ProjectInformation project_information;
     Input input;

@@ -46,6 +46,14 @@ bool has_control_character(std::string_view text) {
     return false;
 }
 
+bool has_unassigned_cp1252_byte(std::string_view bytes) {
+    for (char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return true;
+    }
+    return false;
+}
+
 std::optional<std::string> first_character_outside_cp1252(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {

@@ -24,6 +24,8 @@ std::string with_decimal_point(std::string_view text);
 
 // Bytes 0x00 to 0x1F and 0x7F.
 bool has_control_character(std::string_view text);
+// The five byte values that Windows-1252 leaves without a character.
+bool has_unassigned_cp1252_byte(std::string_view bytes);
 // Whether the UTF-8 text survives the trip through Windows-1252 unchanged;
 // the first character that does not, when it does not.
 std::optional<std::string> first_character_outside_cp1252(std::string_view utf8);

@@ -120,6 +120,18 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadBatchLine,
                                            BadBatch{21, "2", "0 (Vt) or 1"}, BadBatch{22, "x", "number"},
                                            BadBatch{23, "5 kNm", "number"}, BadBatch{25, "", "missing"}));
 
+TEST(BatchInput, SeedCorpusReads) {
+    const QDir dir(MAVREL_CORPUS_DIR "/batch_input");
+    const QStringList files = dir.entryList(QDir::Files);
+    EXPECT_GE(files.size(), 4);
+    for (const QString& name : files) {
+        std::string bytes;
+        ASSERT_EQ(read_small_file(dir.filePath(name), bytes), "");
+        const BatchInputParse p = parse_batch_input(bytes, Settings{});
+        EXPECT_TRUE(p.input) << name.toStdString() << " line " << p.problem.line << ": " << p.problem.reason;
+    }
+}
+
 TEST(BatchInput, OtherRefusals) {
     // A wall has no external-corner button.
     const BatchInputParse wall = parse_batch_input(batch_file(with(with(internal_square(), 6, "3"), 7, "2")), {});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "designs.h"
@@ -160,6 +161,37 @@ TEST(CalcFileReader, OlderVersionsReadTheSectionsTheyHave) {
     EXPECT_FALSE(v1302.file->other->steel_areas);
     // From 1.399 on the steel-area lines belong to the file.
     EXPECT_FALSE(version("1.399", 164).file);
+}
+
+// What reads, writes back byte for byte; a new value writes a file that reads.
+TEST(CalcFileReader, ParsedFilesWriteBackTheSame) {
+    for (const std::string& bytes : {design_file(), link_file()}) {
+        const CalcFileParse p = parse_calc_file(bytes);
+        ASSERT_TRUE(p.file);
+        EXPECT_EQ(write_calc_file(*p.file), bytes);
+    }
+    for (bool design : {true, false}) {
+        CalcFile fresh;
+        fresh.input.design_mode = design;
+        const CalcFileParse p = parse_calc_file(write_calc_file(fresh));
+        ASSERT_TRUE(p.file) << p.problem.line << ": " << p.problem.reason;
+        EXPECT_EQ(p.file->version, 0);
+    }
+    // Bytes Windows-1252 leaves without a character are no text of this program.
+    const CalcFileParse hole = parse_calc_file(with_line(design_file(), 5, "Phase \x81"));
+    ASSERT_FALSE(hole.file);
+    EXPECT_EQ(hole.problem.line, 5);
+}
+
+// The fuzzers' seeds stay files that read.
+TEST(CalcFileReader, SeedCorpusReads) {
+    const QDir dir(MAVREL_CORPUS_DIR "/calc_file");
+    const QStringList files = dir.entryList(QDir::Files);
+    EXPECT_GE(files.size(), 5);
+    for (const QString& name : files) {
+        const OpenResult r = read_calculation_file(dir.filePath(name));
+        EXPECT_TRUE(r.file) << r.message;
+    }
 }
 
 TEST(CalcFileReader, BatchRunFieldsNameNoFolderAndAreAccepted) {
