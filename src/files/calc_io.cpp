@@ -109,6 +109,18 @@ SaveResult save_calculation(const SaveSetup& setup, DesignState& state, const Ma
             return fail("no file extension \"" + setup.mode + "\"");
         if (project.column_reference.empty()) return fail("the column reference is empty");
         if (std::string fault = project_path_fault(project); !fault.empty()) return fail(fault);
+    }
+
+    // The whole file is made, and read back, before anything is written.
+    result_status_code(state);
+    const CalcFile file = calc_file_from_state(state, inputs, settings, project, setup.program_version);
+    if (std::string fault = calc_file_fault(file, !silent); !fault.empty()) return fail(fault);
+    const std::string bytes = write_calc_file(file);
+    if (const CalcFileParse back = parse_calc_file(bytes); !back.file)
+        return fail("the calculation would not read back: line " + fmt_int(back.problem.line) + ", " +
+                    back.problem.reason);
+
+    if (!silent) {
         const QString root = setup.projects_root;
         if (root.isEmpty() || !QFileInfo(root).isDir())
             return fail("the projects folder " + s(root) + " does not exist");
@@ -140,11 +152,7 @@ SaveResult save_calculation(const SaveSetup& setup, DesignState& state, const Ma
         companions = companions_for_save(folder, project.column_reference);
     }
 
-    result_status_code(state);
-    const CalcFile file = calc_file_from_state(state, inputs, settings, project, setup.program_version);
-    if (std::string fault = calc_file_fault(file, !silent); !fault.empty()) return fail(fault);
-    if (std::string why = write_file_atomically(QDir(folder).filePath(file_name), write_calc_file(file));
-        !why.empty())
+    if (std::string why = write_file_atomically(QDir(folder).filePath(file_name), bytes); !why.empty())
         return fail(why);
 
     if (interactive) messages.show("Success", "Calculation saved...", MessageIcon::Information);

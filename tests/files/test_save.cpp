@@ -169,6 +169,22 @@ TEST_F(SaveTest, CraftedNamesWriteNothing) {
     }
 }
 
+// A save never writes a file that its reader would refuse, nor any folder for it.
+TEST_F(SaveTest, NothingIsWrittenForACalculationThatWouldNotReadBack) {
+    testing::Calculation c = k;
+    c.state.main_bar_diameter = 14;
+    SaveSetup setup{".jzq", root, {}, 1.442};
+    SaveResult r = save_calculation(setup, c.state, c.inputs, c.settings, c.project, messages);
+    EXPECT_EQ(r.outcome, SaveResult::Outcome::Failed);
+    EXPECT_NE(r.failure.find("line 25"), std::string::npos) << r.failure;
+    c = k;
+    c.inputs.Edit26 = "650 \xC5\x81";  // "Ł": no Windows-1252 character
+    r = save_calculation(setup, c.state, c.inputs, c.settings, c.project, messages);
+    EXPECT_EQ(r.outcome, SaveResult::Outcome::Failed);
+    EXPECT_NE(r.failure.find("Shear load"), std::string::npos) << r.failure;
+    EXPECT_EQ(files_below(root), QStringList{});
+}
+
 TEST_F(SaveTest, BatchRunWritesBesideTheBatchFile) {
     const QString runs = tmp.filePath("runs");
     ASSERT_TRUE(QDir().mkpath(runs));
