@@ -121,9 +121,13 @@ BatchInputParse parse_batch_input(std::string_view bytes, const Settings& settin
     return out;
 }
 
+std::vector<int> batch_button_clicks(const BatchInput& b) {
+    return {1 + b.shape, b.position_code == 0 ? 5 : b.position_code == 1 ? 6 : b.position_code == 2 ? 7 : 8};
+}
+
 AppliedBatch apply_batch_input(const BatchInput& b, const MainInputs& inputs, const DesignState& state,
                                const Settings& settings) {
-    AppliedBatch out{inputs, state, {}};
+    AppliedBatch out{inputs, state};
     MainInputs& m = out.inputs;
     DesignState& s = out.state;
     const int position = batch_column_position(b.shape, b.position_code);
@@ -136,8 +140,6 @@ AppliedBatch apply_batch_input(const BatchInput& b, const MainInputs& inputs, co
     m.RadioButton1 = false;
     m.RadioButton2 = true;
 
-    out.button_clicks.push_back(1 + b.shape);
-    out.button_clicks.push_back(b.position_code == 0 ? 5 : b.position_code == 1 ? 6 : b.position_code == 2 ? 7 : 8);
     s.column_shape = static_cast<std::uint8_t>(b.shape);
     if (position >= 0) s.column_position = static_cast<std::uint8_t>(position);
     // What the position buttons set: their factor list's default, and no

@@ -52,13 +52,16 @@ int batch_column_position(int shape, int position_code);
 // diameter: the entry at or below it (9 and less give 8, 40 and more give 40).
 int bar_diameter_index(int diameter);
 
+// The support buttons the batch presses, in order, numbered as support_button_clicks numbers them.
+std::vector<int> batch_button_clicks(const BatchInput& batch);
+
 struct AppliedBatch {
     MainInputs inputs;
     DesignState state;
-    std::vector<int> button_clicks;  // the support buttons to press, as support_button_clicks
 };
 
-// The batch input put into a snapshot of the window (design mode, the fields,
+// The batch input put into a snapshot of the window as its support buttons
+// left it (design mode, the fields,
 // the lists, the load choices with what their handlers set) and the state
 // (support codes, quiet mode, side flags cleared, layout flags reset).
 // Everything the file does not give stays as the snapshot has it.

@@ -60,14 +60,9 @@ BatchRun run_batch(const QString& batch_file, DesignState& state, MainInputs& in
         return run;
     }
 
+    // The buttons first; the batch's values then go on top of what they set.
+    if (press_buttons) press_buttons(batch_button_clicks(*parsed.input), state, inputs);
     AppliedBatch applied = apply_batch_input(*parsed.input, inputs, state, settings);
-    if (press_buttons) {
-        // The buttons run on the snapshot first; the batch's values then go on top.
-        DesignState pressed_state = state;
-        MainInputs pressed_inputs = inputs;
-        press_buttons(applied.button_clicks, pressed_state, pressed_inputs);
-        applied = apply_batch_input(*parsed.input, pressed_inputs, pressed_state, settings);
-    }
     state = std::move(applied.state);
     inputs = std::move(applied.inputs);
 

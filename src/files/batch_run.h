@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "design/inputs.h"
 #include "design/messages.h"
@@ -23,8 +24,9 @@ public:
 // The calculate command on values, both passes, as the window runs it;
 // returns an empty text when the design was calculated, else why not.
 using CalculateCommand = std::function<std::string(DesignState&, MainInputs&)>;
-// The support buttons of the window by number (see support_button_clicks),
-// pressed on the values before the batch's fields are put in.
+// Presses the window's support buttons by number (see support_button_clicks)
+// and leaves the window's values in the two arguments; run before the
+// batch's values are put in. May be empty where no window exists.
 using SupportButtons = std::function<void(const std::vector<int>&, DesignState&, MainInputs&)>;
 
 struct BatchRun {

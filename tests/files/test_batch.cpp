@@ -86,7 +86,7 @@ TEST(BatchInput, WallPositions) {
     EXPECT_EQ(apply_batch_input(parsed(with(with(wall, 7, "1"), 10, "100")), {}, {}, {}).state.column_position,
               kWallEdge);
     EXPECT_EQ(apply_batch_input(parsed(with(wall, 7, "3")), {}, {}, {}).state.column_position, kWallCorner);
-    EXPECT_EQ(apply_batch_input(parsed(wall), {}, {}, {}).button_clicks, (std::vector<int>{4, 5}));
+    EXPECT_EQ(batch_button_clicks(parsed(wall)), (std::vector<int>{4, 5}));
     // A wall whose return is limited needs no b.
     Settings limited;
     limited.limit_wall_return = true;

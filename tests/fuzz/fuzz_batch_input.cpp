@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const AppliedBatch applied = apply_batch_input(*parsed.input, MainInputs{}, DesignState{}, settings);
         if (applied.state.column_position > 6 || applied.state.column_shape > 3) __builtin_trap();
-        for (int click : applied.button_clicks)
+        for (int click : batch_button_clicks(*parsed.input))
             if (click < 1 || click > 8) __builtin_trap();
     }
     return 0;
