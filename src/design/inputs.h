@@ -68,6 +68,8 @@ struct MainInputs {
     std::string Edit52;              // Xx reduction (master copy)
     std::string Edit53;              // Xy reduction (master copy)
     bool CheckBox8 = false;          // the voids-grid Apply switch
+    // The voids table SortGrid1: rows 1 to 8, columns 1 to 4 (e, f, g, h in mm).
+    std::array<std::array<std::string, 4>, 8> SortGrid1{};
 
     // Link conversion page: rows 0.5d, U1 to U7 of diameter, links and area.
     std::string Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13;

@@ -92,6 +92,18 @@ struct AreaTable {
     std::array<std::array<std::string, 4>, 8> cells{};
 };
 
+// The two bar sets that the steel area calculator keeps for one tension
+// layer (diameters and spacings in mm, 0 when never entered).
+struct SteelAreaRecord {
+    std::uint8_t bar_diameter_1 = 0;
+    int bar_spacing_1 = 0;
+    std::uint8_t bar_diameter_2 = 0;
+    int bar_spacing_2 = 0;
+    bool second_set_used = false;
+    std::uint8_t bar_diameter = 0;  // the larger of the two sets
+    bool operator==(const SteelAreaRecord&) const = default;
+};
+
 // The state of the one open calculation. Every design routine reads and
 // writes it; the window shows it, the calculation file stores it.
 // Lengths mm, forces kN, moments kNm, stresses N/mm², areas mm² (bar areas
@@ -213,6 +225,12 @@ struct DesignState {
     std::array<bool, 4> side_gap_reset{};  // left, right, bottom, top
     std::array<bool, 4> side_rotation{};
     RailGroupFlags rail_group_flags;
+    // The voids table's Apply switch as a calculation file gave it; the
+    // table takes it after the file's design passes have run.
+    bool saved_void_apply = false;
+
+    // The steel area calculator's bar sets: [0] T1, [1] T2.
+    std::array<SteelAreaRecord, 2> steel_areas{};
 
     // Run flags.
     bool quiet_mode = false;

@@ -1,0 +1,90 @@
+#include "batch_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <iostream>
+
+#include "files/batch_input.h"
+#include "files/calc_io.h"
+
+namespace mavrel::files {
+
+namespace {
+
+// The program's message texts break their lines with LF CR.
+std::string for_terminal(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && ((i > 0 && text[i - 1] == '\n') || (i + 1 < text.size() && text[i + 1] == '\n'))) continue;
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+void StderrMessages::show(const std::string& caption, const std::string& text, MessageIcon) {
+    std::cerr << caption << ": " << for_terminal(text) << '\n';
+}
+
+MessageSink::Answer StderrMessages::ask(const std::string& caption, const std::string& text, bool) {
+    std::cerr << caption << ": " << for_terminal(text) << '\n';
+    return Answer::Yes;
+}
+
+std::string read_small_file(const QString& path, std::string& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return f.errorString().toStdString();
+    if (f.size() > kMaxFileBytes) return "the file is far too large";
+    const QByteArray data = f.read(kMaxFileBytes + 1);
+    if (f.error() != QFileDevice::NoError) return f.errorString().toStdString();
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    return {};
+}
+
+BatchRun run_batch(const QString& batch_file, DesignState& state, MainInputs& inputs, const Settings& settings,
+                   ProjectStrings& project, double program_version, const SupportButtons& press_buttons,
+                   const CalculateCommand& calculate, MessageSink& messages) {
+    BatchRun run;
+    const std::string path = batch_file.toStdString();
+    std::string bytes;
+    if (std::string why = read_small_file(batch_file, bytes); !why.empty()) {
+        messages.show("Error", batch_problem_message(path, {0, "cannot be read (" + why + ")"}), MessageIcon::Error);
+        run.exit_code = 1;
+        return run;
+    }
+    const BatchInputParse parsed = parse_batch_input(bytes, settings);
+    if (!parsed.input) {
+        messages.show("Error", batch_problem_message(path, parsed.problem), MessageIcon::Error);
+        run.exit_code = 1;
+        return run;
+    }
+
+    // The buttons first; the batch's values then go on top of what they set.
+    if (press_buttons) press_buttons(batch_button_clicks(*parsed.input), state, inputs);
+    AppliedBatch applied = apply_batch_input(*parsed.input, inputs, state, settings);
+    state = std::move(applied.state);
+    inputs = std::move(applied.inputs);
+
+    if (std::string why = calculate(state, inputs); !why.empty()) {
+        messages.show("Error", "The design of " + path + " could not be calculated: " + why, MessageIcon::Error);
+        run.exit_code = 2;
+        return run;
+    }
+
+    SaveSetup setup;
+    setup.mode = std::string(kSilentMode);
+    setup.batch_file = batch_file;
+    setup.program_version = program_version;
+    const SaveResult saved = save_calculation(setup, state, inputs, settings, project, messages);
+    if (saved.outcome != SaveResult::Outcome::Saved) {
+        messages.show("I/O Error", "Calculation not saved...\n\r" + saved.failure, MessageIcon::Error);
+        run.exit_code = 3;
+        return run;
+    }
+    run.exit_code = 0;
+    run.calc_file = QDir(saved.folder).filePath(saved.file_name);
+    return run;
+}
+
+}  // namespace mavrel::files

@@ -1,0 +1,559 @@
+#include "calc_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "design/design.h"
+#include "design/number_format.h"
+#include "design/text_number.h"
+
+namespace mavrel::files {
+
+namespace {
+
+std::array<bool, 10> to_array(const RailGroupFlags& g) {
+    return {g.sides_dropped, g.bottom_dropped, g.right_dropped, g.top_dropped, g.left_dropped,
+            g.sides_single,  g.right_single,   g.bottom_single, g.top_single,  g.left_single};
+}
+
+RailGroupFlags to_flags(const std::array<bool, 10>& a) {
+    RailGroupFlags g;
+    g.sides_dropped = a[0];
+    g.bottom_dropped = a[1];
+    g.right_dropped = a[2];
+    g.top_dropped = a[3];
+    g.left_dropped = a[4];
+    g.sides_single = a[5];
+    g.right_single = a[6];
+    g.bottom_single = a[7];
+    g.top_single = a[8];
+    g.left_single = a[9];
+    return g;
+}
+
+int whole_or(const std::string& text, int fallback) { return parse_whole_number(text).value_or(fallback); }
+
+bool is_wall(int position) { return position >= kWallEnd; }
+
+void apply_status_flags(int status, DesignState& s) {
+    s.rails_too_close = status == 5;
+    s.areas_sufficient = !(status == 6 || status == 8);
+    s.spacing_within_limit = !(status == 7 || status == 8);
+}
+
+// Studs on stud perimeter i (1 to 8) of the loaded rails, by position.
+int studs_on_perimeter(const DesignState& s, int i) {
+    const int k = 2 * i - 1;
+    const int t = s.rails_top, b = s.rails_bottom, l = s.rails_left, r = s.rails_right;
+    switch (s.column_position) {
+    case kInternal: return t + b + l + r + 4 * k;
+    case kExternalCorner: return t + b + l + r + 3 * k;
+    case kEdge:
+    case kWallEnd: return b + l + r + 2 * k;
+    default: return b + r + k;  // internal corner, wall corner, wall edge
+    }
+}
+
+}  // namespace
+
+CalcFile calc_file_from_state(const DesignState& s, const MainInputs& m, const Settings& settings,
+                              const ProjectStrings& project, double program_version) {
+    CalcFile f;
+    auto& pi = f.project_information;
+    pi.result_status = s.result_status;
+    pi.project = project;
+    pi.rails_per_location = s.rails_per_location;
+    pi.rail_code = s.rail_code;
+    pi.spacing_text = s.spacing_text;
+    pi.number_of_locations = s.number_of_locations;
+
+    const bool design = m.RadioButton2;
+    const bool wall = is_wall(s.column_position);
+    auto& in = f.input;
+    in.design_mode = design;
+    in.column_shape = wall ? 99 : s.column_shape;
+    in.column_position = s.column_position;
+    in.size_a = (wall && design && settings.limit_wall_return) ? -s.column_size_x : s.column_size_x;
+    in.size_b = s.column_size_y;
+    in.edge_distance_c = s.edge_distance_x;
+    in.edge_distance_d = s.edge_distance_y;
+    in.slab_depth = s.slab_depth;
+    in.top_cover = s.top_cover;
+    in.bottom_cover = s.bottom_cover;
+    in.main_bar_diameter = s.main_bar_diameter;
+    in.secondary_bar_diameter = s.secondary_bar_diameter;
+
+    if (design) {
+        CalcFile::DesignInput di;
+        di.t1_spacing = m.CheckBox7 ? "1" : m.Edit33;
+        di.t2_spacing = m.CheckBox7 ? "1" : m.Edit36;
+        di.t1_area = m.Edit34;
+        di.t2_area = m.Edit37;
+        di.direct_area_input = m.CheckBox7;
+        di.fcu = s.fcu;
+        in.design = di;
+
+        CalcFile::Design d;
+        d.shear_load = m.Edit26;
+        d.load_is_veff = m.RadioButton11;
+        d.load_factor = s.load_factor;
+        d.moment_x = m.RadioButton13 ? m.Edit43 : "#";
+        d.moment_y = m.RadioButton13 ? m.Edit44 : "#";
+        d.load_reduction = m.CheckBox4;
+        d.load_reduction_value = (m.CheckBox4 && !m.Edit45.empty()) ? m.Edit45 : "0";
+        d.side_gap_reset = s.side_gap_reset;
+        d.rail_group_flags = to_array(s.rail_group_flags);
+        f.design = d;
+
+        CalcFile::Holes h;
+        for (int i = 0; i <= 8; ++i) {
+            const std::string& r = m.reduction_field(i);
+            h.reduction[static_cast<std::size_t>(i)] = is_numeric(r) ? r : "0";
+        }
+        h.by_perimeter_length = m.CheckBox3;
+        f.holes = h;
+    } else {
+        CalcFile::Links links;
+        for (int k = 0; k < 8; ++k) {
+            links.diameter[static_cast<std::size_t>(k)] = m.link_diameter(k);
+            links.count[static_cast<std::size_t>(k)] = m.link_count(k);
+        }
+        links.same_diameters = m.CheckBox5;
+        f.links = links;
+
+        CalcFile::LinkAreas la;
+        la.input_link_area = m.CheckBox6;
+        for (int k = 0; k < 8; ++k) la.area[static_cast<std::size_t>(k)] = m.CheckBox6 ? m.link_area(k) : "0";
+        f.link_areas = la;
+    }
+
+    auto& dt = f.details;
+    dt.stud_diameter = s.stud_diameter;
+    dt.auto_diameter = m.CheckBox2;
+    dt.forced_spacings = m.CheckBox1;
+    dt.forced_first_stud = m.CheckBox1 ? m.Edit41 : "0";
+    dt.forced_stud_spacing = m.CheckBox1 ? m.Edit42 : "0";
+    dt.rails_top = s.rails_top;
+    dt.rails_bottom = s.rails_bottom;
+    dt.rails_left = s.rails_left;
+    dt.rails_right = s.rails_right;
+    for (std::size_t i = 0; i < 8; ++i) dt.studs_removed[i] = s.studs_removed_per_perimeter[i];
+    dt.allowed_diameters = settings.allowed_diameter;
+
+    f.side_rotation = s.side_rotation;
+    f.version = std::max(program_version, kSteelAreasVersion / 1000.0);
+
+    CalcFile::Voids v;
+    v.by_percentage = m.CheckBox10;
+    v.percentage = (m.CheckBox10 && !m.Edit69.empty()) ? m.Edit69 : "0";
+    for (std::size_t row = 0; row < 8; ++row)
+        for (std::size_t col = 0; col < 4; ++col) {
+            const std::string& cell = m.SortGrid1[row][col];
+            v.cells[row][col] = cell.empty() ? "X" : cell;
+        }
+    v.apply = m.CheckBox8;
+    f.voids = v;
+
+    CalcFile::Other o;
+    o.pt_effect = m.CheckBox9;
+    o.pt_effect_value = m.Edit51.empty() ? "0" : m.Edit51;
+    o.minimum_layout_applied = s.minimum_layout_applied;
+    std::array<CalcFile::SteelAreaSets, 2> sets{};
+    for (std::size_t layer = 0; layer < 2; ++layer) {
+        const SteelAreaRecord& r = s.steel_areas[layer];
+        sets[layer] = {r.bar_diameter_1, r.bar_spacing_1, r.bar_diameter_2, r.bar_spacing_2};
+    }
+    o.steel_areas = sets;
+    f.other = o;
+    return f;
+}
+
+void clear_side_flags(DesignState& s) {
+    s.side_gap_reset.fill(false);
+    s.rail_group_flags = RailGroupFlags{};
+    s.edge_rail_counts.fill(0);
+}
+
+LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, const DesignState& state,
+                                  const Settings& settings, const StudCountDecoder& studs_for_letter) {
+    LoadedCalculation out{inputs, state, settings, {}, false, false};
+    MainInputs& m = out.inputs;
+    DesignState& s = out.state;
+    const auto& pi = f.project_information;
+    const auto& in = f.input;
+    const bool design = in.design_mode;
+
+    for (int i = 0; i <= 8; ++i) m.reduction_field(i).clear();
+    s.studs_per_perimeter.fill(0);
+    s.required_area.fill(0);
+    clear_side_flags(s);
+    s.too_many_perimeters = false;
+
+    // Project information.
+    s.result_status = static_cast<std::uint8_t>(pi.result_status);
+    apply_status_flags(pi.result_status, s);
+    out.project = pi.project;
+    s.rail_code = pi.rail_code;
+    // The reader of the older program left these to the next final text; a
+    // design that needs no rails has none, and would keep an earlier
+    // calculation's lines.
+    s.rails_per_location = pi.rails_per_location;
+    s.spacing_text = pi.spacing_text;
+    s.number_of_locations = pi.number_of_locations;
+    char stud_count_letter = 0;
+    if (!pi.rail_code.empty()) {
+        if (pi.rail_code.size() > 1 && pi.rail_code[1] == 'S') out.settings.stud_surface = StudSurface::Smooth;
+        if (pi.rail_code.size() > 1 && pi.rail_code[1] == 'R') out.settings.stud_surface = StudSurface::Ribbed;
+        if (pi.rail_code.size() >= 12) stud_count_letter = pi.rail_code[11];
+    }
+
+    // Input.
+    m.RadioButton1 = !design;
+    m.RadioButton2 = design;
+    const bool wall = in.column_shape == 99;
+    if (wall) s.column_shape = kWall;
+    else if (in.column_shape >= 0 && in.column_shape <= 2) s.column_shape = static_cast<std::uint8_t>(in.column_shape);
+    if (in.column_position >= 0 && in.column_position <= 6) s.column_position = static_cast<std::uint8_t>(in.column_position);
+
+    // A width-only wall exists in design mode only; a link-conversion wall
+    // keeps its a and b whatever the wall setting says.
+    const bool width_only = wall && design && settings.limit_wall_return;
+    out.automatic_return = in.size_a < 0;
+    const bool automatic = out.automatic_return;
+    out.return_length_warning = !automatic && width_only;
+    if (in.size_a > 0) m.Edit27 = fmt_int(in.size_a);
+    else s.column_size_x = -in.size_a;
+    if (wall && design && (automatic || settings.limit_wall_return)) m.Edit27 = fmt_int(in.size_b);
+    else m.Edit28 = fmt_int(in.size_b);
+    m.Edit39 = fmt_int(in.edge_distance_c);
+    m.Edit40 = fmt_int(in.edge_distance_d);
+
+    if (!wall) {
+        s.column_size_x = whole_or(m.Edit27, s.column_size_x);
+        s.column_size_y = s.column_shape == kRectangular ? whole_or(m.Edit28, 0) : 0;
+    } else {
+        if (!automatic) {
+            s.column_size_x = whole_or(m.Edit27, s.column_size_x);
+            s.column_size_y = whole_or(m.Edit28, 0);
+        } else {
+            s.column_size_y = 0;
+        }
+        if ((!automatic && width_only) || automatic) s.column_size_y = whole_or(m.Edit27, 0);
+    }
+    s.edge_distance_x = whole_or(m.Edit39, 0);
+    s.edge_distance_y = whole_or(m.Edit40, 0);
+    if (wall && automatic && !settings.limit_wall_return) {
+        // The saved automatic return becomes a fixed one.
+        m.Edit27 = fmt_int(s.column_size_x);
+        m.Edit28 = fmt_int(s.column_size_y);
+    }
+
+    m.Edit29 = fmt_int(in.slab_depth);
+    m.Edit30 = fmt_int(in.top_cover);
+    m.Edit31 = fmt_int(in.bottom_cover);
+    m.ComboBox3 = fmt_int(in.main_bar_diameter);
+    m.ComboBox4 = fmt_int(in.secondary_bar_diameter);
+    if (design && in.design) {
+        const auto& di = *in.design;
+        m.Edit33 = di.t1_spacing;
+        m.Edit36 = di.t2_spacing;
+        m.Edit34 = di.t1_area;
+        m.Edit37 = di.t2_area;
+        m.CheckBox7 = di.direct_area_input;
+        m.ComboBox2 = fmt_int(di.fcu);
+    }
+
+    if (!design && f.links) {
+        for (int k = 0; k < 8; ++k) {
+            m.link_diameter(k) = f.links->diameter[static_cast<std::size_t>(k)];
+            m.link_count(k) = f.links->count[static_cast<std::size_t>(k)];
+        }
+        m.CheckBox5 = f.links->same_diameters;
+    }
+
+    if (design && f.design) {
+        const auto& d = *f.design;
+        m.Edit26 = d.shear_load;
+        m.RadioButton10 = !d.load_is_veff;
+        m.RadioButton11 = d.load_is_veff;
+        const std::vector<std::string> items = load_factor_items(s.column_position);
+        m.ComboBox1 = items[0];
+        const std::string saved = fmt2(d.load_factor);
+        if (saved == items[0] || saved == items[1]) m.ComboBox1 = saved;
+        // A factor off the list (a batch run takes any) stays as saved.
+        else if (d.load_factor > 0) m.ComboBox1 = saved;
+        m.RadioButton12 = true;
+        m.RadioButton13 = false;
+        if (d.moment_x == "#") m.Edit43.clear();
+        else {
+            m.Edit43 = d.moment_x;
+            m.RadioButton13 = true;
+            m.RadioButton12 = false;
+        }
+        if (d.moment_y == "#") m.Edit44.clear();
+        else {
+            m.Edit44 = d.moment_y;
+            m.RadioButton13 = true;
+            m.RadioButton12 = false;
+        }
+        m.CheckBox4 = d.load_reduction;
+        m.Edit45 = d.load_reduction_value == "0" ? std::string() : d.load_reduction_value;
+        s.side_gap_reset = d.side_gap_reset;
+        s.rail_group_flags = to_flags(d.rail_group_flags);
+    }
+
+    // Details.
+    const auto& dt = f.details;
+    s.stud_diameter = static_cast<std::uint8_t>(std::clamp(dt.stud_diameter, 0, 255));
+    s.layout_from_file = true;
+    m.CheckBox2 = dt.auto_diameter;
+    m.CheckBox1 = dt.forced_spacings;
+    if (dt.forced_spacings) s.forced_spacings_used = true;
+    m.Edit41 = dt.forced_spacings ? dt.forced_first_stud : std::string();
+    m.Edit42 = dt.forced_spacings ? dt.forced_stud_spacing : std::string();
+    s.rails_top = dt.rails_top;
+    s.rails_bottom = dt.rails_bottom;
+    s.rails_left = dt.rails_left;
+    s.rails_right = dt.rails_right;
+    s.rails_changed_by_user = true;
+    s.studs_modified_by_user = false;
+    for (std::size_t i = 0; i < 8; ++i) {
+        s.studs_removed_per_perimeter[i] = static_cast<std::uint8_t>(std::clamp(dt.studs_removed[i], 0, 255));
+        if (dt.studs_removed[i] != 0) s.studs_modified_by_user = true;
+    }
+
+    // The saved rail's stud count; one that the eight-entry tables cannot hold is not taken.
+    if (stud_count_letter != 0 && studs_for_letter) {
+        const std::optional<int> n = studs_for_letter(s.stud_diameter, stud_count_letter);
+        if (n && *n >= 1 && *n <= 8) s.studs_per_rail = static_cast<std::uint8_t>(*n);
+    }
+    const int studs_per_rail = std::clamp(static_cast<int>(s.studs_per_rail), 0, 8);
+    for (int i = 1; i <= studs_per_rail; ++i)
+        s.studs_per_perimeter[static_cast<std::size_t>(i - 1)] =
+            static_cast<std::uint8_t>(std::clamp(studs_on_perimeter(s, i), 0, 255));
+    s.full_studs_per_perimeter = s.studs_per_perimeter;
+    for (std::size_t e = 0; e < 8; ++e) {
+        const int full = s.full_studs_per_perimeter[e];
+        const int removed = s.studs_removed_per_perimeter[e];
+        s.studs_per_perimeter[e] = static_cast<std::uint8_t>(full > removed ? full - removed : 0);
+    }
+    const double stud_area = std::numbers::pi * s.stud_diameter * s.stud_diameter / 4.0;
+    for (int i = 1; i <= studs_per_rail; ++i) {
+        const auto e = static_cast<std::size_t>(i - 1);
+        const int count = s.studs_per_perimeter[e] + (i > 1 ? s.studs_per_perimeter[e - 1] : 0);
+        s.provided_area[e] = count * stud_area;
+    }
+
+    if (!design) {
+        const bool no_top = s.rails_top == 0, no_bottom = s.rails_bottom == 0;
+        const bool no_left = s.rails_left == 0, no_right = s.rails_right == 0;
+        RailGroupFlags& g = s.rail_group_flags;
+        if (s.column_position == kEdge && no_left && no_right) g.sides_dropped = true;
+        if (s.column_position == kInternalCorner && no_bottom) g.bottom_dropped = true;
+        if (s.column_position == kInternalCorner && no_right) g.right_dropped = true;
+        if (s.column_position == kExternalCorner && no_top) g.top_dropped = true;
+        if (s.column_position == kExternalCorner && no_left) g.left_dropped = true;
+    }
+    out.settings.allowed_diameter = dt.allowed_diameters;
+
+    if (!design && f.link_areas) {
+        const auto& la = *f.link_areas;
+        m.CheckBox6 = la.input_link_area;
+        // "0" stands for an area not in use only while the box is unticked;
+        // a ticked box's areas go in as they stand.
+        for (int k = 0; k < 8; ++k) {
+            const std::string& a = la.area[static_cast<std::size_t>(k)];
+            if (la.input_link_area || a != "0") m.link_area(k) = a;
+        }
+    }
+
+    if (design && f.holes) {
+        for (int i = 0; i <= 8; ++i) {
+            const std::string& r = f.holes->reduction[static_cast<std::size_t>(i)];
+            m.reduction_field(i) = r == "0" ? std::string() : r;
+        }
+        m.CheckBox3 = f.holes->by_perimeter_length;
+    }
+
+    s.side_rotation = f.side_rotation;
+    show_support_fields(m, s.column_shape, s.column_position, width_only);
+
+    // The older program read these two sections in design mode only; a link
+    // file then kept the previous calculation's voids, PT effect and bar sets.
+    if (f.voids) {
+        const auto& v = *f.voids;
+        m.CheckBox10 = v.by_percentage;
+        m.Edit69 = v.percentage == "0" ? std::string() : v.percentage;
+        for (std::size_t row = 0; row < 8; ++row)
+            for (std::size_t col = 0; col < 4; ++col) {
+                const std::string& cell = v.cells[row][col];
+                m.SortGrid1[row][col] = cell == "X" ? std::string() : cell;
+            }
+        s.saved_void_apply = v.apply;
+    }
+    if (f.other) {
+        const auto& o = *f.other;
+        m.CheckBox9 = o.pt_effect;
+        m.Edit51 = o.pt_effect_value;
+        s.minimum_layout_applied = o.minimum_layout_applied;
+        if (o.steel_areas) {
+            for (std::size_t layer = 0; layer < 2; ++layer) {
+                const auto& sets = (*o.steel_areas)[layer];
+                SteelAreaRecord& r = s.steel_areas[layer];
+                auto byte = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+                if (sets.bar_diameter_1 != 0) r.bar_diameter_1 = byte(sets.bar_diameter_1);
+                if (sets.bar_spacing_1 != 0) r.bar_spacing_1 = sets.bar_spacing_1;
+                if (sets.bar_diameter_2 != 0) r.bar_diameter_2 = byte(sets.bar_diameter_2);
+                if (sets.bar_spacing_2 != 0) r.bar_spacing_2 = sets.bar_spacing_2;
+            }
+        }
+    }
+    if (design) {
+        // The file's own reductions, by length or by percentage; without this
+        // a design reduced by percentage kept the previous calculation's.
+        try {
+            read_perimeter_reductions(s, DesignInputs{m, out.settings});
+        } catch (const DesignFault&) {
+            // Only the master-copy fields, which no file holds, can fail here.
+        }
+    }
+    return out;
+}
+
+void apply_saved_outcome(const CalcFile& f, DesignState& s) {
+    const int status = f.project_information.result_status;
+    apply_status_flags(status, s);
+    if (!f.input.design_mode) {
+        s.column_face_ok = true;
+        return;
+    }
+    if (status == 0) s.design_state = kNoReinforcement;
+    if (status == 2) s.column_face_ok = false;
+    if (status == 3) s.design_state = kFailed;
+    if (status == 4) s.too_many_perimeters = true;
+}
+
+void restore_stud_spacings(DesignState& s, const MainInputs& m) {
+    const int first = static_cast<int>(std::trunc(0.5 * s.effective_depth)) / 5 * 5;
+    const int spacing = static_cast<int>(std::trunc(0.75 * s.effective_depth)) / 5 * 5;
+    if (s.forced_spacings_used) {
+        s.first_stud_distance = whole_or(m.Edit41, first);
+        s.stud_spacing = whole_or(m.Edit42, spacing);
+    } else {
+        s.first_stud_distance = first;
+        s.stud_spacing = spacing;
+    }
+    s.rail_length = static_cast<int>(std::trunc(2.0 * s.first_stud_distance +
+                                                (static_cast<int>(s.studs_per_rail) - 1) * s.stud_spacing));
+    s.rails_changed_by_user = true;
+    s.layout_from_file = false;
+}
+
+namespace {
+
+// m rails spread evenly over E after a first gap of 0.75 d; false when they do not fit.
+bool spread_after_first_gap(double length, double d, std::uint8_t& count, std::array<int, 100>& gaps) {
+    const int e = static_cast<int>(std::trunc(length));
+    const int m = static_cast<int>(std::trunc(e / (1.5 * d))) + 1;
+    if (m > 99) return false;
+    gaps[0] = static_cast<int>(std::trunc(0.75 * d));
+    if (m <= 0) {
+        count = 0;
+        return true;
+    }
+    count = static_cast<std::uint8_t>(m);
+    for (int i = 1; i <= m; ++i) gaps[static_cast<std::size_t>(i)] = static_cast<int>(std::trunc(static_cast<double>(e) / m));
+    return true;
+}
+
+// n rails in n + 1 equal gaps along W = w + 2 s0.
+bool spread_along_edge(double w, double s0, double d, std::uint8_t& count, std::array<int, 100>& gaps) {
+    const double width = w + 2 * s0;
+    const int n = static_cast<int>(std::trunc(width / (1.5 * d)));
+    if (n > 99) return false;
+    if (n < 0) {
+        count = 0;
+        return true;
+    }
+    count = static_cast<std::uint8_t>(n);
+    for (int i = 0; i <= n; ++i) gaps[static_cast<std::size_t>(i)] = static_cast<int>(std::trunc(width / (n + 1)));
+    return true;
+}
+
+}  // namespace
+
+bool set_free_edge_spacings(DesignState& state) {
+    const double d = state.effective_depth;
+    if (!(d > 0)) return false;
+    DesignState s = state;
+    const double a = s.column_size_x;
+    const double w = s.column_shape == kRectangular ? s.column_size_y : s.column_size_x;
+    const double c = s.edge_distance_x, e = s.edge_distance_y;
+    const double s0 = s.first_stud_distance;
+    const double clear = s.rail_length + 50.0;
+    bool ok = true;
+    switch (s.column_position) {
+    case kEdge:
+        if (c >= clear) ok = spread_along_edge(w, s0, d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
+        break;
+    case kInternalCorner:
+        if (e >= clear) ok = ok && spread_after_first_gap(std::trunc(a + c + s0 - 0.75 * d), d, s.edge_rail_counts[2], s.edge_rail_gaps_b);
+        if (c >= clear && e >= clear) ok = ok && spread_along_edge(w, s0, d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
+        if (c >= clear && e < clear)
+            ok = ok && spread_after_first_gap(std::trunc(w + e + s0 - 0.75 * d), d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
+        break;
+    case kWallEdge:
+        ok = spread_after_first_gap(std::trunc(a + s0 - 0.75 * d), d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
+        break;
+    default: break;
+    }
+    if (!ok) return false;
+    state.edge_rail_counts = s.edge_rail_counts;
+    state.edge_rail_gaps_a = s.edge_rail_gaps_a;
+    state.edge_rail_gaps_b = s.edge_rail_gaps_b;
+    return true;
+}
+
+std::vector<int> support_button_clicks(const CalcFile::Input& in) {
+    std::vector<int> clicks;
+    if (in.column_shape >= 0 && in.column_shape <= 2) clicks.push_back(1 + in.column_shape);
+    switch (in.column_position) {
+    case 0: clicks.push_back(5); break;
+    case 1: clicks.push_back(6); break;
+    case 2: clicks.push_back(7); break;
+    case 3: clicks.push_back(8); break;
+    case 4: clicks.insert(clicks.end(), {4, 5}); break;
+    case 5: clicks.insert(clicks.end(), {4, 8}); break;
+    case 6: clicks.insert(clicks.end(), {4, 6}); break;
+    default: break;
+    }
+    return clicks;
+}
+
+void show_support_fields(MainInputs& m, int shape, int position, bool width_only_wall) {
+    if (is_wall(position)) {
+        m.Edit28_visible = !width_only_wall;
+        m.Edit39_visible = position == kWallEdge;
+        m.Edit40_visible = false;
+    } else {
+        m.Edit28_visible = shape == kRectangular;
+        m.Edit39_visible = position != kInternal;
+        m.Edit40_visible = position == kInternalCorner || position == kExternalCorner;
+    }
+    m.ComboBox1_visible = m.RadioButton10;
+    m.Edit43_visible = m.RadioButton10;
+    m.Edit44_visible = m.RadioButton10;
+}
+
+std::vector<std::string> load_factor_items(int position) {
+    if (position == kInternal || position == kWallEnd) return {"1.15", "1.40"};
+    return {"1.25", "1.40"};
+}
+
+std::string default_load_factor(int position) {
+    if (position == kEdge || position == kWallEdge) return "1.40";
+    return load_factor_items(position)[0];
+}
+
+}  // namespace mavrel::files
