@@ -46,6 +46,19 @@ public:
     std::vector<Answer> answers;
 };
 
+// A run without a window: every message goes to stderr ("caption: text");
+// questions take their first choice so that nothing waits for a click.
+// Remembers whether an error was shown, which makes the run fail.
+class StderrMessages : public MessageSink {
+public:
+    void show(const std::string& caption, const std::string& text, MessageIcon icon) override;
+    Answer question(const std::string& caption, const std::string& text, Buttons buttons) override;
+    bool failed() const { return failed_; }
+
+private:
+    bool failed_ = false;
+};
+
 // Shows nothing.
 class SilentMessages : public MessageSink {
 public:

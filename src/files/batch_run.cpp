@@ -9,29 +9,6 @@
 
 namespace mavrel::files {
 
-namespace {
-
-// The program's message texts break their lines with LF CR.
-std::string for_terminal(std::string text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && ((i > 0 && text[i - 1] == '\n') || (i + 1 < text.size() && text[i + 1] == '\n'))) continue;
-        out.push_back(text[i]);
-    }
-    return out;
-}
-
-}  // namespace
-
-void StderrMessages::show(const std::string& caption, const std::string& text, MessageIcon) {
-    std::cerr << caption << ": " << for_terminal(text) << '\n';
-}
-
-MessageSink::Answer StderrMessages::ask(const std::string& caption, const std::string& text, bool) {
-    std::cerr << caption << ": " << for_terminal(text) << '\n';
-    return Answer::Yes;
-}
-
 std::string read_small_file(const QString& path, std::string& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return f.errorString().toStdString();

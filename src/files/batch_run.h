@@ -13,14 +13,6 @@
 
 namespace mavrel::files {
 
-// Prints every message on stderr ("caption: text"); answers every question
-// with its first choice. For the command-line runs that show no window.
-class StderrMessages : public MessageSink {
-public:
-    void show(const std::string& caption, const std::string& text, MessageIcon icon) override;
-    Answer ask(const std::string& caption, const std::string& text, bool with_cancel) override;
-};
-
 // The calculate command on values, both passes, as the window runs it;
 // returns an empty text when the design was calculated, else why not.
 using CalculateCommand = std::function<std::string(DesignState&, MainInputs&)>;

@@ -17,12 +17,14 @@
 #include <QToolButton>
 
 #include "app_context.h"
-#include "design/calculate_command.h"
-#include "design/command_rules.h"
+#include "ui/calculate_command.h"
+#include "ui/command_rules.h"
+#include "design/buffer_file.h"
 #include "design/design.h"
 #include "design/link_conversion.h"
-#include "design/results_display.h"
+#include "ui/results_display.h"
 #include "pictures.h"
+#include "widget_setters.h"
 #include "widgets.h"
 
 namespace mavrel::ui {
@@ -33,35 +35,6 @@ const QColor kMissingFieldColour(202, 231, 250);
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-// Widget setters that touch a widget only when its value changes, so an idle
-// window costs next to nothing on the main timer.
-void set_enabled(QWidget* w, bool on) {
-    if (w->testAttribute(Qt::WA_ForceDisabled) == on) w->setEnabled(on);
-}
-void set_enabled(QAction* a, bool on) {
-    if (a->isEnabled() != on) a->setEnabled(on);
-}
-void set_visible(QWidget* w, bool on) {
-    if (w->isHidden() == on) w->setVisible(on);
-}
-void set_text(QLabel* l, const QString& t) {
-    if (l->text() != t) l->setText(t);
-}
-void set_base(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    if (p.color(QPalette::Base) == c) return;
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
-void set_window_colour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    if (p.color(QPalette::Window) == c) return;
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-}
-void set_title(QGroupBox* g, const QString& t) {
-    if (g->title() != t) g->setTitle(t);
-}
 
 class MainWindowHooks : public WindowHooks {
 public:
@@ -216,6 +189,15 @@ void MainForm::Calculate1Click() {
     MainWindowHooks hooks(*this);
     calculate_command(state_, in, settings(), messages_, hooks);
     apply_field_texts(in);
+    if (state_.forced_spacings_untick) {
+        state_.forced_spacings_untick = false;
+        CheckBox1->setChecked(false);
+    }
+    if (!state_.lines.buffer().empty()) {
+        const std::string error = write_results_buffer((app_.data_folder + "/" + kBufferFileName).toStdString(),
+                                                       state_.lines.buffer());
+        if (!error.empty()) messages_.show("I/O Error", "Calculation lines not saved...\n\r" + error, MessageIcon::Warning);
+    }
     check_calc_button();
     show_results();
 }
@@ -287,7 +269,7 @@ void MainForm::show_results() {
 
 void MainForm::highlight_missing_fields() {
     const auto paint = [&](QWidget* w, bool in_scope, bool empty) {
-        set_base(w, in_scope && empty ? kMissingFieldColour : QColor(Qt::white));
+        set_palette_colour(w, QPalette::Base, in_scope && empty ? kMissingFieldColour : QColor(Qt::white));
     };
     const auto text_empty = [](QLineEdit* e) { return e->text().isEmpty(); };
     for (QLineEdit* e : {Edit27, Edit29, Edit30, Edit31}) paint(e, true, text_empty(e));
@@ -314,7 +296,7 @@ void MainForm::highlight_missing_fields() {
         } else {
             paint(edit7, false, false);
             for (QLineEdit* e : {edit2, edit3, edit6}) paint(e, true, text_empty(e));
-            if (CheckBox5->isChecked()) set_base(edit5, palette().color(QPalette::Button));
+            if (CheckBox5->isChecked()) set_palette_colour(edit5, QPalette::Base, palette().color(QPalette::Button));
             else paint(edit5, true, text_empty(edit5));
         }
     }

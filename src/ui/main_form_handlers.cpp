@@ -15,30 +15,19 @@
 #include <QToolButton>
 
 #include "app_context.h"
-#include "design/command_rules.h"
+#include "ui/command_rules.h"
 #include "design/link_conversion.h"
-#include "design/results_display.h"
+#include "ui/results_display.h"
 #include "design/text_number.h"
 #include "main_form.h"
 #include "pictures.h"
+#include "widget_setters.h"
 #include "widgets.h"
 
 namespace mavrel::ui {
 
 namespace {
 
-void set_enabled(QWidget* w, bool on) {
-    if (w->testAttribute(Qt::WA_ForceDisabled) == on) w->setEnabled(on);
-}
-void set_enabled(QAction* a, bool on) {
-    if (a->isEnabled() != on) a->setEnabled(on);
-}
-void set_visible(QWidget* w, bool on) {
-    if (w->isHidden() == on) w->setVisible(on);
-}
-void set_text(QLabel* l, const QString& t) {
-    if (l->text() != t) l->setText(t);
-}
 void set_button_colour(QToolButton* b, bool selected) {
     const QColor c = selected ? QApplication::palette().color(QPalette::Button)
                               : QApplication::palette().color(QPalette::Dark);
@@ -81,6 +70,13 @@ void MainForm::connect_handlers() {
     });
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RadioButton2Click();
+    });
+
+    connect(CheckBox7, &QCheckBox::toggled, this, [this] {
+        apply_direct_input_switch();
+        withdraw_result();
+        calculation_modified = true;
+        check_calc_button();
     });
 
     // Every input field: the numeric check, then the result is withdrawn and

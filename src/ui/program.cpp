@@ -9,12 +9,14 @@
 
 #include "files/data_folder.h"
 #include "main_form.h"
+#include "design/messages.h"
 #include "qt_messages.h"
 #include "splash_screen.h"
 
 namespace mavrel::ui {
 
-Program::Program(const QStringList& arguments) : arguments_(arguments) {
+Program::Program(const QStringList& arguments, MessageSink* messages)
+    : arguments_(arguments), external_messages_(messages) {
     app_.silent = arguments_.size() > 1 && arguments_[1] == "-fes";
     window_messages_ = std::make_unique<WindowMessages>();
     batch_messages_ = std::make_unique<StderrMessages>();
@@ -23,6 +25,7 @@ Program::Program(const QStringList& arguments) : arguments_(arguments) {
 Program::~Program() = default;
 
 MessageSink& Program::messages() {
+    if (external_messages_) return *external_messages_;
     if (app_.silent) return *batch_messages_;
     return *window_messages_;
 }
@@ -100,7 +103,6 @@ void Program::form_create() {
     log("Show directories");
     log("Setting form1 colors");
     main_->state().layout_from_file = false;
-    log("Setting the start conditions");
     main_->startup();
     log("Clearing Nicegrid1 (2)");
     main_->state().lines.clear_grid();

@@ -7,6 +7,7 @@
 
 namespace mavrel {
 class MessageSink;
+class StderrMessages;
 }
 
 namespace mavrel::ui {
@@ -14,13 +15,13 @@ namespace mavrel::ui {
 class MainForm;
 class SplashScreen;
 class WindowMessages;
-class StderrMessages;
 
 // The program's run: the start-up steps with their log, the windows, and a
 // command-line run. A "-fes" run shows no window and ends after its run.
 class Program {
 public:
-    explicit Program(const QStringList& arguments);
+    // `messages` replaces the message boxes (tests answer and record them).
+    explicit Program(const QStringList& arguments, MessageSink* messages = nullptr);
     ~Program();
 
     // The start-up steps; false when the program cannot start (the reason
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<StderrMessages> batch_messages_;
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<MainForm> main_;
+    MessageSink* external_messages_ = nullptr;
     int exit_code_ = 0;
 };
 

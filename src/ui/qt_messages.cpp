@@ -1,7 +1,6 @@
 #include "qt_messages.h"
 
 #include <QMessageBox>
-#include <cstdio>
 
 namespace mavrel::ui {
 
@@ -33,21 +32,6 @@ MessageSink::Answer WindowMessages::question(const std::string& caption, const s
     if (answer == QMessageBox::Yes || answer == QMessageBox::Ok) return Answer::Yes;
     if (answer == QMessageBox::No) return Answer::No;
     return Answer::Cancel;
-}
-
-void StderrMessages::show(const std::string& caption, const std::string& text, MessageIcon icon) {
-    const char* kind = icon == MessageIcon::Error     ? "error"
-                       : icon == MessageIcon::Warning ? "warning"
-                                                      : "note";
-    // Input errors come with the warning icon and the caption "Error"; notices
-    // ("Warning") do not fail the run.
-    if (icon == MessageIcon::Error || caption.find("rror") != std::string::npos) failed_ = true;
-    std::fprintf(stderr, "mavrel: %s: %s: %s\n", kind, caption.c_str(), text.c_str());
-}
-
-MessageSink::Answer StderrMessages::question(const std::string& caption, const std::string& text, Buttons) {
-    std::fprintf(stderr, "mavrel: question answered Yes: %s: %s\n", caption.c_str(), text.c_str());
-    return Answer::Yes;
 }
 
 }  // namespace mavrel::ui

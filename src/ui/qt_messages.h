@@ -18,17 +18,4 @@ private:
     QWidget* owner_;
 };
 
-// A batch run: every message goes to stderr; questions take their default
-// (Yes) so that nothing waits for a click. Remembers whether an error was
-// shown, which makes the run fail.
-class StderrMessages : public MessageSink {
-public:
-    void show(const std::string& caption, const std::string& text, MessageIcon icon) override;
-    Answer question(const std::string& caption, const std::string& text, Buttons buttons) override;
-    bool failed() const { return failed_; }
-
-private:
-    bool failed_ = false;
-};
-
 }  // namespace mavrel::ui

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "design/cp1252.h"
 #include "pictures.h"
 
 namespace mavrel::ui {
@@ -40,7 +41,7 @@ void SplashScreen::ss_label(const QString& text) {
 bool SplashScreen::save_log(const QString& path) const {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    for (const QString& line : lines_) out.write(line.toUtf8() + "\r\n");
+    for (const QString& line : lines_) out.write(QByteArray::fromStdString(utf8_to_cp1252(line.toStdString()) + "\r\n"));
     return out.error() == QFile::NoError;
 }
 

@@ -143,18 +143,18 @@ void AreaGrid::clear_table() {
 void AreaGrid::show_table(const DesignState& s) {
     clear_table();
     for (int r = 1; r <= 8; ++r) {
-        const AreaRow& row = s.area_table[static_cast<std::size_t>(r - 1)];
-        if (row.title.empty()) continue;
-        const QString cells[4] = {QString::fromStdString(row.title), QString::fromStdString(row.studs),
-                                  QString::fromStdString(row.provided), QString::fromStdString(row.required)};
+        const auto& row = s.area_table.cells[static_cast<std::size_t>(r - 1)];
+        if (row[0].empty()) continue;
+        // Only the provided area carries the verdict of its row.
+        const bool short_of_area =
+            s.provided_area[static_cast<std::size_t>(r)] < s.required_area[static_cast<std::size_t>(r - 1)];
         for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
+            auto* item = new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
             if (c == 2) {
-                // Only the provided area carries the verdict of its row.
                 QFont f = font();
                 f.setBold(true);
                 item->setFont(f);
-                item->setForeground(row.short_of_area ? QColor(255, 0, 0) : QColor(0, 128, 0));
+                item->setForeground(short_of_area ? QColor(255, 0, 0) : QColor(0, 128, 0));
             }
             if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             setItem(r, c, item);

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "design/messages.h"
+#include "ui/main_form.h"
+#include "ui/program.h"
+#include "ui/widgets.h"
+
+using namespace mavrel;
+using namespace mavrel::ui;
+
+namespace {
+
+QString data_folder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Mavrel software data";
+}
+
+// A started program with its window, messages recorded.
+struct Window {
+    RecordingMessages messages;
+    Program program{QStringList{"mavrel"}, &messages};
+    MainForm* form = nullptr;
+
+    Window() {
+        EXPECT_TRUE(program.start());
+        form = &program.main_form();
+        form->Timer1->stop();  // ticks are driven by the test
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        form->Timer1Timer();
+    }
+    void type(QLineEdit* e, const QString& text) {
+        e->clear();
+        e->setText(text);
+    }
+    void select(QComboBox* c, const QString& text) { c->setCurrentIndex(c->findText(text)); }
+    void tick(int n = 2) {
+        for (int i = 0; i < n; ++i) form->Timer1Timer();
+    }
+    // The internal 600 mm column in a 300 mm slab of the design tests.
+    void internal_column() {
+        type(form->Edit27, "600");
+        type(form->Edit29, "300");
+        type(form->Edit30, "30");
+        type(form->Edit31, "30");
+        select(form->ComboBox2, "40");
+        select(form->ComboBox3, "16");
+        select(form->ComboBox4, "16");
+        form->CheckBox7->setChecked(true);
+        type(form->Edit34, "5000");
+        type(form->Edit37, "5000");
+        type(form->Edit26, "2400");
+        select(form->ComboBox1, "1.15");
+        tick();
+    }
+    void press_f5() {
+        QTest::keyClick(form, Qt::Key_F5);
+        tick();
+    }
+    QStringList grid() const {
+        QStringList rows;
+        for (int r = 0; r < form->NiceGrid1->rowCount() - 1; ++r) rows << form->NiceGrid1->line_text(r);
+        return rows;
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& m : messages.messages) out.push_back(m.text);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
+    Window w;
+    for (const char* f : {"Mavrel Help Manual.pdf", "Corvane_kestrow_cert.pdf", "defaults.cfg", "jzq_file.ico",
+                          "dbase.inf", "changes.txt", "dxf.xqj", "messages.inf"})
+        EXPECT_TRUE(QFile::exists(data_folder() + "/" + f)) << f;
+    QFile log(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/mavrel_Debug.txt");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("Checking if Data folder exists...\r\n"));
+    EXPECT_TRUE(text.contains("    >>> FILES OK...\r\n"));
+    EXPECT_TRUE(text.endsWith("Form1 created...\r\n"));
+    // The start state: square internal column, Design, first page, nothing to calculate.
+    EXPECT_EQ(w.form->state().column_shape, kSquare);
+    EXPECT_EQ(w.form->state().column_position, kInternal);
+    EXPECT_TRUE(w.form->RadioButton2->isChecked());
+    EXPECT_EQ(w.form->Pagecontrol1->currentIndex(), 0);
+    EXPECT_FALSE(w.form->Calculate1->isEnabled());
+    EXPECT_FALSE(w.form->calculation_modified);
+    EXPECT_TRUE(w.messages.messages.empty());
+}
+
+TEST(MainWindow, CalculatesAnInternalColumn) {
+    Window w;
+    w.internal_column();
+    ASSERT_TRUE(w.form->Calculate1->isEnabled());
+    w.press_f5();
+    EXPECT_TRUE(w.messages.messages.empty());
+    const QStringList rows = w.grid();
+    ASSERT_GE(rows.size(), 35);
+    EXPECT_EQ(rows[0], "d = 300 - 30 - 16/2 - 16/2 | 254.0 mm");
+    EXPECT_EQ(rows[4], "4.53 < 5.00        PASS");
+    EXPECT_EQ(rows[34], "v < vc   therefore no more punching shear reinforcement is required");
+    EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Amber);
+    EXPECT_EQ(w.form->Panel12->rgb(), QColor(250, 225, 100));
+    EXPECT_EQ(w.form->Panel12->line(0), "No of rails:");
+    EXPECT_EQ(w.form->Panel12->line(1), "Rail code:");
+    EXPECT_EQ(w.form->Panel12->line(2), "Spacing:");
+    EXPECT_EQ(w.form->Panel12->line(4), QString::fromStdString(w.form->state().rail_code));
+    EXPECT_EQ(w.form->Panel12->line(5), "125/190");
+    EXPECT_TRUE(w.form->Panel12->line(3).contains("Locations: 1"));
+    // Area table: titles, and the rows 0.5d to U4.
+    EXPECT_EQ(w.form->Mgrid1->item(0, 1)->text(), "  No. of studs");
+    EXPECT_EQ(w.form->Mgrid1->item(1, 0)->text(), "0.5d");
+    EXPECT_EQ(w.form->Mgrid1->item(5, 0)->text(), "U4");
+    EXPECT_EQ(w.form->Mgrid1->item(2, 3)->text(), "5694.72");
+    EXPECT_EQ(w.form->Mgrid1->item(2, 2)->foreground().color(), QColor(0, 128, 0));
+    EXPECT_TRUE(w.form->Print1->isEnabled());
+    EXPECT_TRUE(w.form->Createdxffile1->isEnabled());
+    EXPECT_TRUE(w.form->CheckBox2->isChecked());  // "Auto" on the first outcome
+    // The buffer file was written for the report.
+    EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
+
+    // Typing into a field withdraws the result.
+    w.type(w.form->Edit26, "2500");
+    w.tick();
+    EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Neutral);
+    EXPECT_EQ(w.form->NiceGrid1->rowCount(), 1);
+    EXPECT_FALSE(w.form->Print1->isEnabled());
+}
+
+TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
+    Window w;
+    w.internal_column();
+    EXPECT_TRUE(w.form->Calculate1->isEnabled());
+    struct Case {
+        QLineEdit* field;
+        const char* text;
+        bool allowed;
+    } cases[] = {
+        {w.form->Edit31, "", false},      {w.form->Edit31, "30", true},      {w.form->Edit29, "300.5", false},
+        {w.form->Edit29, "300", true},    {w.form->Edit26, "", false},       {w.form->Edit26, "2400.5", true},
+        {w.form->Edit27, "6e2", false},   {w.form->Edit27, "600", true},     {w.form->Edit34, "abc", false},
+        {w.form->Edit34, "5000", true},
+    };
+    for (const auto& c : cases) {
+        w.messages.messages.clear();
+        w.type(c.field, c.text);
+        w.tick();
+        EXPECT_EQ(w.form->Calculate1->isEnabled(), c.allowed) << c.field->objectName().toStdString() << " " << c.text;
+        EXPECT_EQ(w.form->SpeedButton9->isEnabled(), c.allowed);
+        const bool bad = *c.text && !c.allowed;
+        EXPECT_EQ(MainForm::is_red(c.field), bad) << c.text;
+        if (bad) {
+            EXPECT_EQ(w.texts().back(), "Numerical values only");
+        }
+    }
+    // F5 while the rule fails does nothing at all.
+    w.type(w.form->Edit31, "");
+    w.tick();
+    w.messages.messages.clear();
+    w.press_f5();
+    EXPECT_TRUE(w.messages.messages.empty());
+    EXPECT_EQ(w.form->NiceGrid1->rowCount(), 1);
+}
+
+TEST(MainWindow, TwoFailingChecksGiveTwoMessagesOnOnePress) {
+    Window w;
+    w.internal_column();
+    w.form->BitBtnNew8Click();  // edge column
+    w.type(w.form->Edit29, "199");
+    w.type(w.form->Edit30, "14");
+    w.type(w.form->Edit31, "14");
+    w.type(w.form->Edit39, "900");
+    w.tick();
+    w.messages.messages.clear();
+    w.press_f5();
+    EXPECT_EQ(w.texts(), (std::vector<std::string>{"Slab depth must be greater than or equal to 200 mm.",
+                                                    "Distance to edge too big (max 3*effective depth - 507 mm)"}));
+    EXPECT_EQ(w.form->NiceGrid1->rowCount(), 1);
+}
+
+TEST(MainWindow, StudLengthCases) {
+    struct Case {
+        const char* cover;  // h 300, Ct 30: L = 270 - Cb
+        std::vector<std::string> messages;
+        bool result;
+        bool d20;
+    } cases[] = {
+        {"161", {"Due to the stud length being lower than 110 mm no Corvane® solution is available !"}, false, false},
+        {"160", {"Please be aware, that due to the stud length maximum allowed stud diameter is 10 mm"}, true, false},
+        {"101", {"Please be aware, that due to the stud length maximum allowed stud diameter is 16 mm"}, true, false},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        w.internal_column();
+        w.type(w.form->Edit31, c.cover);
+        w.tick();
+        w.messages.messages.clear();
+        w.press_f5();
+        EXPECT_EQ(w.texts(), c.messages) << "L = " << 270 - std::atoi(c.cover);
+        EXPECT_EQ(w.form->NiceGrid1->rowCount() > 1, c.result);
+        EXPECT_EQ(w.form->stud_buttons[5]->isEnabled(), c.d20);  // "20"
+        EXPECT_FALSE(w.form->stud_buttons[6]->isEnabled());      // "25"
+    }
+}
+
+TEST(MainWindow, Screenshot) {
+    const QByteArray dir = qgetenv("MAVREL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "set MAVREL_SCREENSHOT_DIR to write screenshots";
+    Window w;
+    w.internal_column();
+    w.press_f5();
+    w.form->resize(w.form->sizeHint());
+    w.form->show();
+    QApplication::processEvents();
+    w.form->grab().save(QString::fromLocal8Bit(dir) + "/main_window.png");
+}
