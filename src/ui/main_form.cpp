@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,6 +58,31 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &MainForm::Timer1Timer);
+    qApp->installEventFilter(this);
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Shortcut:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Close:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        refresh_needed_ = true;
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 MainForm::~MainForm() = default;
@@ -176,6 +202,7 @@ void MainForm::check_radioboxes_against_max_allowed_dia() {
 }
 
 void MainForm::Calculate1Click() {
+    mark_changed();
     // The size captions of a wall follow the mode and the return option.
     if (state_.column_position >= kWallEnd) {
         const bool width_only = RadioButton2->isChecked() && settings().limit_wall_return;
@@ -220,6 +247,7 @@ void MainForm::render_commands() {
 }
 
 void MainForm::show_results() {
+    mark_changed();
     const ResultView& v = state_.view;
     NiceGrid1->show_lines(state_.lines);
     Mgrid1->show_table(state_);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <map>
 #include <memory>
 
 #include "design/inputs.h"
@@ -69,6 +70,9 @@ public:
     void check_diameter_against_length();
     void check_radioboxes_against_max_allowed_dia();
     void Timer1Timer();
+    // The main timer re-derives the controls' states only after something
+    // happened (input, a command, a tick of its own), and else twice a second.
+    void mark_changed() { refresh_needed_ = true; }
     void show_results();  // repaint grid, area table, status box and panels from the state
 
     // Support buttons.
@@ -210,6 +214,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_form();
@@ -243,6 +248,10 @@ private:
     MessageSink& messages_;
     DesignState state_;
     QButtonGroup* stud_group_ = nullptr;
+    // A toolbar shows or hides its widgets through their actions.
+    std::map<QWidget*, QAction*> toolbar_actions_;
+    bool refresh_needed_ = true;
+    int idle_ticks_ = 0;
 };
 
 }  // namespace mavrel::ui

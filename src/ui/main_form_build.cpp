@@ -97,7 +97,7 @@ void MainForm::build_form() {
     setWindowTitle(QStringLiteral("Corvane® Design Program"));
     auto* central = new QWidget(this);
     central->setObjectName("central");
-    central->setFixedSize(1184, 720);
+    central->setFixedSize(1214, 720);
     setCentralWidget(central);
     build_menus();
     build_left_strip(central);
@@ -162,7 +162,7 @@ void MainForm::build_menus() {
         b->setIcon(icon(QString::fromLatin1(icon_name)));
         b->setFixedSize(26, 26);
         b->setAutoRaise(true);
-        bar->addWidget(b);
+        toolbar_actions_[b] = bar->addWidget(b);
         return b;
     };
     SpeedButton23 = add("SpeedButton23", "New calculation", "ToolNew");
@@ -183,7 +183,7 @@ void MainForm::build_menus() {
     SpeedButton9->setEnabled(false);
     SpeedButton17->setEnabled(false);
     SpeedButton18->setEnabled(false);
-    for (QToolButton* b : {SpeedButton32, SpeedButton33, SpeedButton29, SpeedButton31}) b->setVisible(false);
+    for (QToolButton* b : {SpeedButton32, SpeedButton33, SpeedButton29, SpeedButton31}) toolbar_actions_[b]->setVisible(false);
 }
 
 void MainForm::build_left_strip(QWidget* parent) {
@@ -201,10 +201,10 @@ void MainForm::build_left_strip(QWidget* parent) {
         b->setAutoFillBackground(true);
         return b;
     };
-    BitBtnNew1 = shape("BitBtnNew1", "Square column", "Square", 6, 84);
-    BitBtnNew2 = shape("BitBtnNew2", "Circular column", "Circle", 61, 84);
-    BitBtnNew3 = shape("BitBtnNew3", "Rectangular column", "Rectangle", 6, 168);
-    BitBtnNew4 = shape("BitBtnNew4", "Wall", "Wall", 61, 168);
+    BitBtnNew1 = shape("BitBtnNew1", "Square column", "ShapeSquare", 6, 84);
+    BitBtnNew2 = shape("BitBtnNew2", "Circular column", "ShapeCircular", 61, 84);
+    BitBtnNew3 = shape("BitBtnNew3", "Rectangular column", "ShapeRectangular", 6, 168);
+    BitBtnNew4 = shape("BitBtnNew4", "Wall", "ShapeWall", 61, 168);
 
     const auto position = [&](const char* name, const char* hint, int y) {
         QToolButton* b = tool(parent, name, hint, 4, y, 110, 82);
@@ -222,22 +222,22 @@ void MainForm::build_left_strip(QWidget* parent) {
 
 void MainForm::build_pages(QWidget* parent) {
     Panel4 = named(new QWidget(parent), "Panel4");
-    Panel4->setGeometry(122, 2, 272, 28);
+    Panel4->setGeometry(122, 2, 302, 28);
     Panel4->setAutoFillBackground(true);
     RadioButton1 = radio(Panel4, "RadioButton1", "Link conversion", 8, 5);
     RadioButton2 = radio(Panel4, "RadioButton2", "Design", 150, 5);
     RadioButton2->setChecked(true);
 
     Pagecontrol1 = named(new QTabWidget(parent), "Pagecontrol1");
-    Pagecontrol1->setGeometry(122, 34, 272, 682);
+    Pagecontrol1->setGeometry(122, 34, 302, 682);
 
     // Project.
     TabSheet1 = named(new QWidget, "TabSheet1");
-    auto* calcs = label(TabSheet1, "", "Calculations:", 6, 6, 250);
+    auto* calcs = label(TabSheet1, "", "Calculations:", 6, 6, 284);
     calcs->setAutoFillBackground(true);
     calcs->setStyleSheet("background: rgb(128,128,128); color: white; padding-left: 3px;");
     TreeView1 = named(new QTreeWidget(TabSheet1), "TreeView1");
-    TreeView1->setGeometry(6, 26, 254, 400);
+    TreeView1->setGeometry(6, 26, 284, 400);
     TreeView1->setHeaderHidden(true);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Button200 = button(TabSheet1, "Button200", "All folders", 6, 430, 90);
@@ -253,7 +253,7 @@ void MainForm::build_pages(QWidget* parent) {
     }
     ColorButton1 = button(TabSheet1, "ColorButton1", "Open calc", 6, 600, 100);
     ColorButton1->setEnabled(false);
-    ColorButton10 = button(TabSheet1, "ColorButton10", "Next tab", 160, 600, 100);
+    ColorButton10 = button(TabSheet1, "ColorButton10", "Next tab", 190, 600, 100);
     Pagecontrol1->addTab(TabSheet1, "Project");
 
     // General.
@@ -273,18 +273,18 @@ void MainForm::build_pages(QWidget* parent) {
     Edit40 = edit(g, "Edit40", 154, 64, 58);
     Label47 = label(g, "Label47", "mm", 216, 64);
     text(g, "Slab depth (h):", 8, 104);
-    Edit29 = edit(g, "Edit29", 144, 104, 58);
-    text(g, "mm", 206, 104);
+    Edit29 = edit(g, "Edit29", 156, 104, 58);
+    text(g, "mm", 218, 104);
     text(g, "Top cover (Ct):", 8, 130);
-    Edit30 = edit(g, "Edit30", 144, 130, 58);
-    text(g, "mm", 206, 130);
+    Edit30 = edit(g, "Edit30", 156, 130, 58);
+    text(g, "mm", 218, 130);
     text(g, "Bottom cover (Cb):", 8, 156);
-    Edit31 = edit(g, "Edit31", 144, 156, 58);
-    text(g, "mm", 206, 156);
+    Edit31 = edit(g, "Edit31", 156, 156, 58);
+    text(g, "mm", 218, 156);
     fcu_caption = label(g, "", "Concrete strength (fcu):", 8, 194);
-    ComboBox2 = combo(g, "ComboBox2", {"25", "30", "35", "40"}, 144, 194, 58);
+    ComboBox2 = combo(g, "ComboBox2", {"25", "30", "35", "40"}, 156, 194, 58);
     ComboBox2->setCurrentIndex(2);
-    fcu_unit = label(g, "", "N/mm ²", 206, 194);
+    fcu_unit = label(g, "", "N/mm ²", 218, 194);
     text(g, "Main reinforcement (T1):", 8, 232);
     ComboBox3 = combo(g, "ComboBox3", kBarDiameters, 6, 254, 46);
     ComboBox3->setCurrentIndex(3);
@@ -294,7 +294,7 @@ void MainForm::build_pages(QWidget* parent) {
     Edit34 = edit(g, "Edit34", 144, 254, 54);
     Edit34->setReadOnly(true);
     Label35 = label(g, "Label35", "mm ²", 200, 254);
-    steel_calculator_t1 = button(g, "steel_calculator_t1", "...", 232, 252, 28);
+    steel_calculator_t1 = button(g, "steel_calculator_t1", "...", 252, 252, 28);
     steel_calculator_t1->setToolTip("Steel area calculator");
     text(g, "Secondary reinforcement  (T2):", 8, 284);
     ComboBox4 = combo(g, "ComboBox4", kBarDiameters, 6, 306, 46);
@@ -305,14 +305,14 @@ void MainForm::build_pages(QWidget* parent) {
     Edit37 = edit(g, "Edit37", 144, 306, 54);
     Edit37->setReadOnly(true);
     Label38 = label(g, "Label38", "mm ²", 200, 306);
-    steel_calculator_t2 = button(g, "steel_calculator_t2", "...", 232, 304, 28);
+    steel_calculator_t2 = button(g, "steel_calculator_t2", "...", 252, 304, 28);
     steel_calculator_t2->setToolTip("Steel area calculator");
     CheckBox7 = check(g, "CheckBox7", "Direct reinforcement area input", 8, 344);
     CheckBox11 = check(g, "CheckBox11", "Turn off rail too close limitation", 8, 370);
     CheckBox11->setChecked(true);
     CheckBox11->setVisible(false);
     ColorButton5 = button(g, "ColorButton5", "Back", 6, 620);
-    ColorButton2 = button(g, "ColorButton2", "Next", 180, 620);
+    ColorButton2 = button(g, "ColorButton2", "Next", 208, 620);
     Pagecontrol1->addTab(General_input_page, "General");
 
     // Design input.
@@ -349,7 +349,7 @@ void MainForm::build_pages(QWidget* parent) {
     Edit51 = edit(d, "Edit51", 144, 302, 58);
     Label76 = label(d, "Label76", "N/mm ²", 206, 302);
     ColorButton6 = button(d, "ColorButton6", "Back", 6, 620);
-    ColorButton4 = button(d, "ColorButton4", "Next", 180, 620);
+    ColorButton4 = button(d, "ColorButton4", "Next", 208, 620);
     Pagecontrol1->addTab(Design_input_page, "Design input");
 
     // Link conversion.
@@ -376,7 +376,7 @@ void MainForm::build_pages(QWidget* parent) {
     CheckBox6 = check(l, "CheckBox6", "Input link area", 8, 280);
     BitBtn1 = button(l, "BitBtn1", "Clear values", 8, 310, 110);
     ColorButton7 = button(l, "ColorButton7", "Back", 6, 620);
-    ColorButton3 = button(l, "ColorButton3", "Calculate", 180, 620);
+    ColorButton3 = button(l, "ColorButton3", "Calculate", 208, 620);
     Pagecontrol1->addTab(Link_conversion_page, "Link conversion");
 
     // Voids.
@@ -425,19 +425,19 @@ void MainForm::build_pages(QWidget* parent) {
     CheckBox8 = check(SortGrid1->viewport(), "CheckBox8", "", 21 + 35 + 35 + 34 + 34 + 12, 22);
     Panel14->setVisible(false);
     ColorButton9 = button(v, "ColorButton9", "Back", 6, 620);
-    ColorButton8 = button(v, "ColorButton8", "Calculate", 180, 620);
+    ColorButton8 = button(v, "ColorButton8", "Calculate", 208, 620);
     Pagecontrol1->addTab(TabSheet2, "Voids");
 }
 
 void MainForm::build_results(QWidget* parent) {
-    Beveles2 = bevel(parent, "Beveles2", " Layout  ", 400, 0, 385, 396);
+    Beveles2 = bevel(parent, "Beveles2", " Layout  ", 430, 0, 385, 396);
     Image_canvas = named(new LayoutImage(Beveles2), "Image_canvas");
     Image_canvas->move(8, 20);
 
     Panel12 = named(new StatusPanel(parent), "Panel12");
-    Panel12->setGeometry(400, 400, 385, 46);
+    Panel12->setGeometry(430, 400, 385, 46);
 
-    Panel9 = bevel(parent, "Panel9", " Force spacing  ", 792, 0, 388, 72);
+    Panel9 = bevel(parent, "Panel9", " Force spacing  ", 822, 0, 388, 72);
     Panel9->setObjectName("Panel9");
     CheckBox1 = check(Panel9, "CheckBox1", "Use forced spacings", 8, 18);
     Label57 = label(Panel9, "Label57", "First stud", 8, 46);
@@ -447,7 +447,7 @@ void MainForm::build_results(QWidget* parent) {
     Edit42 = edit(Panel9, "Edit42", 290, 46, 44);
     Label62 = label(Panel9, "Label62", "mm", 338, 46);
 
-    Panel10 = bevel(parent, "Panel10", " Stud  ", 792, 74, 388, 48);
+    Panel10 = bevel(parent, "Panel10", " Stud  ", 822, 74, 388, 48);
     stud_group_ = new QButtonGroup(this);
     for (int i = 0; i < 7; ++i) {
         const QByteArray name = "RadioButton" + QByteArray::number(3 + i);
@@ -458,7 +458,7 @@ void MainForm::build_results(QWidget* parent) {
     stud_buttons[0]->setEnabled(false);
     CheckBox2 = check(Panel10, "CheckBox2", "Auto", 326, 20);
 
-    Panel11 = bevel(parent, "Panel11", " Add/remove rails  ", 792, 124, 388, 126);
+    Panel11 = bevel(parent, "Panel11", " Add/remove rails  ", 822, 124, 388, 126);
     Image2 = label(Panel11, "Image2", "", 134, 30);
     Image2->setGeometry(134, 30, 120, 72);
     Image2->setPixmap(picture(QStringLiteral("AddRails_off"), QSize(120, 72)));
@@ -484,7 +484,7 @@ void MainForm::build_results(QWidget* parent) {
     }
 
     Panel13 = named(new QWidget(parent), "Panel13");
-    Panel13->setGeometry(792, 252, 388, 30);
+    Panel13->setGeometry(822, 252, 388, 30);
     const char* view_hints[7] = {"Zoom in", "Zoom out", "Move left", "Move right", "Move up", "Move down", "Reset"};
     const char* view_text[7] = {"+", "−", "←", "→", "↑", "↓", "Reset"};
     for (int i = 0; i < 7; ++i) {
@@ -496,21 +496,22 @@ void MainForm::build_results(QWidget* parent) {
     }
 
     Mgrid1 = named(new AreaGrid(parent), "Mgrid1");
-    Mgrid1->setGeometry(792, 286, 241, 166);
-    Label49 = label(parent, "Label49", "", 1040, 290, 140);
+    Mgrid1->setGeometry(822, 286, 296, 166);
+    Label49 = label(parent, "Label49", "", 1112, 290, 140);
     Label49->setWordWrap(true);
-    Label49->resize(140, 34);
-    Label83 = label(parent, "Label83", "Load reduction applied", 1040, 330, 140);
-    Label42 = label(parent, "Label42", "Perimeter reduction applied", 1040, 350, 140);
-    Label60 = label(parent, "Label60", "Number of studs modified (by user)", 1040, 370, 140);
+    Label49->resize(98, 50);
+    Label83 = label(parent, "Label83", "Load reduction applied", 1112, 342, 98);
+    Label42 = label(parent, "Label42", "Perimeter reduction applied", 1112, 376, 98);
+    Label60 = label(parent, "Label60", "Number of studs modified (by user)", 1112, 410, 98);
     Label60->setWordWrap(true);
-    Label60->resize(140, 34);
+    Label60->resize(98, 50);
     for (QLabel* w : {Label83, Label42, Label60}) w->setVisible(false);
 
-    Beveles1 = bevel(parent, "Beveles1", " Results  ", 400, 456, 780, 262);
+    Beveles1 = bevel(parent, "Beveles1", " Results  ", 430, 456, 780, 262);
     NiceGrid1 = named(new ResultsGrid(Beveles1), "NiceGrid1");
     NiceGrid1->setGeometry(8, 20, 764, 234);
-    NiceGrid1->setColumnWidth(0, 640);
+    NiceGrid1->setColumnWidth(0, 610);
+    NiceGrid1->setColumnWidth(2, 110);
     Panel8 = named(new QWidget(Beveles1), "Panel8");
     Panel8->setGeometry(8, 20, 764, 234);
     Panel8->setAutoFillBackground(true);
@@ -519,7 +520,7 @@ void MainForm::build_results(QWidget* parent) {
     Image3->setAlignment(Qt::AlignCenter);
 
     Panel5 = named(new QLabel(parent), "Panel5");
-    Panel5->setGeometry(400, 0, 780, 718);
+    Panel5->setGeometry(430, 0, 780, 718);
     static_cast<QLabel*>(Panel5)->setPixmap(picture(QStringLiteral("ProductRange"), QSize(780, 718)));
     static_cast<QLabel*>(Panel5)->setAutoFillBackground(true);
     Panel5->raise();

@@ -98,6 +98,7 @@ void MainForm::connect_handlers() {
 }
 
 void MainForm::field_changed(QLineEdit* e, const QString& text) {
+    mark_changed();
     const std::string name = e->objectName().toStdString();
     if (text.isEmpty()) {
         set_red(e, false);
@@ -387,7 +388,7 @@ void MainForm::apply_direct_input_switch() {
     Label37->setText(direct ? "Area:" : "c/c =");
     Label32->setText(direct ? "dia" : "dia @");
     Label36->setText(direct ? "dia" : "dia @");
-    const int label_x = direct ? 90 : 115, edit_x = direct ? 120 : 144, unit_x = direct ? 177 : 200;
+    const int label_x = direct ? 86 : 115, edit_x = direct ? 124 : 144, unit_x = direct ? 181 : 200;
     Label34->move(label_x, Label34->y());
     Label37->move(label_x, Label37->y());
     Edit34->move(edit_x, Edit34->y());
@@ -406,6 +407,7 @@ void MainForm::clear_link_input() {
 }
 
 void MainForm::New1Click() {
+    mark_changed();
     if (!state_.quiet_mode &&
         messages_.ask("New calculation", "Are you sure you want to clear all the values ?", false) !=
             MessageSink::Answer::Yes)
@@ -540,6 +542,10 @@ void MainForm::Timer1Timer() {
         starting_up = false;
         if (app_.command_line_run) app_.command_line_run(command_line);
     }
+
+    if (!refresh_needed_ && ++idle_ticks_ < 50) return;
+    refresh_needed_ = false;
+    idle_ticks_ = 0;
 
     ResultView& v = state_.view;
     if (!state_.status.enabled) {
@@ -676,28 +682,33 @@ void MainForm::Timer1Timer() {
 }
 
 void MainForm::turn_master_copy(bool on) {
-    for (QWidget* w : {static_cast<QWidget*>(SpeedButton29), static_cast<QWidget*>(SpeedButton31),
-                       static_cast<QWidget*>(SpeedButton32), static_cast<QWidget*>(SpeedButton33),
-                       static_cast<QWidget*>(Label80), static_cast<QWidget*>(Label105), static_cast<QWidget*>(Edit52),
+    for (QWidget* w : {static_cast<QWidget*>(Label80), static_cast<QWidget*>(Label105), static_cast<QWidget*>(Edit52),
                        static_cast<QWidget*>(Edit53), static_cast<QWidget*>(Button200), static_cast<QWidget*>(CheckBox11),
                        static_cast<QWidget*>(Button2)})
         set_visible(w, on);
+    for (QToolButton* b : {SpeedButton29, SpeedButton31, SpeedButton32, SpeedButton33}) {
+        QAction* a = toolbar_actions_[b];
+        if (a->isVisible() != on) a->setVisible(on);
+    }
     if (Minimumlayout1->isVisible() != on) Minimumlayout1->setVisible(on);
 }
 
 void MainForm::check_if_tab_enabled() {
     const auto white = [](QWidget* w) { return w->palette().color(QPalette::Base) == QColor(Qt::white); };
+    const auto enable_tab = [this](int index, bool on) {
+        if (Pagecontrol1->isTabEnabled(index) != on) Pagecontrol1->setTabEnabled(index, on);
+    };
     bool general_complete = true;
     for (QLineEdit* e : {Edit27, Edit28, Edit39, Edit40, Edit29, Edit30, Edit31, Edit33, Edit34, Edit36, Edit37})
         general_complete = general_complete && white(e);
-    if (RadioButton1->isEnabled()) Pagecontrol1->setTabEnabled(3, general_complete);
-    if (RadioButton2->isEnabled()) Pagecontrol1->setTabEnabled(2, general_complete);
+    if (RadioButton1->isEnabled()) enable_tab(3, general_complete);
+    if (RadioButton2->isEnabled()) enable_tab(2, general_complete);
     // The "Design input" page must be complete before the "Voids" page opens.
     if (RadioButton2->isChecked() && RadioButton2->isEnabled()) {
         const bool design_complete = white(Edit26) && white(ComboBox1) &&
                                      Edit43->palette().color(QPalette::Base) != QColor(202, 231, 250) &&
                                      Edit44->palette().color(QPalette::Base) != QColor(202, 231, 250) && white(Edit45);
-        Pagecontrol1->setTabEnabled(4, Pagecontrol1->isTabEnabled(2) && design_complete);
+        enable_tab(4, Pagecontrol1->isTabEnabled(2) && design_complete);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "design/number_format.h"
 
@@ -52,6 +53,7 @@ ResultsGrid::ResultsGrid(QWidget* parent) : QTableWidget(1, 3, parent) {
     setColumnWidth(2, 90);
     setWordWrap(false);
     setFrameShape(QFrame::StyledPanel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     setPalette(pal);
@@ -125,16 +127,13 @@ AreaGrid::AreaGrid(QWidget* parent) : QTableWidget(9, 4, parent) {
 
 void AreaGrid::clear_table() {
     clearContents();
-    setColumnWidth(0, 44);
-    setColumnWidth(1, 73);
-    setColumnWidth(2, 59);
-    setColumnWidth(3, 59);
+    setColumnWidth(0, 48);
+    setColumnWidth(1, 100);
+    setColumnWidth(2, 72);
+    setColumnWidth(3, 72);
     const char* titles[4] = {"Perim.", "  No. of studs", " Area prov.", "  Area req."};
     for (int c = 0; c < 4; ++c) {
         auto* item = new QTableWidgetItem(titles[c]);
-        QFont f = font();
-        f.setBold(true);
-        item->setFont(f);
         item->setBackground(palette().color(QPalette::Button));
         setItem(0, c, item);
     }
@@ -187,17 +186,26 @@ void StatusPanel::paintEvent(QPaintEvent*) {
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
-    const int ascent = p.fontMetrics().ascent();
-    // Captions in the left column, values beside them, at their own offsets.
+    const QFontMetrics fm = p.fontMetrics();
+    const int ascent = fm.ascent();
     const bool layout_lines = !box_.caption_rails.empty();
     if (layout_lines) {
-        p.drawText(6, 4 + ascent, QString::fromStdString(box_.caption_rails));
-        p.drawText(6, 18 + ascent, QString::fromStdString(box_.caption_code));
-        p.drawText(6, 31 + ascent, QString::fromStdString(box_.caption_spacing));
+        // Captions in the left column, the values beside the widest of them.
+        const QString captions[3] = {QString::fromStdString(box_.caption_rails), QString::fromStdString(box_.caption_code),
+                                     QString::fromStdString(box_.caption_spacing)};
+        int value_x = 62;
+        for (const QString& c : captions) value_x = std::max(value_x, 8 + fm.horizontalAdvance(c) + 10);
+        const int tops[3] = {2, 16, 30};
+        for (int i = 0; i < 3; ++i) p.drawText(8, tops[i] + ascent, captions[i]);
+        p.drawText(value_x, tops[0] + ascent, QString::fromStdString(box_.line_1));
+        p.drawText(value_x, tops[1] + ascent, QString::fromStdString(box_.line_2));
+        p.drawText(value_x, tops[2] + ascent, QString::fromStdString(box_.line_3));
+        return;
     }
-    p.drawText(box_.line_1_left, box_.line_1_top + ascent, QString::fromStdString(box_.line_1));
-    p.drawText(box_.line_2_left, box_.line_2_top + ascent, QString::fromStdString(box_.line_2));
-    if (layout_lines) p.drawText(box_.line_3_left, 31 + ascent, QString::fromStdString(box_.line_3));
+    // The two-line verdicts stand centred in the box.
+    const QString l1 = QString::fromStdString(box_.line_1), l2 = QString::fromStdString(box_.line_2);
+    p.drawText((width() - fm.horizontalAdvance(l1)) / 2, 8 + ascent, l1);
+    p.drawText((width() - fm.horizontalAdvance(l2)) / 2, 24 + ascent, l2);
 }
 
 }  // namespace mavrel::ui
