@@ -56,8 +56,7 @@ QFont font(double pixels, bool bold, bool italic) {
 
 QFont symbol_font(double pixels, Emph e) { return font(pixels, e != Emph::Muted, true); }
 
-void halo_text(QPainter& p, QPointF centre, const QString& text, const QFont& f, const QColor& fg,
-               const QColor& halo) {
+void halo_text(QPainter& p, QPointF centre, const QString& text, const QFont& f, const QColor& fg, const QColor& halo) {
     const QSizeF sz = text_size(f, text);
     const QRectF r(centre.x() - sz.width() / 2, centre.y() - sz.height() / 2, sz.width(), sz.height());
     p.save();
@@ -114,8 +113,11 @@ Support typical_support(Shape shape, Position position) {
 }
 
 Plan::Plan(QPainter& p, const QRectF& frame, const QRectF& model)
-    : p_(p), frame_(frame), s_(std::min(frame.width() / model.width(), frame.height() / model.height())),
-      ox_(frame.center().x() - model.center().x() * s_), oy_(frame.center().y() - model.center().y() * s_) {}
+    : p_(p),
+      frame_(frame),
+      s_(std::min(frame.width() / model.width(), frame.height() / model.height())),
+      ox_(frame.center().x() - model.center().x() * s_),
+      oy_(frame.center().y() - model.center().y() * s_) {}
 
 QRectF Plan::view() const {
     return {(frame_.left() - ox_) / s_, (frame_.top() - oy_) / s_, frame_.width() / s_, frame_.height() / s_};
@@ -196,9 +198,7 @@ void draw_slab(const Plan& plan, const Support& s, double edge_width) {
     const QPointF k = s.slab_corner();
     switch (s.position) {
     case Position::Edge:
-    case Position::WallEdge:
-        p.drawLine(plan.at(view.left(), s.edge_y()), plan.at(view.right(), s.edge_y()));
-        break;
+    case Position::WallEdge: p.drawLine(plan.at(view.left(), s.edge_y()), plan.at(view.right(), s.edge_y())); break;
     case Position::InternalCorner:
         p.drawPolyline(QPolygonF{plan.at(view.right(), k.y()), plan.at(k), plan.at(k.x(), view.bottom())});
         break;
@@ -462,8 +462,7 @@ QPainterPath support_path(const Plan& plan, const Support& s) {
 
 }  // namespace
 
-void draw_perimeter(const Plan& plan, const Support& s, double r, const QColor& c, double width,
-                    Qt::PenStyle style) {
+void draw_perimeter(const Plan& plan, const Support& s, double r, const QColor& c, double width, Qt::PenStyle style) {
     bool closed = false;
     QPolygonF line = perimeter_line(s, r, closed);
     for (QPointF& pt : line) pt = plan.at(pt);
@@ -496,15 +495,14 @@ QPainterPath perimeter_area(const Plan& plan, const Support& s, double r) {
 
 // ---- Marks ----------------------------------------------------------------------
 
-void arrow_head(QPainter& p, QPointF tip, QPointF direction, double length, double half_width,
-                const QColor& c) {
+void arrow_head(QPainter& p, QPointF tip, QPointF direction, double length, double half_width, const QColor& c) {
     const QPointF d = unit(direction);
     const QPointF n = normal(d);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(c);
-    p.drawPolygon(QPolygonF{tip, tip - d * length + n * half_width, tip - d * length * 0.82,
-                            tip - d * length - n * half_width});
+    p.drawPolygon(
+        QPolygonF{tip, tip - d * length + n * half_width, tip - d * length * 0.82, tip - d * length - n * half_width});
     p.restore();
 }
 
@@ -573,8 +571,7 @@ void force_arrow(QPainter& p, QPointF tail, QPointF tip, const QColor& c, double
     p.restore();
 }
 
-void distributed_load(QPainter& p, double x0, double x1, double y_base, double height, const QColor& c,
-                      int arrows) {
+void distributed_load(QPainter& p, double x0, double x1, double y_base, double height, const QColor& c, int arrows) {
     p.save();
     p.setPen(pen(c, 1.4));
     p.drawLine(QPointF(x0, y_base - height), QPointF(x1, y_base - height));
@@ -617,8 +614,8 @@ void break_line(QPainter& p, QPointF from, QPointF to, const QColor& c, double w
     const QPointF m = (from + to) / 2;
     p.save();
     p.setPen(pen(c, width));
-    p.drawPolyline(QPolygonF{from - d * 5, m - d * z, m - d * z * 0.35 + n * z, m + d * z * 0.35 - n * z,
-                             m + d * z, to + d * 5});
+    p.drawPolyline(
+        QPolygonF{from - d * 5, m - d * z, m - d * z * 0.35 + n * z, m + d * z * 0.35 - n * z, m + d * z, to + d * 5});
     p.restore();
 }
 

@@ -40,15 +40,7 @@ inline const QColor disabled{168, 168, 168};
 }  // namespace colour
 
 enum class Shape : std::uint8_t { Square, Circular, Rectangular, Wall };
-enum class Position : std::uint8_t {
-    Internal,
-    InternalCorner,
-    ExternalCorner,
-    Edge,
-    WallEnd,
-    WallCorner,
-    WallEdge
-};
+enum class Position : std::uint8_t { Internal, InternalCorner, ExternalCorner, Edge, WallEnd, WallCorner, WallEdge };
 
 // How strongly a mark is drawn: the quantity a field asks for is highlighted.
 enum class Emph : std::uint8_t { Normal, Highlight, Muted };
@@ -139,18 +131,17 @@ QPainterPath perimeter_area(const Plan& plan, const Support& s, double r);
 
 // ---- Marks --------------------------------------------------------------------
 
-void arrow_head(QPainter& p, QPointF tip, QPointF direction, double length, double half_width,
-                const QColor& c);
+void arrow_head(QPainter& p, QPointF tip, QPointF direction, double length, double half_width, const QColor& c);
 
-// Dimension line from p1 to p2 (pixels). Extension lines run from ext1 and
-// ext2, the points measured, to the ends of the line. A dimension too short for
+// Dimension line from p1 to p2 (pixels). Extension lines run from the points
+// measured (ext.from1, ext.from2) to the ends of the line. A dimension too short for
 // its letter gets its arrows outside and the letter beside it, on label_side
 // (+1 right of p1->p2 turned a quarter clockwise, -1 the other side).
 struct Ext {
     std::optional<QPointF> from1, from2;
 };
-void dimension(QPainter& p, QPointF p1, QPointF p2, const QString& label, Emph e, Ext ext = {},
-               int label_side = 1, double letter_px = 17);
+void dimension(QPainter& p, QPointF p1, QPointF p2, const QString& label, Emph e, Ext ext = {}, int label_side = 1,
+               double letter_px = 17);
 // Dimension of the distance a-b drawn `offset` pixels to the side of it
 // (positive: right of a->b turned a quarter clockwise, i.e. below a
 // left-to-right line).
@@ -158,15 +149,13 @@ void offset_dimension(QPainter& p, QPointF a, QPointF b, double offset, const QS
                       double letter_px = 17);
 
 // Force arrow with its tip on `tip`, drawn from `tail`.
-void force_arrow(QPainter& p, QPointF tail, QPointF tip, const QColor& c, double shaft = 4.0,
-                 double head = 16.0);
+void force_arrow(QPainter& p, QPointF tail, QPointF tip, const QColor& c, double shaft = 4.0, double head = 16.0);
 // Row of small load arrows standing on the span, with the bar over them.
-void distributed_load(QPainter& p, double x0, double x1, double y_base, double height, const QColor& c,
-                      int arrows);
+void distributed_load(QPainter& p, double x0, double x1, double y_base, double height, const QColor& c, int arrows);
 // Moment about an axis: an elliptical arc with an arrow at its end (angles
 // in degrees, counter-clockwise from +x, as QPainter counts them).
-void moment_arc(QPainter& p, QPointF centre, double rx, double ry, double start, double span,
-                const QColor& c, double width = 2.2);
+void moment_arc(QPainter& p, QPointF centre, double rx, double ry, double start, double span, const QColor& c,
+                double width = 2.2);
 // Zig-zag break line across a cut member.
 void break_line(QPainter& p, QPointF from, QPointF to, const QColor& c, double width = 1.0);
 // Leader from a label to a point, ending in a dot.
@@ -180,9 +169,9 @@ struct SlabSection {
     double column_width = 90;  // under the slab's middle, 0 for none
     double column_offset = 0;  // from the slab's middle to the column's
     double column_drop = 46;
-    double ct = 20, cb = 20;   // covers
-    double t1 = 11, t2 = 11;   // bar diameters
-    double pitch = 30;         // spacing of the T2 bars seen end on
+    double ct = 20, cb = 20;                     // covers
+    double t1 = 11, t2 = 11;                     // bar diameters
+    double pitch = 30;                           // spacing of the T2 bars seen end on
     bool left_face = false, right_face = false;  // slab edge instead of a break
     bool studs = true;
     bool bottom_bars = true;

@@ -294,12 +294,6 @@ QString corner_note(Position p) {
     return {};
 }
 
-// A plan of the support in `frame`, with `margin` mm of slab round it.
-Plan support_plan(QPainter& p, const QRectF& frame, const Support& s, double margin) {
-    Plan plan(p, frame.adjusted(6, 6, -6, -6), plan_extent(s, margin));
-    return plan;
-}
-
 void slab_edge_label(const Plan& plan, const Support& s) {
     if (s.position == Position::Internal || s.position == Position::WallEnd || s.position == Position::WallCorner)
         return;
@@ -316,8 +310,7 @@ void slab_edge_label(const Plan& plan, const Support& s) {
         p.drawText(QRectF(f.right() - 124, k.y() - 17, 120, 15), Qt::AlignRight | Qt::AlignBottom,
                    QStringLiteral("slab edge"));
     } else {
-        p.drawText(QRectF(k.x() + 5, f.top() + 3, 120, 15), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("slab edge"));
+        p.drawText(QRectF(k.x() + 5, f.top() + 3, 120, 15), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("slab edge"));
     }
     p.restore();
 }
@@ -392,7 +385,7 @@ void draw_help_support(QPainter& p, const Entry& e) {
     const bool width_only = s.is_wall() && e.detail == kWidthOnly;
     drawing_sheet(p, kDrawing);
     const double margin = s.is_wall() ? 300 : (s.position == Position::Internal ? 250 : 320);
-    const Plan plan = support_plan(p, kDrawing, s, margin);
+    const Plan plan(p, kDrawing.adjusted(6, 6, -6, -6), plan_extent(s, margin));
     draw_slab(plan, s);
     if (!s.is_wall()) draw_centre_lines(plan, s, 70);
     draw_support(plan, s);
@@ -408,7 +401,8 @@ void draw_help_support(QPainter& p, const Entry& e) {
                                    : QStringLiteral("length of wall taken from its end, mm");
         if (width_only) {
             items << LegendItem{"b", QStringLiteral("Wall width: the thickness of the wall, mm")};
-            items << LegendItem{"a", QStringLiteral("Return length, taken by the program as the smaller of 1.5 d and 2 b"),
+            items << LegendItem{"a",
+                                QStringLiteral("Return length, taken by the program as the smaller of 1.5 d and 2 b"),
                                 Emph::Muted};
             note = QStringLiteral("Design with the return length limited in the default values.");
         } else {
@@ -491,8 +485,8 @@ void draw_help_load(QPainter& p, const Entry& e) {
     // Section across the support: upright in plan (an edge above the support
     // shows as the slab face on the left), across a wall that runs upright.
     const bool cut_upright = s.position != Position::WallEnd && s.position != Position::WallCorner;
-    const bool face = s.position == Position::Edge || s.position == Position::InternalCorner ||
-                      s.position == Position::WallEdge;
+    const bool face =
+        s.position == Position::Edge || s.position == Position::InternalCorner || s.position == Position::WallEdge;
     SlabSection sec;
     sec.column_width = s.is_wall() ? 52 : (s.shape == Shape::Rectangular ? 70 : 92);
     const double cx = kDrawing.center().x() + (face ? -34 : 0);
@@ -524,13 +518,16 @@ void draw_help_load(QPainter& p, const Entry& e) {
     QString note;
     if (veff) {
         items << LegendItem{"Veff", QStringLiteral("Effective design shear with the allowance for moments, kN")};
-        items << LegendItem{"Vt", QStringLiteral("Shear before it; Veff = ") + factors(s.position) + QStringLiteral(" × Vt"),
+        items << LegendItem{"Vt",
+                            QStringLiteral("Shear before it; Veff = ") + factors(s.position) + QStringLiteral(" × Vt"),
                             Emph::Muted};
         note = QStringLiteral("Taken as it stands: no factor or moment is added.");
     } else {
-        items << LegendItem{"Vt", QStringLiteral("Design shear transferred to the support, kN, before the allowance for moments")};
-        items << LegendItem{"Veff", QStringLiteral("= load factor × Vt, ") + factors(s.position) +
-                                        (moments_allowed(s.position) ? QStringLiteral(", or from Mx and My") : QString()),
+        items << LegendItem{
+            "Vt", QStringLiteral("Design shear transferred to the support, kN, before the allowance for moments")};
+        items << LegendItem{"Veff",
+                            QStringLiteral("= load factor × Vt, ") + factors(s.position) +
+                                (moments_allowed(s.position) ? QStringLiteral(", or from Mx and My") : QString()),
                             Emph::Muted};
     }
     draw_legend(p, kLegendTop, QStringLiteral("Shear load"), items, note);
@@ -598,7 +595,8 @@ void draw_help_moment(QPainter& p, const Entry& e) {
     if (edge) {
         items << LegendItem{"Mx", QStringLiteral("Moment about the axis along the slab edge, kNm: Veff = 1.25 Vt")};
         items << LegendItem{"My", QStringLiteral("Moment about the axis at right angles to the edge, kNm")};
-        items << LegendItem{"Xy", QStringLiteral("Side of the first perimeter at right angles to the edge"), Emph::Muted};
+        items << LegendItem{"Xy", QStringLiteral("Side of the first perimeter at right angles to the edge"),
+                            Emph::Muted};
         note = QStringLiteral("Veff = Vt (1.25 + 1.5 My / (Vt Xy)); the larger value governs.");
     } else {
         items << LegendItem{"Mx", QStringLiteral("Design moment about the x axis, kNm")};
@@ -643,10 +641,11 @@ void draw_help_load_reduction(QPainter& p, const Entry& e) {
                Qt::AlignLeft, QStringLiteral("U2"));
     p.restore();
 
-    draw_legend(p, kLegendTop, QStringLiteral("Load reduction"),
-                {LegendItem{"w", QStringLiteral("Load on the slab, kN/m², taken off the shear inside each perimeter")},
-                 LegendItem{"A", QStringLiteral("Area inside the perimeter, less the column")}},
-                QStringLiteral("Reduction = w × A, perimeter by perimeter."));
+    draw_legend(
+        p, kLegendTop, QStringLiteral("Load reduction"),
+        {LegendItem{"w", QStringLiteral("Load on the slab, kN per m², taken off the shear inside each perimeter")},
+         LegendItem{"A", QStringLiteral("Area inside the perimeter, less the column")}},
+        QStringLiteral("Reduction = w × A, perimeter by perimeter."));
 
     // Section key with the load spread over the perimeter.
     drawing_sheet(p, kInset);
@@ -750,8 +749,10 @@ void draw_help_opening(QPainter& p, const Entry& e) {
     const QPointF o = plan.at(box.left() - 150, box.top() - 150);
     force_arrow(p, o, o + QPointF(34, 0), colour::ink, 1.3, 8);
     force_arrow(p, o, o + QPointF(0, 34), colour::ink, 1.3, 8);
-    halo_text(p, o + QPointF(42, 0), QStringLiteral("x"), symbol_font(13, Emph::Normal), colour::ink, QColor(0, 0, 0, 0));
-    halo_text(p, o + QPointF(0, 42), QStringLiteral("y"), symbol_font(13, Emph::Normal), colour::ink, QColor(0, 0, 0, 0));
+    halo_text(p, o + QPointF(42, 0), QStringLiteral("x"), symbol_font(13, Emph::Normal), colour::ink,
+              QColor(0, 0, 0, 0));
+    halo_text(p, o + QPointF(0, 42), QStringLiteral("y"), symbol_font(13, Emph::Normal), colour::ink,
+              QColor(0, 0, 0, 0));
 
     draw_legend(p, kLegend, QStringLiteral("Opening near the column"),
                 {LegendItem{"e", QStringLiteral("Size of the opening along y, mm")},
@@ -927,7 +928,8 @@ void draw_help_bars(QPainter& p, const Entry& e) {
     const Emph hi = Emph::Highlight;
     const Emph t1_emph = t1 ? hi : Emph::Normal, t2_emph = t1 ? Emph::Normal : hi;
     const QString layer = t1 ? QStringLiteral("T1") : QStringLiteral("T2");
-    const QString title = t1 ? QStringLiteral("Main reinforcement (T1)") : QStringLiteral("Secondary reinforcement (T2)");
+    const QString title =
+        t1 ? QStringLiteral("Main reinforcement (T1)") : QStringLiteral("Secondary reinforcement (T2)");
     const QString which = t1 ? QStringLiteral("the outer layer of the top bars")
                              : QStringLiteral("the second layer, under T1 and at right angles to it");
     const QColor none(0, 0, 0, 0);
@@ -940,8 +942,8 @@ void draw_help_bars(QPainter& p, const Entry& e) {
         s.t2_emph = t2_emph;
         s.slab.setWidth(s.slab.width() - 10);
         draw_slab_section(p, s);
-        const QPointF bar = t1 ? QPointF(s.slab.left() + 80, s.t1_centre())
-                               : QPointF(s.t2_near(s.slab.left() + 80), s.t2_centre());
+        const QPointF bar =
+            t1 ? QPointF(s.slab.left() + 80, s.t1_centre()) : QPointF(s.t2_near(s.slab.left() + 80), s.t2_centre());
         const QPointF zoom(kDrawing.right() - 74, kDrawing.top() + 58);
         const double zr = 40;
         const double dia = 34;
@@ -1048,7 +1050,8 @@ void draw_help_bars(QPainter& p, const Entry& e) {
         items << LegendItem{"s", QStringLiteral("Bar spacing, centre to centre, mm")};
         note = layer + QStringLiteral(" is ") + which + QStringLiteral("; its area per metre follows.");
     } else {
-        items << LegendItem{"As", QStringLiteral("Area of the ") + layer + QStringLiteral(" bars, mm² per metre width")};
+        items << LegendItem{"As",
+                            QStringLiteral("Area of the ") + layer + QStringLiteral(" bars, mm² per metre width")};
         items << LegendItem{"Ø", QStringLiteral("Bar diameter, for the effective depth"), Emph::Muted};
         note = QStringLiteral("Direct reinforcement area input: the area is typed, not worked out.");
     }
@@ -1125,7 +1128,8 @@ void draw_add_rails(QPainter& p, const Entry& e, bool off) {
 }
 
 QPolygonF convex_hull(std::vector<QPointF> pts) {
-    std::sort(pts.begin(), pts.end(), [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    std::sort(pts.begin(), pts.end(),
+              [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
     auto cross = [](QPointF o, QPointF a, QPointF b) {
         return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
     };
@@ -1173,8 +1177,8 @@ void draw_shape_button(QPainter& p, const Entry& e) {
     auto extent = [&](const Prism& pr) {
         QRectF r;
         double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-        for (const QPointF& b : pr.base) x0 = std::min(x0, b.x()), x1 = std::max(x1, b.x()), y0 = std::min(y0, b.y()),
-                                        y1 = std::max(y1, b.y());
+        for (const QPointF& b : pr.base)
+            x0 = std::min(x0, b.x()), x1 = std::max(x1, b.x()), y0 = std::min(y0, b.y()), y1 = std::max(y1, b.y());
         const QRectF slab(QPointF(x0 - overhang, y0 - overhang), QPointF(x1 + overhang, y1 + overhang));
         for (QPointF c : {slab.topLeft(), slab.topRight(), slab.bottomLeft(), slab.bottomRight()}) {
             for (double z : {0.0, height, height + plate}) {
@@ -1285,8 +1289,8 @@ void draw_logo(QPainter& p, const Entry&) {
     p.restore();
 }
 
-void text_on_arc(QPainter& p, QPointF centre, double radius, double mid_angle_deg, const QString& text,
-                 const QFont& f, bool top) {
+void text_on_arc(QPainter& p, QPointF centre, double radius, double mid_angle_deg, const QString& text, const QFont& f,
+                 bool top) {
     const QFontMetricsF fm(f);
     double total = 0;
     for (QChar ch : text) total += fm.horizontalAdvance(ch);

@@ -73,8 +73,8 @@ const QList<Group>& groups() {
           "AddRailsWallEnd", "AddRailsWallCorner", "AddRailsWallEdge", "AddRails_off"}},
         {"report logos", {"logo_print", "Kestrow_logo_print"}},
         {"toolbar",
-         {"ToolNew", "ToolOpen", "ToolSave", "ToolPrint", "ToolCalculate", "ToolDxf", "ToolMinimumLayout",
-          "ToolSearch", "ToolHelp", "ToolWorstCase", "ToolHoles", "ToolRecords"}},
+         {"ToolNew", "ToolOpen", "ToolSave", "ToolPrint", "ToolCalculate", "ToolDxf", "ToolMinimumLayout", "ToolSearch",
+          "ToolHelp", "ToolWorstCase", "ToolHoles", "ToolRecords"}},
     };
     return all;
 }
@@ -218,22 +218,24 @@ TEST(Pictures, AnySizeIsDrawnAfresh) {
         const char* name;
         QSize size;
     } cases[] = {
-        {"HelpSquareEdge", {300, 165}},      // half
-        {"HelpSquareEdge", {1200, 660}},     // twice
-        {"HelpSlab", {400, 400}},            // other proportions: centred
+        {"HelpSquareEdge", {300, 165}},   // half
+        {"HelpSquareEdge", {1200, 660}},  // twice
+        {"HelpSlab", {400, 400}},         // other proportions: centred
         {"CircleExternalCorner", {220, 164}},
         {"ToolSave", {16, 16}},
         {"ToolSave", {64, 64}},
-        {"logo_print", {58, 42}},            // the report's footer
+        {"logo_print", {58, 42}},  // the report's footer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size.width()) + "x" +
                      std::to_string(c.size.height()));
-        const QImage img = picture(QString::fromLatin1(c.name), c.size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage img =
+            picture(QString::fromLatin1(c.name), c.size).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(img.size(), c.size);
         // Ink in proportion to the area it is drawn in, as at the natural size.
         const QSize natural = natural_size(QString::fromLatin1(c.name));
-        const double scale = std::min(double(c.size.width()) / natural.width(), double(c.size.height()) / natural.height());
+        const double scale =
+            std::min(double(c.size.width()) / natural.width(), double(c.size.height()) / natural.height());
         const double expected = ink_pixels(drawn(QString::fromLatin1(c.name))) * scale * scale;
         EXPECT_GT(ink_pixels(img), expected * 0.5);
         EXPECT_LT(ink_pixels(img), expected * 2.0);
@@ -241,7 +243,8 @@ TEST(Pictures, AnySizeIsDrawnAfresh) {
 }
 
 TEST(Pictures, IconsCarryTheNaturalAndTheDoubleSize) {
-    for (const QString& name : {QStringLiteral("ToolCalculate"), QStringLiteral("SquareEdge"), QStringLiteral("ShapeWall")}) {
+    for (const QString& name :
+         {QStringLiteral("ToolCalculate"), QStringLiteral("SquareEdge"), QStringLiteral("ShapeWall")}) {
         SCOPED_TRACE(name.toStdString());
         const QIcon i = icon(name);
         ASSERT_FALSE(i.isNull());

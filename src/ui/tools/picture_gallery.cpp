@@ -5,6 +5,7 @@
 #include "ui/pictures.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
     }
 
     // Contact sheet: rows of pictures, the help pictures at half size.
-    const int width = 1240, pad = 10, label = 16;
+    const int width = 1290, pad = 10, label = 16;
+    QFont f;
+    f.setPixelSize(10);
+    const QFontMetrics fm(f);
     struct Cell {
         QString name;
         QPixmap pixmap;
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
         QSize size = mavrel::ui::natural_size(name);
         if (size.width() >= 300) size /= 2;
         const QPixmap pm = mavrel::ui::picture(name, size);
-        const int cell_w = std::max(size.width(), 110);
+        const int cell_w = std::max(size.width(), fm.horizontalAdvance(name) + 4);
         if (x + cell_w > width - pad) {
             x = pad;
             y += row_height + label + pad;
@@ -56,8 +60,6 @@ int main(int argc, char** argv) {
     QImage sheet(width, y + row_height + label + pad, QImage::Format_RGB32);
     sheet.fill(QColor(205, 208, 214));
     QPainter p(&sheet);
-    QFont f;
-    f.setPixelSize(10);
     p.setFont(f);
     for (const Cell& c : cells) {
         p.drawPixmap(c.at, c.pixmap);
