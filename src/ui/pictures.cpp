@@ -387,8 +387,8 @@ void draw_help_support(QPainter& p, const Entry& e) {
     const double margin = s.is_wall() ? 300 : (s.position == Position::Internal ? 250 : 320);
     const Plan plan(p, kDrawing.adjusted(6, 6, -6, -6), plan_extent(s, margin));
     draw_slab(plan, s);
-    if (!s.is_wall()) draw_centre_lines(plan, s, 70);
     draw_support(plan, s);
+    if (!s.is_wall()) draw_centre_lines(plan, s, 70);
     slab_edge_label(plan, s);
     support_dimensions(p, plan, s, width_only);
 

@@ -142,6 +142,8 @@ int differing_pixels(const QImage& a, const QImage& b) {
 class GuiEnvironment : public testing::Environment {
 public:
     void SetUp() override {
+        // ctest sets it; a run by hand needs no display either.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "picture_tests";
         static char* argv[] = {name, nullptr};
