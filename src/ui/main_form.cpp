@@ -61,6 +61,14 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
+void MainForm::mark_changed() {
+    refresh_needed_ = true;
+    if (timer_sleeping_) {
+        timer_sleeping_ = false;
+        Timer1->start();
+    }
+}
+
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -78,7 +86,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Close:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
-        refresh_needed_ = true;
+        mark_changed();
         break;
     default: break;
     }

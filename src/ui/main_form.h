@@ -71,8 +71,8 @@ public:
     void check_radioboxes_against_max_allowed_dia();
     void Timer1Timer();
     // The main timer re-derives the controls' states only after something
-    // happened (input, a command, a tick of its own), and else twice a second.
-    void mark_changed() { refresh_needed_ = true; }
+    // happened (input, a command); when nothing has for a while it sleeps.
+    void mark_changed();
     void show_results();  // repaint grid, area table, status box and panels from the state
 
     // Support buttons.
@@ -251,6 +251,7 @@ private:
     // A toolbar shows or hides its widgets through their actions.
     std::map<QWidget*, QAction*> toolbar_actions_;
     bool refresh_needed_ = true;
+    bool timer_sleeping_ = false;
     int idle_ticks_ = 0;
 };
 

@@ -543,7 +543,15 @@ void MainForm::Timer1Timer() {
         if (app_.command_line_run) app_.command_line_run(command_line);
     }
 
-    if (!refresh_needed_ && ++idle_ticks_ < 50) return;
+    if (!refresh_needed_) {
+        // Nothing happened: after a moment of quiet the timer sleeps until
+        // the next input or command wakes it.
+        if (++idle_ticks_ >= 20) {
+            Timer1->stop();
+            timer_sleeping_ = true;
+        }
+        return;
+    }
     refresh_needed_ = false;
     idle_ticks_ = 0;
 
