@@ -497,14 +497,14 @@ void MainForm::build_results(QWidget* parent) {
 
     Mgrid1 = named(new AreaGrid(parent), "Mgrid1");
     Mgrid1->setGeometry(822, 286, 296, 166);
-    Label49 = label(parent, "Label49", "", 1112, 290, 140);
+    Label49 = label(parent, "Label49", "", 1124, 290, 140);
     Label49->setWordWrap(true);
-    Label49->resize(98, 50);
-    Label83 = label(parent, "Label83", "Load reduction applied", 1112, 342, 98);
-    Label42 = label(parent, "Label42", "Perimeter reduction applied", 1112, 376, 98);
-    Label60 = label(parent, "Label60", "Number of studs modified (by user)", 1112, 410, 98);
+    Label49->resize(88, 50);
+    Label83 = label(parent, "Label83", "Load reduction applied", 1124, 342, 88);
+    Label42 = label(parent, "Label42", "Perimeter reduction applied", 1124, 376, 88);
+    Label60 = label(parent, "Label60", "Number of studs modified (by user)", 1124, 410, 88);
     Label60->setWordWrap(true);
-    Label60->resize(98, 50);
+    Label60->resize(88, 50);
     for (QLabel* w : {Label83, Label42, Label60}) w->setVisible(false);
 
     Beveles1 = bevel(parent, "Beveles1", " Results  ", 430, 456, 780, 262);

@@ -54,6 +54,17 @@ void MainForm::connect_handlers() {
     connect(New1, &QAction::triggered, this, &MainForm::New1Click);
     connect(SpeedButton23, &QToolButton::clicked, this, &MainForm::New1Click);
     connect(Exit1, &QAction::triggered, this, &MainForm::Exit1Click);
+    // Commands whose windows come with later versions say so.
+    const auto not_yet = [this](const char* what) {
+        return [this, what] {
+            messages_.show("Not available", std::string(what) + " is not available in this version of the program.",
+                           MessageIcon::Information);
+        };
+    };
+    connect(Print1, &QAction::triggered, this, not_yet("Printing"));
+    connect(SpeedButton18, &QToolButton::clicked, this, not_yet("Printing"));
+    connect(Createdxffile1, &QAction::triggered, this, not_yet("The DXF drawing"));
+    connect(SpeedButton17, &QToolButton::clicked, this, not_yet("The DXF drawing"));
 
     connect(BitBtnNew1, &QToolButton::clicked, this, &MainForm::BitBtnNew1Click);
     connect(BitBtnNew2, &QToolButton::clicked, this, &MainForm::BitBtnNew2Click);
