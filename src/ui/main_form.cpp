@@ -25,6 +25,7 @@
 #include "design/link_conversion.h"
 #include "ui/results_display.h"
 #include "pictures.h"
+#include "rc_calculator.h"
 #include "widget_setters.h"
 #include "widgets.h"
 
@@ -90,6 +91,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     default: break;
     }
+    if (input_event(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -193,6 +195,7 @@ void MainForm::apply_field_texts(const MainInputs& in) {
 }
 
 void MainForm::check_calc_button() {
+    mark_changed();
     const CalcButtonRule rule = calc_button_rule(snapshot(), state_.column_shape, state_.column_position);
     if (rule.untick_perimeter_length && CheckBox3->isChecked()) CheckBox3->setChecked(false);
     set_enabled(SpeedButton9, rule.allowed);
@@ -238,6 +241,7 @@ void MainForm::Calculate1Click() {
 }
 
 void MainForm::withdraw_result() {
+    mark_changed();
     show_calculation_panels(state_, false, snapshot(), settings());
     show_results();
 }
