@@ -123,6 +123,10 @@ void Program::form_create() {
     main_->command_line = arguments_;
     main_->has_command_line = arguments_.size() > 1 && !arguments_[1].isEmpty();
     app_.command_line_run = [this](const QStringList& args) { run_command_line(args); };
+    app_.show_save_window = [this] {
+        messages().show("Not available", "The save window is not available yet in this version of the program.",
+                        MessageIcon::Information);
+    };
     log("Form1 created");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -386,4 +387,38 @@ TEST(Pages, Screenshots) {
         QApplication::processEvents();
         f.grab().save(QString("%1/%2_page3.png").arg(QString::fromLocal8Bit(dir), s.name));
     }
+}
+
+TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
+    Window w;
+    MainForm& f = *w.form;
+    w.internal_column();
+    w.press_f5();
+    w.type(f.Edit26, "2400");  // modified, and a green/amber result can be saved
+    w.press_f5();
+    ASSERT_TRUE(f.Save1->isEnabled());
+    f.calculation_modified = true;
+    QFile::remove(data_folder() + "/buffer.prt");
+    QFile(data_folder() + "/buffer.prt").open(QIODevice::WriteOnly);
+    // Cancel at the first question changes nothing.
+    w.messages.messages.clear();
+    w.messages.answers = {MessageSink::Answer::Cancel};
+    f.Exit1->trigger();
+    ASSERT_EQ(w.messages.messages.size(), 1u);
+    EXPECT_EQ(w.messages.messages[0].text, "Are you sure you want to exit program ?");
+    EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
+    // OK, then Yes: the save window, and the program stays.
+    w.messages.messages.clear();
+    w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Yes};
+    f.Exit1->trigger();
+    ASSERT_GE(w.messages.messages.size(), 2u);
+    EXPECT_EQ(w.messages.messages[1].caption, "Save calculation ?");
+    EXPECT_EQ(w.messages.messages[1].text, "Current calculation not saved.\n\rDo you wish to save it ?");
+    EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
+    // OK, then No: the working files go and the program ends.
+    w.messages.messages.clear();
+    w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
+    f.Exit1->trigger();
+    EXPECT_EQ(w.messages.messages.size(), 2u);
+    EXPECT_FALSE(QFile::exists(data_folder() + "/buffer.prt"));
 }
