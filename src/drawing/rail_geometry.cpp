@@ -141,7 +141,9 @@ public:
             return;
         }
         const Table& table = table_of(f.side);
-        const int rails = std::max(rail_count(rails_on(f.side)), 1);
+        // A side the user took every rail off draws none: the picture shows
+        // the rails the design counts.
+        const int rails = rail_count(rails_on(f.side));
         const double q = 0.75 * s_.effective_depth;
         std::vector<int> at;
         int p = trunc_mm(f.line + f.sign * (f.spread ? gap(table, 0) : q));

@@ -174,9 +174,9 @@ TEST(RailGeometry, RailsOfEveryPosition) {
              s.rail_spacing_left = s.rail_spacing_right = table({266, 268, 266});
          }),
          edge_rails({{-200, 234, 90}, {-200, -34, 90}, {550, 234, 90}, {550, -34, 90}})},
-        {"edge, a side left without rails still gets one",
-         with(edge, [](DesignState& s) { s.rails_left = 0; }),
-         edge_rails({{-200, 350, 90}, {550, 350, 90}, {550, 25, 90}})},
+        // Rails taken off by hand: the picture shows what the design counts.
+        {"edge, every left rail taken off", with(edge, [](DesignState& s) { s.rails_left = 0; }),
+         edge_rails({{550, 350, 90}, {550, 25, 90}})},
         {"internal corner", corner,
          {{-300, -550, 0}, {0, -550, 0}, {300, -550, 0}, {450, -550, 0}, {550, 350, 90}, {550, 25, 90}}},
         {"internal corner, middle rails", with(corner, [](DesignState& s) {
