@@ -23,7 +23,10 @@
 #include "design/buffer_file.h"
 #include "design/design.h"
 #include "design/link_conversion.h"
+#include "drawing/layout_paint.h"
+#include "drawing/layout_records.h"
 #include "ui/results_display.h"
+#include "qt_messages.h"
 #include "pictures.h"
 #include "rc_calculator.h"
 #include "widget_setters.h"
@@ -46,6 +49,16 @@ public:
         if (form.isVisible()) form.Edit27->setFocus();
     }
     void clear_layout_canvas() override { form.Image_canvas->clear_canvas(); }
+    void paint_layout() override {
+        DesignState& s = form.state();
+        form.Image_canvas->clear_canvas();
+        const LayoutGeometry layout =
+            draw_layout_picture(form.Image_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
+        form.Image_canvas->update();
+        if (const std::string error = write_layout_records(s, layout_records(s, layout)); !error.empty())
+            WindowMessages(&form).show("I/O Error", "Stud and rail records not written...\n\r" + error,
+                                       MessageIcon::Warning);
+    }
     MainForm& form;
 };
 
