@@ -89,7 +89,9 @@ void Program::form_create() {
     main_->SpeedButton17->setEnabled(false);
     main_->SpeedButton18->setEnabled(false);
     log("Assigning stud array file");
+    main_->state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     log("Assigning rail array file");
+    main_->state().rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
     log("Assigning buffer file");
     log("Assigning version file");
     log("Assigning schedule files");
