@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawing/layout_driver.h"
+#include "solved_layouts.h"
 
 using namespace mavrel;
 
@@ -21,26 +22,13 @@ struct Layout {
 // A design that has just filled its required areas, with the support typed
 // into the fields.
 Layout design(int position, int a, int c, int e, double d, std::vector<double> required, int b = 0) {
+    const int shape = position >= kWallEnd ? kWall : (b != 0 ? kRectangular : kSquare);
+    test::SolvedLayout base = test::support("", position, shape, a, b, c, e, d, std::move(required));
+    base.form.Edit28_visible = b != 0;
     Layout l;
-    l.s.column_position = static_cast<std::uint8_t>(position);
-    l.s.column_shape = position >= kWallEnd ? kWall : (b != 0 ? kRectangular : kSquare);
-    l.s.effective_depth = d;
-    l.s.studs_per_rail = static_cast<std::uint8_t>(required.size());
-    for (std::size_t i = 0; i < required.size(); ++i) l.s.required_area[i] = required[i];
-    l.s.max_stud_diameter = 25;
-    l.s.layout_drawable = true;
-    if (position >= kWallEnd) {
-        l.s.column_size_x = a;
-        l.s.column_size_y = b;
-        l.s.edge_distance_x = c;
-    }
-    l.form.Edit27 = std::to_string(a);
-    l.form.Edit28 = std::to_string(b);
-    l.form.Edit39 = std::to_string(c);
-    l.form.Edit40 = std::to_string(e);
-    l.form.Edit28_visible = b != 0;
-    l.form.Edit39_visible = position != kInternal;
-    l.form.Edit40_visible = position == kInternalCorner || position == kExternalCorner;
+    l.s = base.s;
+    l.form = base.form;
+    l.settings = base.settings;
     return l;
 }
 
