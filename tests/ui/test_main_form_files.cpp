@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "design/messages.h"
 #include "ui/app_context.h"
@@ -61,10 +63,12 @@ struct Started {
     Program program;
     MainForm* form = nullptr;
 
-    explicit Started(const QStringList& arguments = {"mavrel"}) : program(arguments, &messages) {
+    explicit Started(const QStringList& arguments = {"mavrel"}, const std::function<void(Program&)>& before_tick = {})
+        : program(arguments, &messages) {
         EXPECT_TRUE(program.start());
         form = &program.main_form();
         form->Timer1->stop();  // ticks are driven by the test
+        if (before_tick) before_tick(program);
         form->Timer1Timer();
         form->Timer1Timer();
     }
@@ -245,5 +249,202 @@ std::string case_name(const ::testing::TestParamInfo<DesignCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, WindowRoundTrip, ::testing::ValuesIn(kDesigns), case_name);
+
+
+QStringList lines_with(const QByteArray& bytes, int number, const QString& text) {
+    QStringList lines = lines_of(bytes);
+    lines[number - 1] = text;
+    return lines;
+}
+
+// A file opened over another calculation replaces it whole; a truncated,
+// corrupt, foreign or crafted file changes nothing and names the file and
+// the line.
+TEST(OpenCalculation, OverAnotherCalculationAndBadFiles) {
+    QTemporaryDir dir;
+    QString good;
+    {
+        Started w;
+        enter(w, kDesigns[0]);
+        w.form->Calculate1->trigger();
+        ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("good.txt")));
+        good = dir.filePath("good.jzq");
+    }
+    const QByteArray good_bytes = bytes_of(good);
+
+    Started w;
+    enter(w, kDesigns[14]);  // a wall edge
+    w.form->Calculate1->trigger();
+    w.tick();
+    w.messages.messages.clear();
+    ASSERT_TRUE(w.form->open_calculation(good, 1));
+    EXPECT_EQ(w.texts(), std::vector<std::string>{});
+    ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("again.txt")));
+    EXPECT_EQ(bytes_of(dir.filePath("again.jzq")), good_bytes);
+    w.form->calculation_modified = true;
+    const QStringList shown = w.shown_result();
+    const MainInputs fields = w.form->file_inputs();
+    const QString file_path = w.form->calc_file_path;
+
+    struct Bad {
+        const char* name;
+        QByteArray bytes;  // empty: no file at all
+        int line;          // the line the message names; 0 none
+    };
+    const QStringList lines = lines_of(good_bytes);
+    const Bad bad[] = {
+        {"corrupt.jzq", lines_with(good_bytes, 22, "27x").join("\r\n").toLatin1(), 22},
+        {"truncated.jzq", (lines.mid(0, 100).join("\r\n") + "\r\n").toLatin1(), 101},
+        {"cut inside a line.jzq", good_bytes.left(good_bytes.indexOf("*** Details ***") + 7), 0},
+        {"crafted.jzq", lines_with(good_bytes, 6, "..\\..\\Windows\\evil").join("\r\n").toLatin1(), 6},
+        {"foreign.jzq", "GIF89a\x01\x00\x01\x00\x80\x00\x00", 1},
+        {"empty.jzq", QByteArray(""), 0},
+        {"missing.jzq", QByteArray(), 0},
+    };
+    for (const Bad& b : bad) {
+        const QString path = dir.filePath(b.name);
+        if (!b.bytes.isNull()) write_bytes(path, b.bytes);
+        w.messages.messages.clear();
+        EXPECT_FALSE(w.form->open_calculation(path, 1)) << b.name;
+        ASSERT_EQ(w.messages.messages.size(), 1u) << b.name;
+        const auto& m = w.messages.messages[0];
+        EXPECT_EQ(m.caption, "I/O Error");
+        EXPECT_EQ(m.text.rfind("Calculation file corrupted...\n\r" + path.toStdString(), 0), 0u) << m.text;
+        if (b.line > 0) {
+            EXPECT_NE(m.text.find(", line " + std::to_string(b.line) + ":"), std::string::npos) << b.name << ": " << m.text;
+        }
+        EXPECT_EQ(w.shown_result(), shown) << b.name;
+        EXPECT_EQ(w.form->file_inputs().Edit27, fields.Edit27);
+        EXPECT_EQ(w.form->file_inputs().Edit26, fields.Edit26);
+        EXPECT_TRUE(w.form->calculation_modified) << b.name;
+        EXPECT_FALSE(w.form->state().quiet_mode) << b.name;
+        EXPECT_EQ(w.form->calc_file_path.toStdString(), file_path.toStdString()) << b.name;
+    }
+    ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("after.txt")));
+    EXPECT_EQ(bytes_of(dir.filePath("after.jzq")), good_bytes);
+}
+
+// One design as a batch input file: the lines of the batch format.
+struct BatchCase {
+    const char* name;
+    int shape, position_code;  // lines 6 and 7
+    int shape_button, position_button;  // the same support in the window
+    const char *a, *b, *c, *d, *shear, *factor;
+};
+
+QByteArray batch_file(const BatchCase& k) {
+    const QStringList lines = {"job", "name", "", "", "",
+                               QString::number(k.shape), QString::number(k.position_code),
+                               k.a, k.b, k.c, k.d, "275", "25", "25", "35", "16", "1340", "12", "1130",
+                               k.shear, "0", k.factor, "", "", "0"};
+    return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+const BatchCase kBatches[] = {
+    {"square internal", 0, 0, 1, 5, "400", "", "", "", "900", "1.15"},
+    {"circular edge", 1, 3, 2, 8, "400", "", "150", "", "500", "1.40"},
+    {"rectangular internal corner", 2, 1, 3, 6, "400", "300", "100", "120", "300", "1.25"},
+    {"square external corner", 0, 2, 1, 7, "400", "", "100", "120", "400", "1.25"},
+    {"wall end", 3, 0, 4, 5, "450", "220", "", "", "400", "1.15"},
+    {"wall edge", 3, 1, 4, 6, "450", "220", "150", "", "300", "1.25"},
+    {"wall corner", 3, 3, 4, 8, "450", "220", "", "", "250", "1.25"},
+};
+
+// "-fes" on a batch file gives, beside it, the calculation file of the same
+// design entered in the window: its status and rail code; no window is shown.
+TEST(BatchRun, SilentRunMatchesTheDesignEnteredInTheWindow) {
+    for (const BatchCase& k : kBatches) {
+        SCOPED_TRACE(k.name);
+        QTemporaryDir dir;
+        const QString input = dir.filePath("col 7.txt");
+        write_bytes(input, batch_file(k));
+        Started run({"mavrel", "-fes", input});
+        EXPECT_EQ(run.program.exit_code(), 0) << ::testing::PrintToString(run.texts());
+        EXPECT_TRUE(run.program.silent());
+        EXPECT_FALSE(run.form->isVisible());
+        const QStringList saved = lines_of(bytes_of(dir.filePath("col 7.jzq")));
+        ASSERT_GT(saved.size(), 13);
+        for (int line = 3; line <= 9; ++line) EXPECT_EQ(saved[line - 1], "N/A");
+
+        Started w;
+        press(w.form, k.shape_button);
+        press(w.form, k.position_button);
+        w.type(w.form->Edit27, k.a);
+        if (*k.b) w.type(w.form->Edit28, k.b);
+        if (*k.c) w.type(w.form->Edit39, k.c);
+        if (*k.d) w.type(w.form->Edit40, k.d);
+        w.type(w.form->Edit29, "275");
+        w.type(w.form->Edit30, "25");
+        w.type(w.form->Edit31, "25");
+        w.select(w.form->ComboBox2, "35");
+        w.select(w.form->ComboBox3, "16");
+        w.select(w.form->ComboBox4, "12");
+        w.form->CheckBox7->setChecked(true);
+        w.type(w.form->Edit34, "1340");
+        w.type(w.form->Edit37, "1130");
+        w.type(w.form->Edit26, k.shear);
+        w.select(w.form->ComboBox1, k.factor);
+        w.tick();
+        w.form->Calculate1->trigger();
+        ASSERT_TRUE(w.form->state().status.enabled) << ::testing::PrintToString(w.texts());
+        EXPECT_EQ(saved[1].toStdString(), std::to_string(w.form->state().result_status));
+        EXPECT_EQ(saved[10].toStdString(), w.form->state().rail_code);
+        EXPECT_EQ(saved[11].toStdString(), w.form->state().spacing_text);
+        EXPECT_EQ(run.form->state().rail_code, w.form->state().rail_code);
+    }
+}
+
+// Every failure of a batch run is a message and a non-zero exit code, and no
+// calculation file is written.
+TEST(BatchRun, FailuresWriteNothing) {
+    QTemporaryDir dir;
+    QByteArray good = batch_file(kBatches[0]);
+    QStringList lines = lines_of(good);
+    lines[11] = "150";  // a slab the design refuses
+    const QByteArray thin = lines.join("\r\n").toLatin1();
+    lines = lines_of(good);
+    lines[14] = "thirty";
+    const QByteArray word = lines.join("\r\n").toLatin1();
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // null: no file
+        int exit_code;
+        const char* says;
+    } cases[] = {
+        {"missing", QByteArray(), 1, "cannot be read"},
+        {"word", word, 1, ", line 15"},
+        {"thin", thin, 2, "could not be calculated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString input = dir.filePath(QString(c.name) + ".txt");
+        if (!c.bytes.isNull()) write_bytes(input, c.bytes);
+        Started run({"mavrel", "-fes", input});
+        EXPECT_EQ(run.program.exit_code(), c.exit_code);
+        EXPECT_FALSE(QFile::exists(dir.filePath(QString(c.name) + ".jzq")));
+        ASSERT_FALSE(run.messages.messages.empty());
+        const auto& last = run.messages.messages.back();
+        EXPECT_NE(last.text.find(c.says), std::string::npos) << last.text;
+        EXPECT_NE(last.text.find(input.toStdString()), std::string::npos) << last.text;
+    }
+}
+
+// "-fen" runs the start-up as usual, saves, and leaves the window open with the result.
+TEST(BatchRun, OpenRunLeavesTheWindowOpen) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("col7.txt");
+    write_bytes(input, batch_file(kBatches[1]));
+    int first_ticks = 0;
+    Started run({"mavrel", "-fen", input}, [&](Program& p) { p.context().first_tick = [&] { ++first_ticks; }; });
+    EXPECT_EQ(first_ticks, 1);
+    EXPECT_EQ(run.program.exit_code(), 0);
+    EXPECT_FALSE(run.program.silent());
+    EXPECT_TRUE(run.form->isVisible());
+    EXPECT_TRUE(QFile::exists(dir.filePath("col7.jzq")));
+    EXPECT_TRUE(run.form->state().status.enabled);
+    EXPECT_FALSE(run.form->calculation_modified);
+    EXPECT_FALSE(run.form->state().quiet_mode);
+    EXPECT_EQ(run.form->column_ref_value->text(), "N/A");
+}
 
 }  // namespace
