@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -445,6 +446,42 @@ TEST(BatchRun, OpenRunLeavesTheWindowOpen) {
     EXPECT_FALSE(run.form->calculation_modified);
     EXPECT_FALSE(run.form->state().quiet_mode);
     EXPECT_EQ(run.form->column_ref_value->text(), "N/A");
+}
+
+// The program itself: "-fes" needs no display, says what went wrong on
+// stderr and ends with the exit code; HOME is the tests' temporary one.
+TEST(BatchRun, ProgramRunsWithoutADisplay) {
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.txt");
+    write_bytes(good, batch_file(kBatches[0]));
+    QStringList lines = lines_of(batch_file(kBatches[0]));
+    lines[15] = "sixteen";
+    const QString bad = dir.filePath("bad.txt");
+    write_bytes(bad, lines.join("\r\n").toLatin1());
+    struct Case {
+        QString input;
+        int exit_code;
+        const char* stderr_says;
+    } cases[] = {
+        {good, 0, ""},
+        {bad, 1, ", line 16"},
+        {dir.filePath("none.txt"), 1, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+        program.setProcessEnvironment(env);
+        program.start(MAVREL_PROGRAM, {"-fes", c.input});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.exit_code);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_TRUE(err.contains(c.stderr_says)) << err.toStdString();
+        const QString output = c.input.left(c.input.size() - 4) + ".jzq";
+        EXPECT_EQ(QFile::exists(output), c.exit_code == 0);
+    }
 }
 
 }  // namespace
