@@ -264,6 +264,7 @@ private:
     void check_if_tab_enabled();
     void press_support_button(int number);
     void draw_loaded_layout(const MainInputs& in);
+    void minimum_layout_after_load(const MainInputs& in);
 
     AppContext& app_;
     MessageSink& messages_;

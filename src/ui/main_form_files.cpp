@@ -222,6 +222,22 @@ void MainForm::draw_loaded_layout(const MainInputs& in) {
     if (in.CheckBox8) hooks.draw_holes_overlay();
 }
 
+// The minimum layout the file was saved with: the fewest rails the spacing
+// rule allows, two studs a rail, named as the final text names a rail.
+void MainForm::minimum_layout_after_load(const MainInputs& in) {
+    LoadHooks hooks(Image_canvas);
+    DesignState& s = state_;
+    if (!solve_minimum_layout(s)) {
+        report_no_solution(s, messages_);
+        show_calculation_panels(s, false, in, settings());
+        return;
+    }
+    s.studs_per_rail = 2;
+    s.layout_drawable = true;
+    draw_layout(s, in, settings(), messages_, hooks);
+    if (s.layout_drawable) name_rail(s, settings(), messages_);
+}
+
 bool MainForm::open_calculation(const QString& path, int source) {
     mark_changed();
     // The whole file is read and checked before anything of the open calculation changes.
@@ -325,6 +341,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
             state_.view.stud_button_enabled[3] = settings().stud_surface != StudSurface::Ribbed;
         }
         allow_dxf_and_print(state_);
+        if (state_.minimum_layout_applied) minimum_layout_after_load(in);
         state_.quiet_mode = false;
         if (state_.rails_too_close) {
             state_.lines.clear_grid();

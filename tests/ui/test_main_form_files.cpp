@@ -20,7 +20,9 @@
 #include <QToolButton>
 #include <functional>
 
+#include "design/layout.h"
 #include "design/messages.h"
+#include "design/rail_code.h"
 #include "ui/app_context.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
@@ -482,6 +484,40 @@ TEST(BatchRun, ProgramRunsWithoutADisplay) {
         const QString output = c.input.left(c.input.size() - 4) + ".jzq";
         EXPECT_EQ(QFile::exists(output), c.exit_code == 0);
     }
+}
+
+// A file saved with the minimum layout applied opens with that layout: two
+// studs a rail on the fewest rails the spacing rule allows, named and shown.
+TEST(OpenCalculation, MinimumLayoutOfTheFile) {
+    QTemporaryDir dir;
+    int designed_studs = 0;
+    {
+        Started w;
+        enter(w, kDesigns[0]);
+        w.form->Calculate1->trigger();
+        ASSERT_EQ(w.form->state().result_status, 1);
+        designed_studs = w.form->state().studs_per_rail;
+        ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("designed.txt")));
+    }
+    ASSERT_GT(designed_studs, 2);
+    const QByteArray designed = bytes_of(dir.filePath("designed.jzq"));
+    const int other = static_cast<int>(lines_of(designed).indexOf("*** Other ***"));
+    ASSERT_GT(other, 0);
+    write_bytes(dir.filePath("minimum.jzq"), lines_with(designed, other + 4, "1").join("\r\n").toLatin1());
+
+    Started opened({"mavrel", dir.filePath("minimum.jzq")});
+    EXPECT_EQ(opened.texts(), std::vector<std::string>{});
+    const DesignState& s = opened.form->state();
+    EXPECT_EQ(s.studs_per_rail, 2);
+    ASSERT_EQ(s.rail_code.size(), 12u);
+    EXPECT_EQ(s.rail_code[11], *rail_code_letter(s.stud_diameter, 2));
+    EXPECT_EQ(opened.form->Panel12->line(4), QString::fromStdString(s.rail_code));
+    EXPECT_EQ(opened.form->Panel12->line(5), QString::fromStdString(s.spacing_text));
+    EXPECT_TRUE(opened.form->Panel12->line(3).startsWith(QString::number(s.rails_per_location) + " "));
+    DesignState minimum = s;
+    ASSERT_TRUE(solve_minimum_layout(minimum));
+    EXPECT_EQ(s.rails_top + s.rails_bottom + s.rails_left + s.rails_right,
+              minimum.rails_top + minimum.rails_bottom + minimum.rails_left + minimum.rails_right);
 }
 
 }  // namespace
