@@ -121,16 +121,23 @@ struct DesignCase {
     bool forced = false;
     bool limit_wall_return = false;
     int status = 1;  // the result status the design gives
+    bool veff = false;  // the load given as Veff
 };
 
 void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 
 void press(MainForm* f, int button) {
-    void (MainForm::*const clicks[8])() = {&MainForm::BitBtnNew1Click, &MainForm::BitBtnNew2Click,
-                                           &MainForm::BitBtnNew3Click, &MainForm::BitBtnNew4Click,
-                                           &MainForm::BitBtnNew5Click, &MainForm::BitBtnNew6Click,
-                                           &MainForm::BitBtnNew7Click, &MainForm::BitBtnNew8Click};
-    (f->*clicks[button - 1])();
+    switch (button) {
+    case 1: f->BitBtnNew1Click(); break;
+    case 2: f->BitBtnNew2Click(); break;
+    case 3: f->BitBtnNew3Click(); break;
+    case 4: f->BitBtnNew4Click(); break;
+    case 5: f->BitBtnNew5Click(); break;
+    case 6: f->BitBtnNew6Click(); break;
+    case 7: f->BitBtnNew7Click(); break;
+    case 8: f->BitBtnNew8Click(); break;
+    default: FAIL() << "no support button " << button;
+    }
 }
 
 void enter(Started& w, const DesignCase& c) {
@@ -153,6 +160,7 @@ void enter(Started& w, const DesignCase& c) {
         w.type(f->Edit34, "1340");
         w.type(f->Edit37, "1130");
         w.type(f->Edit26, c.shear);
+        if (c.veff) f->RadioButton11->setChecked(true);
         if (c.moments) {
             f->RadioButton13->setChecked(true);
             w.type(f->Edit43, "40");
@@ -197,6 +205,7 @@ const DesignCase kDesigns[] = {
     {"wall end, return limited", 4, 5, true, "220", "", "", "", "400", false, false, false, true},
     {"wall corner", 4, 8, true, "450", "220", "", "", "250"},
     {"wall edge", 4, 6, true, "450", "220", "150", "", "300"},
+    {"wall edge, Veff", 4, 6, true, "450", "220", "150", "", "400", false, false, false, false, 1, true},
     {"wall edge, return limited, reductions", 4, 6, true, "220", "", "150", "", "200", true, false, false, true},
     {"links: square internal", 1, 5, false},
     {"links: square edge", 1, 8, false, "400", "", "150"},
