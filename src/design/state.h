@@ -229,6 +229,15 @@ struct DesignState {
     // table takes it after the file's design passes have run.
     bool saved_void_apply = false;
 
+    // The screen drawing of the layout: where the support centre lies on the
+    // image and at what scale, and the files the drawing records its rails
+    // and studs in (empty: not bound, nothing is written).
+    double drawing_origin_x = 0, drawing_origin_y = 0;  // px
+    double drawing_scale = 0;                           // px per mm
+    int rail_strip_width = 16;                          // mm, each outline strip of a rail
+    double rail_strip_width_screen = 0;                 // mm, never under one pixel
+    std::string stud_record_file, rail_record_file;
+
     // The steel area calculator's bar sets: [0] T1, [1] T2.
     std::array<SteelAreaRecord, 2> steel_areas{};
 

@@ -536,29 +536,4 @@ std::vector<int> support_button_clicks(const CalcFile::Input& in) {
     return clicks;
 }
 
-void show_support_fields(MainInputs& m, int shape, int position, bool width_only_wall) {
-    if (is_wall(position)) {
-        m.Edit28_visible = !width_only_wall;
-        m.Edit39_visible = position == kWallEdge;
-        m.Edit40_visible = false;
-    } else {
-        m.Edit28_visible = shape == kRectangular;
-        m.Edit39_visible = position != kInternal;
-        m.Edit40_visible = position == kInternalCorner || position == kExternalCorner;
-    }
-    m.ComboBox1_visible = m.RadioButton10;
-    m.Edit43_visible = m.RadioButton10;
-    m.Edit44_visible = m.RadioButton10;
-}
-
-std::vector<std::string> load_factor_items(int position) {
-    if (position == kInternal || position == kWallEnd) return {"1.15", "1.40"};
-    return {"1.25", "1.40"};
-}
-
-std::string default_load_factor(int position) {
-    if (position == kEdge || position == kWallEdge) return "1.40";
-    return load_factor_items(position)[0];
-}
-
 }  // namespace mavrel::files

@@ -9,6 +9,7 @@
 #include "design/inputs.h"
 #include "design/settings.h"
 #include "design/state.h"
+#include "design/support_rules.h"
 #include "files/calc_file.h"
 #include "files/project.h"
 
@@ -86,13 +87,5 @@ bool set_free_edge_spacings(DesignState& state);
 // (square, circular, rectangular, wall; BitBtnNew1 to BitBtnNew4), 5 to 8
 // the position buttons BitBtnNew5 to BitBtnNew8.
 std::vector<int> support_button_clicks(const CalcFile::Input& input);
-
-// The visible state of b, c, d, the load-factor list and the moment fields,
-// as the support buttons, the load buttons and the main timer leave them.
-void show_support_fields(MainInputs& inputs, int shape, int position, bool width_only_wall);
-
-// The load-factor list of a position and its default choice.
-std::vector<std::string> load_factor_items(int position);
-std::string default_load_factor(int position);
 
 }  // namespace mavrel::files

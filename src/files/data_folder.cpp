@@ -88,6 +88,7 @@ void settings_from_defaults(const std::string& bytes, Settings& settings) {
         return n <= text.lines.size() ? std::string(text.lines[n - 1]) : std::string();
     };
     for (std::size_t i = 0; i < 7; ++i) settings.allowed_diameter[i] = line(i + 1) == "1";
+    settings.show_help_panel = line(8) == "1";
     settings.no_distance_limit_for_cantilevers = line(9) == "1";
     if (const auto fyv = parse_whole_number(line(11))) settings.fyv = *fyv;
     settings.stud_surface = line(21) == "0" ? StudSurface::Smooth : StudSurface::Ribbed;

@@ -23,8 +23,12 @@
 #include "design/buffer_file.h"
 #include "design/design.h"
 #include "design/link_conversion.h"
+#include "drawing/layout_paint.h"
+#include "drawing/layout_records.h"
 #include "ui/results_display.h"
+#include "qt_messages.h"
 #include "pictures.h"
+#include "rc_calculator.h"
 #include "widget_setters.h"
 #include "widgets.h"
 
@@ -45,6 +49,16 @@ public:
         if (form.isVisible()) form.Edit27->setFocus();
     }
     void clear_layout_canvas() override { form.Image_canvas->clear_canvas(); }
+    void paint_layout() override {
+        DesignState& s = form.state();
+        form.Image_canvas->clear_canvas();
+        const LayoutGeometry layout =
+            draw_layout_picture(form.Image_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
+        form.Image_canvas->update();
+        if (const std::string error = write_layout_records(s, layout_records(s, layout)); !error.empty())
+            WindowMessages(&form).show("I/O Error", "Stud and rail records not written...\n\r" + error,
+                                       MessageIcon::Warning);
+    }
     MainForm& form;
 };
 
@@ -90,6 +104,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     default: break;
     }
+    if (input_event(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -193,6 +208,7 @@ void MainForm::apply_field_texts(const MainInputs& in) {
 }
 
 void MainForm::check_calc_button() {
+    mark_changed();
     const CalcButtonRule rule = calc_button_rule(snapshot(), state_.column_shape, state_.column_position);
     if (rule.untick_perimeter_length && CheckBox3->isChecked()) CheckBox3->setChecked(false);
     set_enabled(SpeedButton9, rule.allowed);
@@ -238,6 +254,7 @@ void MainForm::Calculate1Click() {
 }
 
 void MainForm::withdraw_result() {
+    mark_changed();
     show_calculation_panels(state_, false, snapshot(), settings());
     show_results();
 }

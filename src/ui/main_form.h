@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <array>
 #include <map>
+#include <vector>
 #include <memory>
 
 #include "design/inputs.h"
@@ -36,6 +37,7 @@ struct ProjectStrings {
 };
 
 class LayoutImage;
+class RcCalculator;
 class ResultsGrid;
 class AreaGrid;
 class StatusPanel;
@@ -88,6 +90,20 @@ public:
     // Mode and pages.
     void RadioButton1Click();
     void RadioButton2Click();
+    void ColorButton2Click();
+    void ColorButton4Click();
+    void BitBtn1Click();
+
+    // Input switches.
+    void Edit7Change();
+    void Edit27Enter();
+    void CheckBox4Click();
+    void CheckBox9Click();
+    void CheckBox5Click();
+    void CheckBox6Click();
+    void RadioButton10Click();
+    void RadioButton11Click();
+    RcCalculator* steel_calculator() { return rc_calculator_.get(); }
 
     // The start conditions of the input (run once while the window is created).
     void startup();
@@ -248,6 +264,24 @@ private:
     void delete_working_files();
     void field_changed(QLineEdit* e, const QString& text);
     bool is_reduction_field(const QLineEdit* e) const;
+    bool is_link_field(const QLineEdit* e) const;
+    bool numeric_check(QLineEdit* e);
+    void common_input_steps();
+    void bar_area_to_field(int layer);
+    void link_field_changed(QLineEdit* e);
+    void follow_u1_area_in_fields();
+    void bar_diameter_changed(int layer);
+    bool completed(QWidget* w) const;
+    void refuse_page_change();
+    void show_help_picture(const std::string& name);
+    void hide_help_picture();
+    void load_picture(bool veff);
+    void field_entered(QWidget* w);
+    bool has_help_picture(QWidget* w) const;
+    void connect_input_handlers();
+    bool input_event(QObject* watched, QEvent* event);
+    void open_steel_calculator(int layer);
+    void cheat();
     void support_closing_steps();
     void position_pictures();
     void select_shape_button(QToolButton* chosen);
@@ -272,6 +306,8 @@ private:
     QButtonGroup* stud_group_ = nullptr;
     // A toolbar shows or hides its widgets through their actions.
     std::map<QWidget*, QAction*> toolbar_actions_;
+    std::vector<QWidget*> help_fields_;
+    std::unique_ptr<RcCalculator> rc_calculator_;
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;
     int idle_ticks_ = 0;

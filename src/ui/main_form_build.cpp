@@ -355,21 +355,21 @@ void MainForm::build_pages(QWidget* parent) {
     // Link conversion.
     Link_conversion_page = named(new QWidget, "Link_conversion_page");
     QWidget* l = Link_conversion_page;
-    Label2 = label(l, "Label2", "Diameter", 38, 10);
-    Label3 = label(l, "Label3", "No.of links", 84, 10);
-    Label5 = label(l, "Label5", "Area", 149, 10);
+    Label2 = label(l, "Label2", "Diameter", 36, 10);
+    Label3 = label(l, "Label3", "No.of links", 90, 10);
+    Label5 = label(l, "Label5", "Area", 167, 10);
     const char* rows[8] = {"0.5d", "U1", "U2", "U3", "U4", "U5", "U6", "U7"};
     for (int k = 0; k < 8; ++k) {
         const int y = 34 + k * 26;
         text(l, rows[k], 8, y);
         for (int c = 0; c < 3; ++c) {
             const QByteArray name = "Edit" + QByteArray::number(2 + 3 * k + c);
-            const int x = c == 0 ? 40 : c == 1 ? 86 : 132;
-            link_fields[static_cast<std::size_t>(3 * k + c)] = edit(l, name.constData(), x, y, c == 2 ? 60 : 40);
+            const int x = c == 0 ? 40 : c == 1 ? 94 : 150;
+            link_fields[static_cast<std::size_t>(3 * k + c)] = edit(l, name.constData(), x, y, c == 2 ? 60 : 44);
         }
         link_fields[static_cast<std::size_t>(3 * k + 2)]->setEnabled(false);
         const QByteArray unit = "Label" + QByteArray::number(12 + k);
-        link_area_units[static_cast<std::size_t>(k)] = label(l, unit.constData(), "mm ²", 198, y);
+        link_area_units[static_cast<std::size_t>(k)] = label(l, unit.constData(), "mm ²", 216, y);
     }
     CheckBox5 = check(l, "CheckBox5", "Use same link diameters", 8, 256);
     CheckBox5->setChecked(true);

@@ -19,6 +19,7 @@
 #include "design/link_conversion.h"
 #include "ui/results_display.h"
 #include "design/text_number.h"
+#include "design/support_rules.h"
 #include "main_form.h"
 #include "pictures.h"
 #include "widget_setters.h"
@@ -57,10 +58,30 @@ void MainForm::connect_handlers() {
     // Commands whose windows come with later versions say so.
     const auto not_yet = [this](const char* what) {
         return [this, what] {
-            messages_.show("Not available", std::string(what) + " is not available in this version of the program.",
+            messages_.show("Not available", std::string(what) + " is not available yet in this version of the program.",
                            MessageIcon::Information);
         };
     };
+    connect(Open1, &QAction::triggered, this, not_yet("Opening a calculation"));
+    connect(SpeedButton1, &QToolButton::clicked, this, not_yet("Opening a calculation"));
+    connect(Save1, &QAction::triggered, this, not_yet("The save window"));
+    connect(SpeedButton19, &QToolButton::clicked, this, not_yet("The save window"));
+    connect(Search1, &QAction::triggered, this, not_yet("The project search"));
+    connect(SpeedButton24, &QToolButton::clicked, this, not_yet("The project search"));
+    connect(Deafaultvalues1, &QAction::triggered, this, not_yet("The default values window"));
+    connect(Minimumlayout1, &QAction::triggered, this, not_yet("The minimum layout"));
+    connect(SpeedButton32, &QToolButton::clicked, this, not_yet("The minimum layout"));
+    connect(Gotodxffolder1, &QAction::triggered, this, not_yet("The DXF folder"));
+    connect(Help2, &QAction::triggered, this, not_yet("The manual"));
+    connect(SpeedButton20, &QToolButton::clicked, this, not_yet("The manual"));
+    connect(About1, &QAction::triggered, this, not_yet("The about window"));
+    connect(SpeedButton33, &QToolButton::clicked, this, not_yet("The worst case window"));
+    connect(SpeedButton29, &QToolButton::clicked, this, not_yet("The holes window"));
+    connect(SpeedButton31, &QToolButton::clicked, this, not_yet("The records view"));
+    connect(Showproductrange1, &QAction::triggered, this, [this] {
+        Panel5->setVisible(true);
+        Panel5->raise();
+    });
     connect(Print1, &QAction::triggered, this, not_yet("Printing"));
     connect(SpeedButton18, &QToolButton::clicked, this, not_yet("Printing"));
     connect(Createdxffile1, &QAction::triggered, this, not_yet("The DXF drawing"));
@@ -83,55 +104,7 @@ void MainForm::connect_handlers() {
         if (on) RadioButton2Click();
     });
 
-    connect(CheckBox7, &QCheckBox::toggled, this, [this] {
-        apply_direct_input_switch();
-        withdraw_result();
-        calculation_modified = true;
-        check_calc_button();
-    });
-
-    // Every input field: the numeric check, then the result is withdrawn and
-    // the calculate rule re-applied.
-    for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (e == Edit41 || e == Edit42) continue;
-        connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) { field_changed(e, t); });
-    }
-    for (QComboBox* c : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
-        connect(c, &QComboBox::currentTextChanged, this, [this] {
-            withdraw_result();
-            calculation_modified = true;
-            check_calc_button();
-        });
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CheckBox3, CheckBox4, CheckBox7, CheckBox9,
-                                                                      CheckBox10, RadioButton12, RadioButton13,
-                                                                      RadioButton10, RadioButton11, CheckBox1})
-        connect(b, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
-}
-
-void MainForm::field_changed(QLineEdit* e, const QString& text) {
-    mark_changed();
-    const std::string name = e->objectName().toStdString();
-    if (text.isEmpty()) {
-        set_red(e, false);
-    } else if (field_valid(name, text.toStdString())) {
-        set_red(e, false);
-    } else if (!((e == Edit39 || e == Edit40 || is_reduction_field(e)) && text == "-")) {
-        if (!clearing_link_input) {
-            messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
-            set_red(e, true);
-        }
-    }
-    check_calc_button();
-    if (!state_.quiet_mode && !starting_up) {
-        withdraw_result();
-        calculation_modified = true;
-    }
-}
-
-bool MainForm::is_reduction_field(const QLineEdit* e) const {
-    for (QLineEdit* r : reduction_fields)
-        if (r == e) return true;
-    return false;
+    connect_input_handlers();
 }
 
 // --- support type ----------------------------------------------------------
@@ -257,6 +230,8 @@ void MainForm::set_position(int position, QToolButton* button) {
     Pagecontrol1->setCurrentIndex(1);
     state_.column_position = static_cast<std::uint8_t>(position);
     select_position_button(button);
+    // With the focus already on the first size no entry follows: show the new support all the same.
+    if (Edit27->hasFocus()) Edit27Enter();
 }
 
 void MainForm::BitBtnNew5Click() {
@@ -323,17 +298,10 @@ void MainForm::BitBtnNew8Click() {
 }
 
 void MainForm::help_images() {
-    const int p = state_.column_position;
-    QString name;
-    if (p <= kEdge) {
-        static const char* shapes[3] = {"Square", "Circular", "Rectangular"};
-        static const char* positions[4] = {"Internal", "InternalCorner", "ExternalCorner", "Edge"};
-        name = QString("Help") + shapes[state_.column_shape <= 2 ? state_.column_shape : 0] + positions[p];
-    } else {
-        static const char* walls[3] = {"wallend", "wallcorner", "walledge"};
-        name = QString("Help") + walls[p - kWallEnd] + (width_only_wall() ? "Design" : "LC");
-    }
-    if (has_picture(name)) Image3->setPixmap(picture(name, Image3->size()));
+    const std::string name =
+        support_help_picture(state_.column_shape, state_.column_position, RadioButton1->isChecked(), width_only_wall());
+    Image3->setPixmap(picture(QString::fromStdString(name), Image3->size()));
+    Image3->setProperty("picture", QString::fromStdString(name));
 }
 
 // --- mode ------------------------------------------------------------------
@@ -429,6 +397,7 @@ void MainForm::New1Click() {
     state_.side_rotation.fill(false);
     state_.edge_rail_counts.fill(0);
     state_.column_size_x = state_.column_size_y = state_.edge_distance_x = state_.edge_distance_y = 0;
+    for (SteelAreaRecord& r : state_.steel_areas) r = SteelAreaRecord{0, 0, 0, 0, false, 16};
     clearing_link_input = true;
     log_line("Clearing Nicegrid1");
     state_.lines.clear_grid();
@@ -466,6 +435,19 @@ void MainForm::New1Click() {
     CheckBox5->setChecked(true);
     CheckBox6->setChecked(false);
     log_line("Bitbtn2 click procedure");
+    // A new calculation starts without the perimeter reductions of the last one.
+    {
+        const bool quiet = state_.quiet_mode;
+        state_.quiet_mode = true;
+        for (QLineEdit* e : reduction_fields) {
+            e->clear();
+            set_red(e, false);
+        }
+        Edit69->clear();
+        CheckBox3->setChecked(false);
+        CheckBox10->setChecked(false);
+        state_.quiet_mode = quiet;
+    }
     state_.quiet_mode = false;
     Edit41->clear();
     Edit42->clear();
@@ -518,6 +500,7 @@ void MainForm::startup() {
     log_line("Update project info field (2)");
     update_project_info_field();
     log_line("Checkbox5 click procedure");
+    CheckBox5Click();
     calculation_modified = false;
     log_line("Clearing Ng_highlights");
     state_.lines.clear_grid();
@@ -527,6 +510,7 @@ void MainForm::startup() {
     Pagecontrol1->setCurrentIndex(0);
     log_line("Panel 8 visible");
     state_.view.help_panel_visible = true;
+    help_images();
     log_line("Formating sortgrid");
     const char* heads[6] = {"", "e", "f", "g", "h", "Apply"};
     for (int c = 0; c < 6; ++c) SortGrid1->setItem(0, c, new QTableWidgetItem(heads[c]));

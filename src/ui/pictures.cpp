@@ -41,6 +41,7 @@ enum class Family : std::uint8_t {
     Logo,
     Seal,
     Tool,
+    ProductRange,
 };
 
 // Detail of a family: the load kind, the wall mode, the bar picture, the tool.
@@ -203,6 +204,7 @@ const Entry kEntries[] = {
     {"AddRails_off", Family::AddRailsOff},
     // Report logos.
     {"logo_print", Family::Logo},
+    {"ProductRange", Family::ProductRange},
     {"Kestrow_logo_print", Family::Seal},
     // Toolbar.
     {"ToolNew", F_Tool, Sq, In, kNew},
@@ -229,6 +231,7 @@ QSize size_of(Family f) {
     case Family::Logo: return {290, 210};
     case Family::Seal: return {200, 200};
     case Family::Tool: return {20, 20};
+    case Family::ProductRange: return {780, 718};
     default: return {600, 330};
     }
 }
@@ -1529,6 +1532,79 @@ void draw_tool(QPainter& p, const Entry& e) {
     p.restore();
 }
 
+// ---- Product range ------------------------------------------------------------------
+
+// The start-up panel: the rail in elevation and the layouts it serves.
+void draw_product_range(QPainter& p, const Entry&) {
+    const QColor blue(22, 66, 128), grey(110, 118, 130);
+    p.save();
+    p.fillRect(QRectF(0, 0, 780, 718), QColor(246, 247, 249));
+    p.setPen(blue);
+    p.setFont(font(30, true));
+    p.drawText(QRectF(0, 30, 780, 44), Qt::AlignCenter, QStringLiteral("Corvane\u00AE stud rails"));
+    p.setPen(grey);
+    p.setFont(font(15));
+    p.drawText(QRectF(0, 78, 780, 26), Qt::AlignCenter,
+               QStringLiteral("Punching shear reinforcement of flat slabs to BS 8110 Part 1"));
+
+    // A rail in elevation: the flat bar, the studs with their heads, the slab around it.
+    const QRectF slab(90, 130, 600, 150);
+    p.setPen(QPen(QColor(150, 150, 150), 1));
+    p.setBrush(QColor(232, 232, 232));
+    p.drawRect(slab);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    p.drawRect(QRectF(130, 262, 520, 8));
+    for (int i = 0; i < 5; ++i) {
+        const double x = 180 + i * 105;
+        p.setBrush(QColor(90, 90, 90));
+        p.drawRect(QRectF(x - 5, 158, 10, 104));
+        p.setBrush(QColor(40, 40, 40));
+        p.drawRoundedRect(QRectF(x - 15, 150, 30, 10), 2, 2);
+    }
+    p.setPen(QPen(colour::highlight, 1.4));
+    dimension(p, QPointF(130, 300), QPointF(180, 300), QStringLiteral("s0"), Emph::Normal);
+    dimension(p, QPointF(180, 300), QPointF(285, 300), QStringLiteral("s"), Emph::Normal);
+    p.setPen(grey);
+    p.setFont(font(13));
+    p.drawText(QRectF(90, 330, 600, 22), Qt::AlignCenter, QStringLiteral("Headed studs welded to a flat rail"));
+
+    // The supports the rails serve, in plan.
+    const struct {
+        Shape shape;
+        Position position;
+        const char* title;
+    } plans[4] = {{Shape::Square, Position::Internal, "Internal columns"},
+                  {Shape::Circular, Position::Edge, "Edge columns"},
+                  {Shape::Rectangular, Position::ExternalCorner, "Corners"},
+                  {Shape::Wall, Position::WallEnd, "Walls"}};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF frame(40 + i * 180, 380, 160, 170);
+        drawing_sheet(p, frame);
+        const Support sup = typical_support(plans[i].shape, plans[i].position);
+        RailStyle style;
+        style.rail_width = 1.2;
+        style.stud_diameter = 3.0;
+        const QRectF model = rails_extent(sup, style).united(plan_extent(sup, 250));
+        Plan plan(p, frame.adjusted(10, 10, -10, -30), model);
+        draw_slab(plan, sup, 1.5);
+        draw_rails(plan, sup, style);
+        draw_support(plan, sup);
+        p.setPen(QColor(40, 40, 40));
+        p.setFont(font(12.5, true));
+        p.drawText(QRectF(frame.left(), frame.bottom() - 26, frame.width(), 22), Qt::AlignCenter,
+                   QString::fromLatin1(plans[i].title));
+    }
+    p.setPen(grey);
+    p.setFont(font(13));
+    const QString lines[3] = {QStringLiteral("Stud diameters 10, 12, 14, 16, 20 and 25 mm, smooth or ribbed"),
+                              QStringLiteral("Stud heights to the slab depth less both covers, in whole 10 mm"),
+                              QStringLiteral("Rails laid out for squares, circles, rectangles and walls")};
+    for (int i = 0; i < 3; ++i)
+        p.drawText(QRectF(40, 586 + i * 26, 700, 24), Qt::AlignCenter, lines[i]);
+    p.restore();
+}
+
 // ---- Dispatch ---------------------------------------------------------------------
 
 void draw(QPainter& p, const Entry& e) {
@@ -1549,6 +1625,7 @@ void draw(QPainter& p, const Entry& e) {
     case Family::Logo: draw_logo(p, e); break;
     case Family::Seal: draw_seal(p, e); break;
     case Family::Tool: draw_tool(p, e); break;
+    case Family::ProductRange: draw_product_range(p, e); break;
     }
 }
 

@@ -89,7 +89,9 @@ void Program::form_create() {
     main_->SpeedButton17->setEnabled(false);
     main_->SpeedButton18->setEnabled(false);
     log("Assigning stud array file");
+    main_->state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     log("Assigning rail array file");
+    main_->state().rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
     log("Assigning buffer file");
     log("Assigning version file");
     log("Assigning schedule files");
@@ -123,6 +125,10 @@ void Program::form_create() {
     main_->command_line = arguments_;
     main_->has_command_line = arguments_.size() > 1 && !arguments_[1].isEmpty();
     app_.command_line_run = [this](const QStringList& args) { run_command_line(args); };
+    app_.show_save_window = [this] {
+        messages().show("Not available", "The save window is not available yet in this version of the program.",
+                        MessageIcon::Information);
+    };
     log("Form1 created");
 }
 

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -22,72 +24,12 @@
 #include "ui/main_form.h"
 #include "ui/program.h"
 #include "ui/widgets.h"
+#include "window_fixture.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;
+using namespace mavrel::test;
 
-namespace {
-
-QString data_folder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Mavrel software data";
-}
-
-// A started program with its window, messages recorded.
-struct Window {
-    RecordingMessages messages;
-    Program program{QStringList{"mavrel"}, &messages};
-    MainForm* form = nullptr;
-
-    Window() {
-        EXPECT_TRUE(program.start());
-        form = &program.main_form();
-        form->Timer1->stop();  // ticks are driven by the test
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-        form->Timer1Timer();
-    }
-    void type(QLineEdit* e, const QString& text) {
-        e->clear();
-        e->setText(text);
-    }
-    void select(QComboBox* c, const QString& text) { c->setCurrentIndex(c->findText(text)); }
-    void tick(int n = 2) {
-        for (int i = 0; i < n; ++i) form->Timer1Timer();
-    }
-    // The internal 600 mm column in a 300 mm slab of the design tests.
-    void internal_column() {
-        type(form->Edit27, "600");
-        type(form->Edit29, "300");
-        type(form->Edit30, "30");
-        type(form->Edit31, "30");
-        select(form->ComboBox2, "40");
-        select(form->ComboBox3, "16");
-        select(form->ComboBox4, "16");
-        form->CheckBox7->setChecked(true);
-        type(form->Edit34, "5000");
-        type(form->Edit37, "5000");
-        type(form->Edit26, "2400");
-        select(form->ComboBox1, "1.15");
-        tick();
-    }
-    void press_f5() {
-        QTest::keyClick(form, Qt::Key_F5);
-        tick();
-    }
-    QStringList grid() const {
-        QStringList rows;
-        for (int r = 0; r < form->NiceGrid1->rowCount() - 1; ++r) rows << form->NiceGrid1->line_text(r);
-        return rows;
-    }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const auto& m : messages.messages) out.push_back(m.text);
-        return out;
-    }
-};
-
-}  // namespace
 
 TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
     Window w;
@@ -147,6 +89,41 @@ TEST(MainWindow, CalculatesAnInternalColumn) {
     EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Neutral);
     EXPECT_EQ(w.form->NiceGrid1->rowCount(), 1);
     EXPECT_FALSE(w.form->Print1->isEnabled());
+}
+
+TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
+    Window w;
+    DesignState& s = w.form->state();
+    const QString records = QDir::tempPath() + "/mavrel_window_records";
+    QDir(records).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(records));
+    s.stud_record_file = (records + "/stud.arr").toStdString();
+    s.rail_record_file = (records + "/rail.arr").toStdString();
+    w.internal_column();
+    w.press_f5();
+    ASSERT_TRUE(s.layout_drawable);
+
+    // The support in the middle of the picture, rails round it.
+    const QImage image = w.form->Image_canvas->canvas().toImage();
+    EXPECT_EQ(image.pixelColor(184, 184), QColor(230, 230, 230));
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) black += image.pixelColor(x, y) == QColor(0, 0, 0) ? 1 : 0;
+    EXPECT_GT(black, 500);
+    EXPECT_EQ(w.form->Label49->text(), "Maximum spacing: 381 mm");  // 1.5 x 254
+
+    // One record per rail, one per stud, each line ending in CR LF.
+    QFile rails(records + "/rail.arr"), studs(records + "/stud.arr");
+    ASSERT_TRUE(rails.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(studs.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rail_lines = rails.readAll().split('\n');
+    const QList<QByteArray> stud_lines = studs.readAll().split('\n');
+    const int n = s.studs_per_rail;
+    const int expected_rails = 4 * n + s.rails_top + s.rails_bottom + s.rails_left + s.rails_right;
+    ASSERT_EQ(rail_lines.size(), expected_rails + 1);
+    EXPECT_EQ(stud_lines.size(), expected_rails * n + 1);
+    EXPECT_TRUE(rail_lines[0].endsWith("0 1 1\r"));
+    QDir(records).removeRecursively();
 }
 
 TEST(MainWindow, EnablingRuleOnIncompleteInputs) {

@@ -72,6 +72,7 @@ const QList<Group>& groups() {
           "AddRailsInternalCornerRectangular", "AddRailsExternalCornerRectangular", "AddRailsEdgeRectangular",
           "AddRailsWallEnd", "AddRailsWallCorner", "AddRailsWallEdge", "AddRails_off"}},
         {"report logos", {"logo_print", "Kestrow_logo_print"}},
+        {"start-up panel", {"ProductRange"}},
         {"toolbar",
          {"ToolNew", "ToolOpen", "ToolSave", "ToolPrint", "ToolCalculate", "ToolDxf", "ToolMinimumLayout", "ToolSearch",
           "ToolHelp", "ToolWorstCase", "ToolHoles", "ToolRecords"}},

@@ -1,0 +1,70 @@
+#include "layout_records.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace mavrel {
+
+namespace {
+
+std::string join(std::initializer_list<long long> fields) {
+    std::string line;
+    for (long long v : fields) {
+        if (!line.empty()) line += ' ';
+        line += std::to_string(v);
+    }
+    return line;
+}
+
+}  // namespace
+
+void record_rail(const DesignState& s, LayoutRecords& records, int x, int y, int direction, int number,
+                 RailKind kind) {
+    if (s.quiet_mode) return;
+    const int flag = kind == RailKind::Ghost ? 2 : 1;
+    records.rail_lines.push_back(join({x, y, direction, flag, number}));
+    if (direction != 0 && direction != 90) return;
+    const int n = std::clamp(static_cast<int>(s.studs_per_rail), 0, 8);
+    for (int i = 0; i < n; ++i) {
+        const long long along = s.first_stud_distance + static_cast<long long>(i) * s.stud_spacing;
+        if (direction == 0) records.stud_lines.push_back(join({x, y - along, flag, number}));
+        else records.stud_lines.push_back(join({x - along, y, flag, number}));
+    }
+}
+
+LayoutRecords layout_records(const DesignState& s, const LayoutGeometry& layout) {
+    LayoutRecords records;
+    for (const Rail& rail : layout.rails)
+        record_rail(s, records, rail.start.x, -rail.start.y, rail.direction, rail.number, rail.kind);
+    return records;
+}
+
+std::string record_file_text(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+std::string write_record_file(const std::string& path, const std::vector<std::string>& lines) {
+    const std::string text = record_file_text(lines);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) return path + ": " + std::strerror(errno);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    if (!file) return path + ": could not be written";
+    return {};
+}
+
+std::string write_layout_records(const DesignState& s, const LayoutRecords& records) {
+    std::string error;
+    if (!s.stud_record_file.empty()) error = write_record_file(s.stud_record_file, records.stud_lines);
+    if (!s.rail_record_file.empty()) {
+        std::string rail_error = write_record_file(s.rail_record_file, records.rail_lines);
+        if (error.empty()) error = std::move(rail_error);
+    }
+    return error;
+}
+
+}  // namespace mavrel

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "design/messages.h"
+#include "ui/main_form.h"
+#include "ui/program.h"
+#include "ui/widgets.h"
+
+// Readable failures for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
+
+namespace mavrel::test {
+
+using namespace mavrel::ui;
+
+inline QString data_folder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Mavrel software data";
+}
+
+// A started program with its window, messages recorded.
+struct Window {
+    RecordingMessages messages;
+    Program program{QStringList{"mavrel"}, &messages};
+    MainForm* form = nullptr;
+
+    Window() {
+        EXPECT_TRUE(program.start());
+        form = &program.main_form();
+        form->Timer1->stop();  // ticks are driven by the test
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        form->Timer1Timer();
+    }
+    void type(QLineEdit* e, const QString& text) {
+        e->clear();
+        e->setText(text);
+    }
+    void select(QComboBox* c, const QString& text) { c->setCurrentIndex(c->findText(text)); }
+    void tick(int n = 2) {
+        for (int i = 0; i < n; ++i) form->Timer1Timer();
+    }
+    // The internal 600 mm column in a 300 mm slab of the design tests.
+    void internal_column() {
+        type(form->Edit27, "600");
+        type(form->Edit29, "300");
+        type(form->Edit30, "30");
+        type(form->Edit31, "30");
+        select(form->ComboBox2, "40");
+        select(form->ComboBox3, "16");
+        select(form->ComboBox4, "16");
+        form->CheckBox7->setChecked(true);
+        type(form->Edit34, "5000");
+        type(form->Edit37, "5000");
+        type(form->Edit26, "2400");
+        if (form->ComboBox1->findText("1.15") >= 0) select(form->ComboBox1, "1.15");
+        tick();
+    }
+    void press_f5() {
+        QTest::keyClick(form, Qt::Key_F5);
+        tick();
+    }
+    QStringList grid() const {
+        QStringList rows;
+        for (int r = 0; r < form->NiceGrid1->rowCount() - 1; ++r) rows << form->NiceGrid1->line_text(r);
+        return rows;
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& m : messages.messages) out.push_back(m.text);
+        return out;
+    }
+};
+
+
+}  // namespace mavrel::test
