@@ -129,7 +129,6 @@ public:
     MainInputs file_inputs() const;
     QString calc_file_path;  // the opened file; after a save its folder
     QString calc_file_name;
-    QString stud_record_file, rail_record_file;  // the drawn layout's records (companion files)
 
     bool calculation_modified = false;
     bool starting_up = true;

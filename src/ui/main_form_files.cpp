@@ -20,6 +20,8 @@
 #include "design/number_format.h"
 #include "design/rail_code.h"
 #include "drawing/layout_driver.h"
+#include "drawing/layout_paint.h"
+#include "drawing/layout_records.h"
 #include "files/batch_run.h"
 #include "files/calc_io.h"
 #include "files/calc_state.h"
@@ -53,13 +55,24 @@ double program_version_number(const QString& version_text) {
     return (m.captured(1) + "." + (rest.isEmpty() ? QStringLiteral("0") : rest)).toDouble();
 }
 
+// The window's part of a loaded layout: its canvas and its record files.
 class LoadHooks : public WindowHooks {
 public:
-    explicit LoadHooks(LayoutImage* canvas) : canvas_(canvas) {}
-    void clear_layout_canvas() override { canvas_->clear_canvas(); }
+    LoadHooks(MainForm& form, MessageSink& messages) : form_(form), messages_(messages) {}
+    void clear_layout_canvas() override { form_.Image_canvas->clear_canvas(); }
+    void paint_layout() override {
+        DesignState& s = form_.state();
+        form_.Image_canvas->clear_canvas();
+        const LayoutGeometry layout =
+            draw_layout_picture(form_.Image_canvas->canvas(), LayoutImageKind::Main, s, form_.settings());
+        form_.Image_canvas->update();
+        if (const std::string error = write_layout_records(s, layout_records(s, layout)); !error.empty())
+            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
+    }
 
 private:
-    LayoutImage* canvas_;
+    MainForm& form_;
+    MessageSink& messages_;
 };
 
 // Clears the loading state however the load ends.
@@ -150,11 +163,15 @@ void MainForm::put_inputs(const MainInputs& in) {
     put_list(ComboBox2, in.ComboBox2, false);
     put_list(ComboBox3, in.ComboBox3, false);
     put_list(ComboBox4, in.ComboBox4, false);
-    put_list(ComboBox1, in.ComboBox1, true);
 
     put_tick(CheckBox7, in.CheckBox7);
     apply_direct_input_switch();
+    // The load type's handler sets its controls and the default factor; the
+    // factor given then stands.
     put_choice(RadioButton10, RadioButton11, in.RadioButton10);
+    if (in.RadioButton10) RadioButton10Click();
+    else RadioButton11Click();
+    put_list(ComboBox1, in.ComboBox1, true);
     put_choice(RadioButton12, RadioButton13, in.RadioButton12);
     const std::pair<QCheckBox*, bool> ticks[] = {
         {CheckBox1, in.CheckBox1}, {CheckBox2, in.CheckBox2}, {CheckBox3, in.CheckBox3}, {CheckBox4, in.CheckBox4},
@@ -162,6 +179,8 @@ void MainForm::put_inputs(const MainInputs& in) {
         {CheckBox10, in.CheckBox10}, {CheckBox11, in.CheckBox11},
     };
     for (const auto& [box, on] : ticks) put_tick(box, on);
+    CheckBox5Click();
+    CheckBox6Click();
 
     for (QWidget* w : {static_cast<QWidget*>(Edit28), static_cast<QWidget*>(Label24), static_cast<QWidget*>(Label25)})
         set_visible(w, in.Edit28_visible);
@@ -203,7 +222,7 @@ void MainForm::press_support_button(int number) {
 // The saved layout drawn again as it was kept: the rails of the file, no
 // solver, the spacing tables and the final text from them.
 void MainForm::draw_loaded_layout(const MainInputs& in) {
-    LoadHooks hooks(Image_canvas);
+    LoadHooks hooks(*this, messages_);
     DesignState& s = state_;
     Image_canvas->clear_canvas();
     files::restore_stud_spacings(s, in);
@@ -216,6 +235,7 @@ void MainForm::draw_loaded_layout(const MainInputs& in) {
     s.layout_drawable = true;
     s.layout_in_this_calculation = true;
     s.view.layout_cleared = false;
+    hooks.paint_layout();
     // A design that fails at the column face has no rail to name.
     if (s.column_face_ok) create_final_text(s, in, settings(), messages_, hooks);
     if (s.status.caption_rails == "No of rails:") check_status_box_colour(s, messages_);
@@ -225,7 +245,7 @@ void MainForm::draw_loaded_layout(const MainInputs& in) {
 // The minimum layout the file was saved with: the fewest rails the spacing
 // rule allows, two studs a rail, named as the final text names a rail.
 void MainForm::minimum_layout_after_load(const MainInputs& in) {
-    LoadHooks hooks(Image_canvas);
+    LoadHooks hooks(*this, messages_);
     DesignState& s = state_;
     if (!solve_minimum_layout(s)) {
         report_no_solution(s, messages_);
@@ -250,8 +270,6 @@ bool MainForm::open_calculation(const QString& path, int source) {
     const bool design = file.input.design_mode;
 
     set_visible(Panel5, false);
-    stud_record_file = read.companions.stud_records;
-    rail_record_file = read.companions.rail_records;
     clear_area_table(state_);
     QuietModeGuard guard{state_};
     state_.quiet_mode = true;
@@ -270,12 +288,20 @@ bool MainForm::open_calculation(const QString& path, int source) {
                                [](int diameter, char letter) { return rail_code_stud_count(diameter, letter); });
     state_ = std::move(loaded.state);
     state_.quiet_mode = true;
+    // From now on the drawn layout is recorded beside the file.
+    state_.stud_record_file = read.companions.stud_records.toStdString();
+    state_.rail_record_file = read.companions.rail_records.toStdString();
     // The file's stud surface and allowed diameters hold until the defaults are read again.
     app_.settings = loaded.settings;
     project = to_window(loaded.project);
     calc_file_path = path;
     calc_file_name = QFileInfo(path).fileName();
     put_inputs(loaded.inputs);
+    if (design && !CheckBox7->isChecked()) {
+        // The areas from the bar spacings, as their fields' handlers give them.
+        bar_area_to_field(1);
+        bar_area_to_field(2);
+    }
     if (loaded.return_length_warning)
         messages_.show(std::string(files::kReturnLengthCaption), std::string(files::kReturnLengthText),
                        MessageIcon::Warning);
@@ -372,8 +398,8 @@ bool MainForm::save_calculation(const std::string& mode, const QString& projects
     calc_file_path = saved.folder;
     calc_file_name = saved.file_name;
     if (mode != files::kSilentMode) {
-        stud_record_file = saved.companions.stud_records;
-        rail_record_file = saved.companions.rail_records;
+        state_.stud_record_file = saved.companions.stud_records.toStdString();
+        state_.rail_record_file = saved.companions.rail_records.toStdString();
     }
     update_project_info_field();
     calculation_modified = false;

@@ -122,6 +122,7 @@ struct DesignCase {
     bool limit_wall_return = false;
     int status = 1;  // the result status the design gives
     bool veff = false;  // the load given as Veff
+    bool spacings = false;  // the reinforcement by bar spacings, not by area
 };
 
 void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
@@ -156,9 +157,14 @@ void enter(Started& w, const DesignCase& c) {
     w.select(f->ComboBox4, "12");
     if (c.design_mode) {
         w.select(f->ComboBox2, "35");
-        f->CheckBox7->setChecked(true);
-        w.type(f->Edit34, "1340");
-        w.type(f->Edit37, "1130");
+        if (c.spacings) {
+            w.type(f->Edit33, "150");
+            w.type(f->Edit36, "100");
+        } else {
+            f->CheckBox7->setChecked(true);
+            w.type(f->Edit34, "1340");
+            w.type(f->Edit37, "1130");
+        }
         w.type(f->Edit26, c.shear);
         if (c.veff) f->RadioButton11->setChecked(true);
         if (c.moments) {
@@ -206,6 +212,7 @@ const DesignCase kDesigns[] = {
     {"wall corner", 4, 8, true, "450", "220", "", "", "250"},
     {"wall edge", 4, 6, true, "450", "220", "150", "", "300"},
     {"wall edge, Veff", 4, 6, true, "450", "220", "150", "", "400", false, false, false, false, 1, true},
+    {"square edge, bar spacings", 1, 8, true, "400", "", "150", "", "500", false, false, false, false, 1, false, true},
     {"wall edge, return limited, reductions", 4, 6, true, "220", "", "150", "", "200", true, false, false, true},
     {"links: square internal", 1, 5, false},
     {"links: square edge", 1, 8, false, "400", "", "150"},
@@ -234,6 +241,8 @@ TEST_P(WindowRoundTrip, CalculateSaveOpenSaveGivesTheSameBytes) {
         EXPECT_EQ(w.form->state().result_status, c.status);
         ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("first.txt")));
         EXPECT_FALSE(w.form->calculation_modified);
+        // A batch save names no companion files: the records stay in the data folder.
+        EXPECT_EQ(w.form->state().stud_record_file, (data_folder() + "/stud.arr").toStdString());
         result = w.shown_result();
     }
     const QByteArray first = bytes_of(dir.filePath("first.jzq"));
@@ -243,6 +252,10 @@ TEST_P(WindowRoundTrip, CalculateSaveOpenSaveGivesTheSameBytes) {
     EXPECT_EQ(opened.texts(), std::vector<std::string>{});
     EXPECT_FALSE(opened.form->calculation_modified);
     EXPECT_FALSE(opened.form->state().quiet_mode);
+    // The layout drawn after the load is recorded beside the file.
+    EXPECT_EQ(opened.form->state().stud_record_file, dir.filePath("first.asr").toStdString());
+    EXPECT_EQ(opened.form->state().rail_record_file, dir.filePath("first.arr").toStdString());
+    EXPECT_EQ(QFile::exists(dir.filePath("first.arr")), c.status == 1 || c.status == 2);
     ASSERT_TRUE(opened.form->save_calculation("silent_mode", {}, dir.filePath("second.txt")));
     const QByteArray second = bytes_of(dir.filePath("second.jzq"));
     const QStringList a = lines_of(first), b = lines_of(second);
