@@ -138,7 +138,9 @@ CalcFile calc_file_from_state(const DesignState& s, const MainInputs& m, const S
     dt.rails_bottom = s.rails_bottom;
     dt.rails_left = s.rails_left;
     dt.rails_right = s.rails_right;
-    for (std::size_t i = 0; i < 8; ++i) dt.studs_removed[i] = s.studs_removed_per_perimeter[i];
+    // The state counts stud perimeters from 1 (the 0.5d row), as the area
+    // table and the area check read them; the file lists 0.5d, U1 ... U7.
+    for (std::size_t i = 0; i < 8; ++i) dt.studs_removed[i] = s.studs_removed_per_perimeter[i + 1];
     dt.allowed_diameters = settings.allowed_diameter;
 
     f.side_rotation = s.side_rotation;
@@ -318,8 +320,9 @@ LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, c
     s.rails_right = dt.rails_right;
     s.rails_changed_by_user = true;
     s.studs_modified_by_user = false;
+    s.studs_removed_per_perimeter.fill(0);
     for (std::size_t i = 0; i < 8; ++i) {
-        s.studs_removed_per_perimeter[i] = static_cast<std::uint8_t>(std::clamp(dt.studs_removed[i], 0, 255));
+        s.studs_removed_per_perimeter[i + 1] = static_cast<std::uint8_t>(std::clamp(dt.studs_removed[i], 0, 255));
         if (dt.studs_removed[i] != 0) s.studs_modified_by_user = true;
     }
 
@@ -329,18 +332,20 @@ LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, c
         if (n && *n >= 1 && *n <= 8) s.studs_per_rail = static_cast<std::uint8_t>(*n);
     }
     const int studs_per_rail = std::clamp(static_cast<int>(s.studs_per_rail), 0, 8);
+    // Stud perimeter i at entry i, as check_perimeter_areas and the area table keep them.
     for (int i = 1; i <= studs_per_rail; ++i)
-        s.studs_per_perimeter[static_cast<std::size_t>(i - 1)] =
+        s.studs_per_perimeter[static_cast<std::size_t>(i)] =
             static_cast<std::uint8_t>(std::clamp(studs_on_perimeter(s, i), 0, 255));
     s.full_studs_per_perimeter = s.studs_per_perimeter;
-    for (std::size_t e = 0; e < 8; ++e) {
+    for (std::size_t e = 1; e <= 8; ++e) {
         const int full = s.full_studs_per_perimeter[e];
         const int removed = s.studs_removed_per_perimeter[e];
         s.studs_per_perimeter[e] = static_cast<std::uint8_t>(full > removed ? full - removed : 0);
     }
     const double stud_area = std::numbers::pi * s.stud_diameter * s.stud_diameter / 4.0;
+    s.provided_area.fill(0);
     for (int i = 1; i <= studs_per_rail; ++i) {
-        const auto e = static_cast<std::size_t>(i - 1);
+        const auto e = static_cast<std::size_t>(i);
         const int count = s.studs_per_perimeter[e] + (i > 1 ? s.studs_per_perimeter[e - 1] : 0);
         s.provided_area[e] = count * stud_area;
     }

@@ -27,6 +27,10 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
 void create_final_text(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
                        WindowHooks& window);
 
+// The rail code, the spacing text, the rails per location and the result
+// lines of a rail layout, as the final text writes them.
+void name_rail(DesignState& s, const Settings& settings, MessageSink& messages);
+
 // The forced spacings rounded down to whole 5 mm.
 int round_down_to_5(int mm);
 

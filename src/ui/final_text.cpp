@@ -47,14 +47,7 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
     }
 }
 
-void create_final_text(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
-                       WindowHooks& window) {
-    fill_area_table(s);
-    result_status_code(s);
-    if (!s.voids_recalculation && (in.CheckBox3 || in.CheckBox10) && !in.RadioButton1 && s.calculating &&
-        s.result_status != 0)
-        window.show_studs_editor();
-
+void name_rail(DesignState& s, const Settings& settings, MessageSink& messages) {
     const auto code = build_rail_code(s, settings);
     if (code) {
         s.rail_code = *code;
@@ -84,6 +77,17 @@ void create_final_text(DesignState& s, const MainInputs& in, const Settings& set
     b.line_3_left = s.studs_per_rail == 8 ? 52 : 62;
     b.line_3 = s.spacing_text;
     s.view.checked_stud_diameter = s.stud_diameter;
+}
+
+void create_final_text(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
+                       WindowHooks& window) {
+    fill_area_table(s);
+    result_status_code(s);
+    if (!s.voids_recalculation && (in.CheckBox3 || in.CheckBox10) && !in.RadioButton1 && s.calculating &&
+        s.result_status != 0)
+        window.show_studs_editor();
+
+    name_rail(s, settings, messages);
 
     if (cost_search_applies(s, settings) && choose_cost_effective_diameter(s, settings).switched) {
         // The state already holds the cheaper layout: repaint it and name it.

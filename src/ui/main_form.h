@@ -112,6 +112,24 @@ public:
     void help_images();
     void update_project_info_field();
 
+    // --- calculation files (main_form_files.cpp) ------------------------------
+    // Opens a calculation file: source 0 (project tree) and 1 (open dialog)
+    // start from New, 2 (command line) does not. A file that is not sound
+    // changes nothing and gives "I/O Error"; true when it was loaded.
+    bool open_calculation(const QString& path, int source);
+    // Saves in mode ".jzq", ".prn" or "silent_mode" (beside `batch_file`); true when written.
+    bool save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file = {});
+    // "-fes"/"-fen": the batch input through the support buttons and the
+    // calculate command, then the silent save. The run's exit code.
+    int run_batch_file(const QString& batch_file, MessageSink& messages);
+    // Every field, tick and choice of `in` into the controls, without the
+    // typing handlers or their messages.
+    void put_inputs(const MainInputs& in);
+    // The fields as the calculation file keeps them: the snapshot and the voids table.
+    MainInputs file_inputs() const;
+    QString calc_file_path;  // the opened file; after a save its folder
+    QString calc_file_name;
+
     bool calculation_modified = false;
     bool starting_up = true;
     bool has_command_line = false;
@@ -277,6 +295,9 @@ private:
     void log_line(const QString& text);
     void turn_master_copy(bool on);
     void check_if_tab_enabled();
+    void press_support_button(int number);
+    void draw_loaded_layout(const MainInputs& in);
+    void minimum_layout_after_load(const MainInputs& in);
 
     AppContext& app_;
     MessageSink& messages_;

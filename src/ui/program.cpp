@@ -134,18 +134,18 @@ void Program::form_create() {
 
 void Program::run_command_line(const QStringList& args) {
     const QString first = args.value(1);
+    main_->Panel5->setVisible(false);
     if (first == "-fes" || first == "-fen") {
-        // Batch input files come with the calculation files.
-        messages().show("Error", "Batch input files cannot be read by this version of the program.",
-                        MessageIcon::Warning);
+        // "-fen" leaves the window open, so it starts as any start does.
+        if (first == "-fen" && app_.first_tick) app_.first_tick();
+        const int code = main_->run_batch_file(args.value(2), messages());
         if (first == "-fes") {
-            exit_code_ = 2;
-            QApplication::exit(exit_code_);
+            exit_code_ = code;
+            QApplication::exit(code);
         }
         return;
     }
-    messages().show("Error", "Calculation files cannot be opened by this version of the program:\n" + first.toStdString(),
-                    MessageIcon::Warning);
+    main_->open_calculation(first, 2);
 }
 
 }  // namespace mavrel::ui

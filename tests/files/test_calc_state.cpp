@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/layout.h"
 #include "designs.h"
 #include "file_lines.h"
 #include "files/calc_file.h"
@@ -121,21 +122,30 @@ TEST(ApplyCalcFile, StatusGivesBackTheLayoutFlagsAndTheOutcome) {
 TEST(ApplyCalcFile, StudCountsAndProvidedAreasOfTheSavedRail) {
     Calculation k = testing::calculated(find_case("square internal", true));
     k.state.studs_removed_per_perimeter = {};
-    k.state.studs_removed_per_perimeter[2] = 2;  // U2 only
-    const LoadedCalculation l = load(saved_file(k), k.settings);
+    // Stud perimeters count from 1 (the 0.5d row), as the area table reads them.
+    k.state.studs_removed_per_perimeter[3] = 2;  // U2 only
+    const CalcFile file = saved_file(k);
+    EXPECT_EQ(file.details.studs_removed, (std::array<int, 8>{0, 0, 2, 0, 0, 0, 0, 0}));
+    const LoadedCalculation l = load(file, k.settings);
     const DesignState& s = l.state;
     EXPECT_EQ(s.studs_per_rail, 3);  // letter "B"
+    EXPECT_EQ(s.studs_removed_per_perimeter[3], 2);
     // Internal: 2 + 2 + 1 + 3 rails and 4 k studs at the corners.
-    EXPECT_EQ(s.full_studs_per_perimeter[0], 12);
-    EXPECT_EQ(s.full_studs_per_perimeter[1], 20);
-    EXPECT_EQ(s.full_studs_per_perimeter[2], 28);
-    EXPECT_EQ(s.studs_per_perimeter[2], 26);
-    EXPECT_EQ(s.studs_per_perimeter[3], 0);
+    EXPECT_EQ(s.full_studs_per_perimeter[1], 12);
+    EXPECT_EQ(s.full_studs_per_perimeter[2], 20);
+    EXPECT_EQ(s.full_studs_per_perimeter[3], 28);
+    EXPECT_EQ(s.studs_per_perimeter[3], 26);
+    EXPECT_EQ(s.studs_per_perimeter[4], 0);
     EXPECT_TRUE(s.studs_modified_by_user);
     const double a = std::numbers::pi * 12 * 12 / 4;
-    EXPECT_DOUBLE_EQ(s.provided_area[0], 12 * a);
-    EXPECT_DOUBLE_EQ(s.provided_area[1], (20 + 12) * a);
-    EXPECT_DOUBLE_EQ(s.provided_area[2], (26 + 20) * a);
+    EXPECT_DOUBLE_EQ(s.provided_area[1], 12 * a);
+    EXPECT_DOUBLE_EQ(s.provided_area[2], (20 + 12) * a);
+    EXPECT_DOUBLE_EQ(s.provided_area[3], (26 + 20) * a);
+    // The area table reads the same entries.
+    DesignState table = s;
+    table.required_area = {100, 200, 300};
+    fill_area_table(table);
+    EXPECT_EQ(table.area_table.cells[2][1], "20 + 26 = 46");
     EXPECT_TRUE(s.layout_from_file);
     EXPECT_TRUE(s.rails_changed_by_user);
 

@@ -1,0 +1,452 @@
+// The main window's calculation files: opening a file into the window, saving
+// the open calculation, and the batch runs of the command line.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QToolButton>
+#include <exception>
+
+#include "app_context.h"
+#include "design/design.h"
+#include "design/layout.h"
+#include "design/link_conversion.h"
+#include "design/number_format.h"
+#include "design/rail_code.h"
+#include "drawing/layout_driver.h"
+#include "drawing/layout_paint.h"
+#include "drawing/layout_records.h"
+#include "files/batch_run.h"
+#include "files/calc_io.h"
+#include "files/calc_state.h"
+#include "main_form.h"
+#include "ui/calculate_command.h"
+#include "ui/command_rules.h"
+#include "ui/results_display.h"
+#include "widget_setters.h"
+#include "widgets.h"
+
+namespace mavrel::ui {
+
+namespace {
+
+QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+files::ProjectStrings to_files(const ProjectStrings& p) {
+    return {p.project_reference, p.project_name, p.project_name_2, p.column_reference, p.revision, p.building, p.floor};
+}
+
+ProjectStrings to_window(const files::ProjectStrings& p) {
+    return {p.project_reference, p.project_name, p.project_name_2, p.column_reference, p.revision, p.building, p.floor};
+}
+
+// "Version 1.4.4.2" is written 1.442: the parts after the first run together
+// behind the decimal point.
+double program_version_number(const QString& version_text) {
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)((?:\\.\\d+)*)")).match(version_text);
+    if (!m.hasMatch()) return 0;
+    const QString rest = m.captured(2).remove('.');
+    return (m.captured(1) + "." + (rest.isEmpty() ? QStringLiteral("0") : rest)).toDouble();
+}
+
+// The window's part of a loaded layout: its canvas and its record files.
+class LoadHooks : public WindowHooks {
+public:
+    LoadHooks(MainForm& form, MessageSink& messages) : form_(form), messages_(messages) {}
+    void clear_layout_canvas() override { form_.Image_canvas->clear_canvas(); }
+    void paint_layout() override {
+        DesignState& s = form_.state();
+        form_.Image_canvas->clear_canvas();
+        const LayoutGeometry layout =
+            draw_layout_picture(form_.Image_canvas->canvas(), LayoutImageKind::Main, s, form_.settings());
+        form_.Image_canvas->update();
+        if (const std::string error = write_layout_records(s, layout_records(s, layout)); !error.empty())
+            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
+    }
+
+private:
+    MainForm& form_;
+    MessageSink& messages_;
+};
+
+// Clears the loading state however the load ends.
+struct QuietModeGuard {
+    DesignState& state;
+    ~QuietModeGuard() {
+        state.quiet_mode = false;
+        state.calculating = false;
+    }
+};
+
+void put_text(QLineEdit* e, const std::string& text) {
+    const QString t = q(text);
+    if (e->text() == t) return;
+    const QSignalBlocker block(e);
+    e->setText(t);
+}
+
+void put_tick(QAbstractButton* b, bool on) {
+    if (b->isChecked() == on) return;
+    const QSignalBlocker block(b);
+    b->setChecked(on);
+}
+
+// One of two exclusive radio buttons: only the one to be chosen can be set.
+void put_choice(QRadioButton* first, QRadioButton* second, bool first_chosen) {
+    put_tick(first_chosen ? first : second, true);
+    put_tick(first_chosen ? second : first, false);
+}
+
+void put_list(QComboBox* c, const std::string& text, bool any_text) {
+    const QString t = q(text);
+    const QSignalBlocker block(c);
+    const int i = c->findText(t);
+    if (i >= 0) {
+        c->setCurrentIndex(i);
+    } else if (any_text && !t.isEmpty()) {
+        // A factor off the list (a batch run takes any) stands as given.
+        c->setEditable(true);
+        c->setEditText(t);
+    }
+}
+
+}  // namespace
+
+MainInputs MainForm::file_inputs() const {
+    MainInputs in = snapshot();
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (const QTableWidgetItem* item = SortGrid1->item(r + 1, c + 1))
+                in.SortGrid1[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = item->text().toStdString();
+    return in;
+}
+
+void MainForm::put_inputs(const MainInputs& in) {
+    mark_changed();
+    // The mode as the user would choose it: its handler sets the pages and captions.
+    if (in.RadioButton2 && !RadioButton2->isChecked()) RadioButton2->setChecked(true);
+    if (in.RadioButton1 && !RadioButton1->isChecked()) RadioButton1->setChecked(true);
+
+    const std::pair<QLineEdit*, const std::string*> texts[] = {
+        {Edit27, &in.Edit27}, {Edit28, &in.Edit28}, {Edit39, &in.Edit39}, {Edit40, &in.Edit40},
+        {Edit29, &in.Edit29}, {Edit30, &in.Edit30}, {Edit31, &in.Edit31}, {Edit33, &in.Edit33},
+        {Edit34, &in.Edit34}, {Edit36, &in.Edit36}, {Edit37, &in.Edit37}, {Edit26, &in.Edit26},
+        {Edit43, &in.Edit43}, {Edit44, &in.Edit44}, {Edit45, &in.Edit45}, {Edit51, &in.Edit51},
+        {Edit41, &in.Edit41}, {Edit42, &in.Edit42}, {Edit69, &in.Edit69}, {Edit52, &in.Edit52},
+        {Edit53, &in.Edit53},
+    };
+    for (const auto& [field, text] : texts) put_text(field, *text);
+    clearing_link_input = true;
+    for (int k = 0; k < 8; ++k) {
+        put_text(link_fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
+        put_text(link_fields[static_cast<std::size_t>(3 * k + 1)], in.link_count(k));
+        put_text(link_fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
+    }
+    clearing_link_input = false;
+    for (int i = 0; i < 9; ++i) put_text(reduction_fields[static_cast<std::size_t>(i)], in.reduction_field(i));
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const QString t = q(in.SortGrid1[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            if (QTableWidgetItem* item = SortGrid1->item(r + 1, c + 1)) {
+                if (item->text() != t) item->setText(t);
+            } else {
+                SortGrid1->setItem(r + 1, c + 1, new QTableWidgetItem(t));
+            }
+        }
+
+    put_list(ComboBox2, in.ComboBox2, false);
+    put_list(ComboBox3, in.ComboBox3, false);
+    put_list(ComboBox4, in.ComboBox4, false);
+
+    put_tick(CheckBox7, in.CheckBox7);
+    apply_direct_input_switch();
+    // The load type's handler sets its controls and the default factor; the
+    // factor given then stands.
+    put_choice(RadioButton10, RadioButton11, in.RadioButton10);
+    if (in.RadioButton10) RadioButton10Click();
+    else RadioButton11Click();
+    put_list(ComboBox1, in.ComboBox1, true);
+    put_choice(RadioButton12, RadioButton13, in.RadioButton12);
+    const std::pair<QCheckBox*, bool> ticks[] = {
+        {CheckBox1, in.CheckBox1}, {CheckBox2, in.CheckBox2}, {CheckBox3, in.CheckBox3}, {CheckBox4, in.CheckBox4},
+        {CheckBox5, in.CheckBox5}, {CheckBox6, in.CheckBox6}, {CheckBox8, in.CheckBox8}, {CheckBox9, in.CheckBox9},
+        {CheckBox10, in.CheckBox10}, {CheckBox11, in.CheckBox11},
+    };
+    for (const auto& [box, on] : ticks) put_tick(box, on);
+    CheckBox5Click();
+    CheckBox6Click();
+
+    for (QWidget* w : {static_cast<QWidget*>(Edit28), static_cast<QWidget*>(Label24), static_cast<QWidget*>(Label25)})
+        set_visible(w, in.Edit28_visible);
+    for (QWidget* w : {static_cast<QWidget*>(Edit39), static_cast<QWidget*>(Label44), static_cast<QWidget*>(Label45)})
+        set_visible(w, in.Edit39_visible);
+    for (QWidget* w : {static_cast<QWidget*>(Edit40), static_cast<QWidget*>(Label46), static_cast<QWidget*>(Label47)})
+        set_visible(w, in.Edit40_visible);
+    set_visible(ComboBox1, in.ComboBox1_visible);
+    for (QWidget* w : {static_cast<QWidget*>(Edit43), static_cast<QWidget*>(Label78), static_cast<QWidget*>(Label79)})
+        set_visible(w, in.Edit43_visible);
+    for (QWidget* w : {static_cast<QWidget*>(Edit44), static_cast<QWidget*>(Label81), static_cast<QWidget*>(Label82)})
+        set_visible(w, in.Edit44_visible);
+
+    // The numeric check of every field, without its message: a value that is
+    // no number blocks the calculate command as a typed one would.
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        if (e == Edit41 || e == Edit42) continue;
+        const QString t = e->text();
+        const bool dash_allowed = (e == Edit39 || e == Edit40 || is_reduction_field(e)) && t == "-";
+        set_red(e, !t.isEmpty() && !dash_allowed && !field_valid(e->objectName().toStdString(), t.toStdString()));
+    }
+    check_calc_button();
+}
+
+void MainForm::press_support_button(int number) {
+    switch (number) {
+    case 1: BitBtnNew1Click(); break;
+    case 2: BitBtnNew2Click(); break;
+    case 3: BitBtnNew3Click(); break;
+    case 4: BitBtnNew4Click(); break;
+    case 5: BitBtnNew5Click(); break;
+    case 6: BitBtnNew6Click(); break;
+    case 7: BitBtnNew7Click(); break;
+    case 8: BitBtnNew8Click(); break;
+    default: break;
+    }
+}
+
+// The saved layout drawn again as it was kept: the rails of the file, no
+// solver, the spacing tables and the final text from them.
+void MainForm::draw_loaded_layout(const MainInputs& in) {
+    LoadHooks hooks(*this, messages_);
+    DesignState& s = state_;
+    Image_canvas->clear_canvas();
+    files::restore_stud_spacings(s, in);
+    compute_rail_spacings(s);
+    if (!s.studs_modified_by_user) check_perimeter_areas(s);
+    s.side_gap_reset.fill(false);
+    if (s.column_position != kInternal) spread_free_edges(s);
+    place_rails_on_sides(s);
+    set_free_edge_spacings(s);
+    s.layout_drawable = true;
+    s.layout_in_this_calculation = true;
+    s.view.layout_cleared = false;
+    hooks.paint_layout();
+    // A design that fails at the column face has no rail to name.
+    if (s.column_face_ok) create_final_text(s, in, settings(), messages_, hooks);
+    if (s.status.caption_rails == "No of rails:") check_status_box_colour(s, messages_);
+    if (in.CheckBox8) hooks.draw_holes_overlay();
+}
+
+// The minimum layout the file was saved with: the fewest rails the spacing
+// rule allows, two studs a rail, named as the final text names a rail.
+void MainForm::minimum_layout_after_load(const MainInputs& in) {
+    LoadHooks hooks(*this, messages_);
+    DesignState& s = state_;
+    if (!solve_minimum_layout(s)) {
+        report_no_solution(s, messages_);
+        show_calculation_panels(s, false, in, settings());
+        return;
+    }
+    s.studs_per_rail = 2;
+    s.layout_drawable = true;
+    draw_layout(s, in, settings(), messages_, hooks);
+    if (s.layout_drawable) name_rail(s, settings(), messages_);
+}
+
+bool MainForm::open_calculation(const QString& path, int source) {
+    mark_changed();
+    // The whole file is read and checked before anything of the open calculation changes.
+    const files::OpenResult read = files::read_calculation_file(path);
+    if (!read.file) {
+        messages_.show("I/O Error", read.message, MessageIcon::Error);
+        return false;
+    }
+    const files::CalcFile& file = *read.file;
+    const bool design = file.input.design_mode;
+
+    set_visible(Panel5, false);
+    clear_area_table(state_);
+    QuietModeGuard guard{state_};
+    state_.quiet_mode = true;
+    if (source != 2) New1Click();
+    state_.quiet_mode = true;
+    clear_rail_positions(state_);
+
+    // The mode and the support buttons as the user would press them. The
+    // moments are the file's to set; chosen now they would ask before a corner.
+    put_choice(RadioButton12, RadioButton13, true);
+    (design ? RadioButton2 : RadioButton1)->setChecked(true);
+    for (int button : files::support_button_clicks(file.input)) press_support_button(button);
+
+    files::LoadedCalculation loaded =
+        files::apply_calc_file(file, file_inputs(), state_, app_.settings,
+                               [](int diameter, char letter) { return rail_code_stud_count(diameter, letter); });
+    state_ = std::move(loaded.state);
+    state_.quiet_mode = true;
+    // From now on the drawn layout is recorded beside the file.
+    state_.stud_record_file = read.companions.stud_records.toStdString();
+    state_.rail_record_file = read.companions.rail_records.toStdString();
+    // The file's stud surface and allowed diameters hold until the defaults are read again.
+    app_.settings = loaded.settings;
+    project = to_window(loaded.project);
+    calc_file_path = path;
+    calc_file_name = QFileInfo(path).fileName();
+    put_inputs(loaded.inputs);
+    if (design && !CheckBox7->isChecked()) {
+        // The areas from the bar spacings, as their fields' handlers give them.
+        bar_area_to_field(1);
+        bar_area_to_field(2);
+    }
+    if (loaded.return_length_warning)
+        messages_.show(std::string(files::kReturnLengthCaption), std::string(files::kReturnLengthText),
+                       MessageIcon::Warning);
+    state_.view.studs_modified_note = state_.studs_modified_by_user;
+    state_.view.checked_stud_diameter = state_.stud_diameter;
+    if (state_.result_status == 1) compute_rail_spacings(state_);
+
+    try {
+        MainInputs in = file_inputs();
+        // The design passes again, without the dialogs.
+        if (design) {
+            if (!run_design_pass(state_, DesignInputs{in, settings()}))
+                messages_.show("Error", state_.pass_fault, MessageIcon::Warning);
+            state_.trial_diameter_allowed = true;
+            show_add_remove_rail_buttons(state_);
+            state_.view.help_panel_visible = false;
+            if (state_.studs_per_rail != 1) {
+                clear_area_table(state_);
+                place_rails_on_sides(state_);
+            }
+        } else {
+            read_slab_depths(state_, in);
+            calculate_link_area(state_, in);
+            apply_field_texts(in);
+            count_studs_per_rail(state_, in);
+            state_.trial_diameter_allowed = true;
+            check_perimeter_areas(state_);
+            fill_area_table(state_);
+            show_add_remove_rail_buttons(state_);
+            state_.view.help_panel_visible = false;
+            state_.lines.write_grid_line("d = " + fmt_int(state_.slab_depth) + " - " + fmt_int(state_.top_cover) +
+                                             " - " + fmt_int(state_.main_bar_diameter) + "/2 - " +
+                                             fmt_int(state_.secondary_bar_diameter) + "/2",
+                                         fmt1(state_.effective_depth) + " mm");
+        }
+        files::apply_saved_outcome(file, state_);
+        put_tick(CheckBox8, state_.saved_void_apply);
+        in.CheckBox8 = state_.saved_void_apply;
+
+        show_calculation_panels(state_, true, in, settings());
+        update_project_info_field();
+        state_.zoom_factor = 1.0;
+        const int status = state_.result_status;
+        const bool rails = state_.studs_per_rail != 1;
+        files::restore_stud_spacings(state_, in);
+        if (rails) place_rails_on_sides(state_);
+        if (!design) {
+            state_.column_face_ok = true;
+            draw_loaded_layout(in);
+            show_calculation_panels(state_, true, in, settings());
+            if (state_.status.caption_rails == "No of rails:") state_.status.colour = StatusColour::Amber;
+        } else {
+            if (rails && (status == 1 || status == 2 || status == 6 || status == 7 || status == 8)) {
+                draw_loaded_layout(in);
+                fill_area_table(state_);
+            }
+            if (!rails) green_red_box(state_);
+            if (status == 1 || status == 6 || status == 7 || status == 8) show_calculation_panels(state_, true, in, settings());
+            else green_red_box(state_);
+        }
+        if (state_.view.panel10) {
+            state_.view.stud_button_enabled[6] = settings().stud_surface != StudSurface::Smooth;
+            state_.view.stud_button_enabled[3] = settings().stud_surface != StudSurface::Ribbed;
+        }
+        allow_dxf_and_print(state_);
+        if (state_.minimum_layout_applied) minimum_layout_after_load(in);
+        state_.quiet_mode = false;
+        if (state_.rails_too_close) {
+            state_.lines.clear_grid();
+            show_calculation_panels(state_, false, in, settings());
+            messages_.show("Error", "No layout possible due to rails being too close", MessageIcon::Warning);
+            green_red_box(state_);
+        }
+    } catch (const std::exception& e) {
+        // The values are in but no result stands: it is withdrawn, never half shown.
+        show_calculation_panels(state_, false, snapshot(), settings());
+        messages_.show("I/O Error",
+                       files::corrupted_file_message(path, {0, std::string("the design could not be run (") + e.what() + ")"}),
+                       MessageIcon::Error);
+    }
+    calculation_modified = false;
+    check_calc_button();
+    show_results();
+    return true;
+}
+
+bool MainForm::save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file) {
+    files::SaveSetup setup{mode, projects_root, batch_file, program_version_number(app_.version_text)};
+    files::ProjectStrings strings = to_files(project);
+    const files::SaveResult saved =
+        files::save_calculation(setup, state_, file_inputs(), settings(), strings, messages_);
+    if (saved.outcome != files::SaveResult::Outcome::Saved) return false;
+    project = to_window(strings);
+    calc_file_path = saved.folder;
+    calc_file_name = saved.file_name;
+    if (mode != files::kSilentMode) {
+        state_.stud_record_file = saved.companions.stud_records.toStdString();
+        state_.rail_record_file = saved.companions.rail_records.toStdString();
+    }
+    update_project_info_field();
+    calculation_modified = false;
+    mark_changed();
+    return true;
+}
+
+int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
+    mark_changed();
+    set_visible(Panel5, false);
+    calc_file_path = batch_file;
+    // The buttons and the calculate command are the window's; the values go
+    // through the window's fields both ways.
+    const files::SupportButtons press = [this](const std::vector<int>& buttons, DesignState& s, MainInputs& in) {
+        state_ = s;
+        for (int button : buttons) press_support_button(button);
+        s = state_;
+        in = file_inputs();
+    };
+    const files::CalculateCommand calculate = [this](DesignState& s, MainInputs& in) -> std::string {
+        state_ = s;
+        put_inputs(in);
+        withdraw_result();
+        if (!Calculate1->isEnabled()) return "the input is incomplete or holds a value that is no number";
+        Calculate1Click();
+        s = state_;
+        in = file_inputs();
+        if (!state_.pass_fault.empty()) return state_.pass_fault;
+        if (!state_.status.enabled) return "the input was refused";
+        if (state_.status.caption_rails == "No of rails:" && state_.rail_code.empty()) return "the rail has no code";
+        return {};
+    };
+    files::ProjectStrings strings = to_files(project);
+    DesignState s = state_;
+    MainInputs in = file_inputs();
+    const files::BatchRun run = files::run_batch(batch_file, s, in, app_.settings, strings,
+                                                 program_version_number(app_.version_text), press, calculate, messages);
+    state_.quiet_mode = false;
+    if (run.exit_code == 0) {
+        project = to_window(strings);
+        calc_file_path = QFileInfo(run.calc_file).absolutePath();
+        calc_file_name = QFileInfo(run.calc_file).fileName();
+        update_project_info_field();
+        calculation_modified = false;
+    }
+    show_results();
+    return run.exit_code;
+}
+
+}  // namespace mavrel::ui
