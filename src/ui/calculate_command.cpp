@@ -144,6 +144,11 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         s.zoom_factor = 1.0;
         s.layout_in_this_calculation = false;
         s.pass_fault.clear();
+        // The rail lines belong to this design alone: a design without rails
+        // must not carry the name of an earlier one into its file.
+        s.rail_code.clear();
+        s.spacing_text.clear();
+        s.rails_per_location = 0;
         ok = true;
         clear_area_table(s);
         s.effective_depth = 0;

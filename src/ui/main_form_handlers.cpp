@@ -626,7 +626,10 @@ void MainForm::Timer1Timer() {
     if (RadioButton1->isChecked() && !CheckBox6->isChecked()) {
         MainInputs in = snapshot();
         calculate_link_area(state_, in);
+        const bool changed = in.Edit4 != snapshot().Edit4 || in.Edit7 != snapshot().Edit7;
         apply_field_texts(in);
+        // The link areas filled here decide whether Calculate may run.
+        if (changed) check_calc_button();
     }
     if (NiceGrid1->rowCount() != state_.lines.calc_row() + 1) NiceGrid1->setRowCount(state_.lines.calc_row() + 1);
 

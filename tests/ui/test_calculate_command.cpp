@@ -304,3 +304,16 @@ TEST(CalculateCommand, LinkConversionLaysOutTheRails) {
     EXPECT_EQ(grid_rows(r.s.lines), (std::vector<std::string>{"d = 300 - 30 - 16/2 - 16/2 | 254.0 mm"}));
     EXPECT_TRUE(r.s.lines.buffer().empty());
 }
+
+TEST(CalculateCommand, ADesignWithoutRailsCarriesNoEarlierRailName) {
+    Command r;
+    MainInputs in = internal_column();
+    ASSERT_TRUE(r.calculate(in));
+    ASSERT_FALSE(r.s.rail_code.empty());
+    MainInputs light = internal_column();
+    light.Edit26 = "500";
+    r.calculate(light);
+    EXPECT_EQ(r.s.rail_code, "");
+    EXPECT_EQ(r.s.spacing_text, "");
+    EXPECT_EQ(r.s.rails_per_location, 0);
+}

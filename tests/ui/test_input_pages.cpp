@@ -422,3 +422,19 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     EXPECT_EQ(w.messages.messages.size(), 2u);
     EXPECT_FALSE(QFile::exists(data_folder() + "/buffer.prt"));
 }
+
+TEST(InputFields, LinkAreasFilledByTheTimerEnableCalculate) {
+    Window w;
+    MainForm& f = *w.form;
+    w.internal_column();
+    f.RadioButton1->setChecked(true);
+    w.type(f.link_fields[0], "10");
+    w.type(f.link_fields[1], "8");
+    w.type(f.link_fields[4], "12");
+    EXPECT_FALSE(f.Calculate1->isEnabled());  // the areas come on the next tick
+    w.tick();
+    EXPECT_EQ(f.link_fields[2]->text(), "628.32");
+    EXPECT_TRUE(f.Calculate1->isEnabled());
+    w.press_f5();
+    EXPECT_EQ(f.Panel12->colour(), StatusColour::Amber);
+}

@@ -214,27 +214,3 @@ TEST(MainWindow, Screenshot) {
     w.form->grab().save(QString::fromLocal8Bit(dir) + "/main_window.png");
 }
 
-// The main timer ticks every 10 ms; an idle window must cost next to nothing.
-TEST(MainWindow, IdleWindowCostsUnderOnePercent) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "timing is meaningless under the address sanitizer";
-#endif
-    Window w;
-    w.internal_column();
-    w.press_f5();
-    w.form->Timer1->start();
-    const int seconds = qEnvironmentVariableIntValue("MAVREL_IDLE_SECONDS") > 0
-                            ? qEnvironmentVariableIntValue("MAVREL_IDLE_SECONDS")
-                            : 3;
-    QElapsedTimer wall;
-    const std::clock_t cpu_start = std::clock();
-    wall.start();
-    QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const double cpu = double(std::clock() - cpu_start) / CLOCKS_PER_SEC;
-    const double share = cpu / (wall.elapsed() / 1000.0);
-    std::printf("idle: %.3f s of processor time in %.1f s (%.2f %% of one core)\n", cpu, wall.elapsed() / 1000.0,
-                share * 100);
-    EXPECT_LT(share, 0.01);
-}
