@@ -118,7 +118,10 @@ TEST(ConcreteStrength, DepthFactorAndItsLimits) {
 TEST(ConcreteStrength, SteelRatioIsCappedAtThree) {
     struct Case {
         const char *as1, *as2, *ratio;
-    } cases[] = {{"14000", "14000", "3.000"}, {"12240", "11760", "3.000"}, {"2000", "2000", "0.500"}};
+    } cases[] = {{"13872", "13328", "3.000"},  // 3.4
+                 {"14000", "14000", "3.000"},
+                 {"12240", "11760", "3.000"},  // exactly 3
+                 {"2000", "2000", "0.500"}};
     for (const auto& c : cases) {
         MainInputs in = internal_column();
         in.Edit29 = "440";
