@@ -19,9 +19,15 @@ TEST(MainWindow, IdleWindowCostsUnderOnePercent) {
     w.internal_column();
     w.press_f5();
     w.form->Timer1->start();
+    // What is measured is the idle window, after the result has settled.
+    {
+        QEventLoop settle;
+        QTimer::singleShot(1000, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
     const int seconds = qEnvironmentVariableIntValue("MAVREL_IDLE_SECONDS") > 0
                             ? qEnvironmentVariableIntValue("MAVREL_IDLE_SECONDS")
-                            : 3;
+                            : 5;
     QElapsedTimer wall;
     const std::clock_t cpu_start = std::clock();
     wall.start();
