@@ -94,6 +94,14 @@ void place_rails_on_sides(DesignState& s);
 // length when its spacing came out below 0.75 d, and marks it in
 // side_gap_reset (all four marks are cleared first).
 void spread_free_edges(DesignState& s);
+// Clears the four side_gap_reset marks, the ten rail-group flags and the four
+// edge-rail counts: what a new layout or a load starts from.
+void clear_side_flags(DesignState& s);
+// The rails along the free slab-edge lengths (edge column, internal corner,
+// wall edge): edge_rail_counts with edge_rail_gaps_a and edge_rail_gaps_b,
+// the four counts cleared first. False, and nothing changed, without an
+// effective depth or when the rails would not fit the 100-entry tables.
+bool set_free_edge_spacings(DesignState& s);
 // No side of the position that carries rails has a spacing above 1.5 d.
 bool spacings_within_limit(const DesignState& s);
 // Whether one rail may be taken off the side ("Auto" ticked: only while the

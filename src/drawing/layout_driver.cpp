@@ -9,38 +9,10 @@ namespace mavrel {
 
 namespace {
 
-// The tables hold 100 gaps: entry 0 and at most 99 rails after it.
-constexpr int kMaxEdgeRails = 99;
-
 int trunc_int(double x) {
     if (!(x > -1e9)) return -1000000000;
     if (!(x < 1e9)) return 1000000000;
     return static_cast<int>(std::trunc(x));
-}
-
-int edge_rail_count(double length, double rail_pitch) {
-    if (!(rail_pitch > 0)) return 0;
-    return std::clamp(trunc_int(length / rail_pitch), 0, kMaxEdgeRails);
-}
-
-// n + 1 equal gaps along a free edge of length w (an edge column's top side).
-void equal_gaps(std::array<int, 100>& gaps, std::uint8_t& count, double w, double pitch) {
-    const int n = edge_rail_count(w, pitch);
-    count = static_cast<std::uint8_t>(n);
-    for (int i = 0; i <= n; ++i) gaps[static_cast<std::size_t>(i)] = trunc_int(w / (n + 1));
-}
-
-// A first gap of 0.75 d from the slab edge, then m equal gaps over length e.
-// No free length, no rails: a negative gap would put them off the slab.
-void gaps_from_edge(std::array<int, 100>& gaps, std::uint8_t& count, double e, double d) {
-    if (!(e > 0)) {
-        count = 0;
-        return;
-    }
-    const int m = std::min(edge_rail_count(e, 1.5 * d) + 1, kMaxEdgeRails);
-    count = static_cast<std::uint8_t>(m);
-    gaps[0] = trunc_int(0.75 * d);
-    for (int i = 1; i <= m; ++i) gaps[static_cast<std::size_t>(i)] = trunc_int(e / m);
 }
 
 int optional_whole(const std::string& text, bool visible, const char* field) {
@@ -51,30 +23,6 @@ int optional_whole(const std::string& text, bool visible, const char* field) {
 
 int default_first_stud_distance(double effective_depth) { return trunc_int(0.5 * effective_depth) / 5 * 5; }
 int default_stud_spacing(double effective_depth) { return trunc_int(0.75 * effective_depth) / 5 * 5; }
-
-void set_free_edge_spacings(DesignState& s) {
-    s.edge_rail_counts = {};
-    const double d = s.effective_depth;
-    const double pitch = 1.5 * d;
-    const int a = s.column_size_x, c = s.edge_distance_x, e = s.edge_distance_y, s0 = s.first_stud_distance;
-    const int w = s.column_shape == kRectangular ? s.column_size_y : a;
-    const int far = s.rail_length + 50;
-    switch (s.column_position) {
-        case kEdge:
-            if (c >= far) equal_gaps(s.edge_rail_gaps_a, s.edge_rail_counts[0], w + 2 * s0, pitch);
-            break;
-        case kInternalCorner:
-            if (e >= far) gaps_from_edge(s.edge_rail_gaps_b, s.edge_rail_counts[2], trunc_int(a + c + s0 - 0.75 * d), d);
-            if (c >= far && e >= far) equal_gaps(s.edge_rail_gaps_a, s.edge_rail_counts[0], w + 2 * s0, pitch);
-            if (c >= far && e < far)
-                gaps_from_edge(s.edge_rail_gaps_a, s.edge_rail_counts[0], trunc_int(w + e + s0 - 0.75 * d), d);
-            break;
-        case kWallEdge:
-            gaps_from_edge(s.edge_rail_gaps_a, s.edge_rail_counts[0], trunc_int(a + s0 - 0.75 * d), d);
-            break;
-        default: break;
-    }
-}
 
 LayoutOutcome prepare_layout(DesignState& s, const DesignInputs& in, MessageSink& messages) {
     const MainInputs& f = in.form;
@@ -112,7 +60,8 @@ LayoutOutcome prepare_layout(DesignState& s, const DesignInputs& in, MessageSink
         s.layout_in_this_calculation = true;
     }
     s.spacing_within_limit = spacings_within_limit(s);
-    set_free_edge_spacings(s);
+    // Edge rails that do not fit the tables are left out, never kept from an earlier layout.
+    if (!set_free_edge_spacings(s)) s.edge_rail_counts = {};
     return outcome;
 }
 

@@ -17,10 +17,6 @@ namespace mavrel {
 int default_first_stud_distance(double effective_depth);
 int default_stud_spacing(double effective_depth);
 
-// The rails along the free slab-edge lengths (edge column, internal corner,
-// wall edge): edge_rail_counts with edge_rail_gaps_a and edge_rail_gaps_b.
-// The four counts are cleared first, so that they always belong to this layout.
-void set_free_edge_spacings(DesignState& s);
 
 // Runs every step of the layout drawing but the painting. Throws DesignFault,
 // before it changes anything, when a field it reads holds no whole number

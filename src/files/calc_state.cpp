@@ -171,12 +171,6 @@ CalcFile calc_file_from_state(const DesignState& s, const MainInputs& m, const S
     return f;
 }
 
-void clear_side_flags(DesignState& s) {
-    s.side_gap_reset.fill(false);
-    s.rail_group_flags = RailGroupFlags{};
-    s.edge_rail_counts.fill(0);
-}
-
 LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, const DesignState& state,
                                   const Settings& settings, const StudCountDecoder& studs_for_letter) {
     LoadedCalculation out{inputs, state, settings, {}, false, false};
@@ -453,71 +447,6 @@ void restore_stud_spacings(DesignState& s, const MainInputs& m) {
                                                 (static_cast<int>(s.studs_per_rail) - 1) * s.stud_spacing));
     s.rails_changed_by_user = true;
     s.layout_from_file = false;
-}
-
-namespace {
-
-// m rails spread evenly over E after a first gap of 0.75 d; false when they do not fit.
-bool spread_after_first_gap(double length, double d, std::uint8_t& count, std::array<int, 100>& gaps) {
-    const int e = static_cast<int>(std::trunc(length));
-    const int m = static_cast<int>(std::trunc(e / (1.5 * d))) + 1;
-    if (m > 99) return false;
-    gaps[0] = static_cast<int>(std::trunc(0.75 * d));
-    if (m <= 0) {
-        count = 0;
-        return true;
-    }
-    count = static_cast<std::uint8_t>(m);
-    for (int i = 1; i <= m; ++i) gaps[static_cast<std::size_t>(i)] = static_cast<int>(std::trunc(static_cast<double>(e) / m));
-    return true;
-}
-
-// n rails in n + 1 equal gaps along W = w + 2 s0.
-bool spread_along_edge(double w, double s0, double d, std::uint8_t& count, std::array<int, 100>& gaps) {
-    const double width = w + 2 * s0;
-    const int n = static_cast<int>(std::trunc(width / (1.5 * d)));
-    if (n > 99) return false;
-    if (n < 0) {
-        count = 0;
-        return true;
-    }
-    count = static_cast<std::uint8_t>(n);
-    for (int i = 0; i <= n; ++i) gaps[static_cast<std::size_t>(i)] = static_cast<int>(std::trunc(width / (n + 1)));
-    return true;
-}
-
-}  // namespace
-
-bool set_free_edge_spacings(DesignState& state) {
-    const double d = state.effective_depth;
-    if (!(d > 0)) return false;
-    DesignState s = state;
-    const double a = s.column_size_x;
-    const double w = s.column_shape == kRectangular ? s.column_size_y : s.column_size_x;
-    const double c = s.edge_distance_x, e = s.edge_distance_y;
-    const double s0 = s.first_stud_distance;
-    const double clear = s.rail_length + 50.0;
-    bool ok = true;
-    switch (s.column_position) {
-    case kEdge:
-        if (c >= clear) ok = spread_along_edge(w, s0, d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
-        break;
-    case kInternalCorner:
-        if (e >= clear) ok = ok && spread_after_first_gap(std::trunc(a + c + s0 - 0.75 * d), d, s.edge_rail_counts[2], s.edge_rail_gaps_b);
-        if (c >= clear && e >= clear) ok = ok && spread_along_edge(w, s0, d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
-        if (c >= clear && e < clear)
-            ok = ok && spread_after_first_gap(std::trunc(w + e + s0 - 0.75 * d), d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
-        break;
-    case kWallEdge:
-        ok = spread_after_first_gap(std::trunc(a + s0 - 0.75 * d), d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
-        break;
-    default: break;
-    }
-    if (!ok) return false;
-    state.edge_rail_counts = s.edge_rail_counts;
-    state.edge_rail_gaps_a = s.edge_rail_gaps_a;
-    state.edge_rail_gaps_b = s.edge_rail_gaps_b;
-    return true;
 }
 
 std::vector<int> support_button_clicks(const CalcFile::Input& in) {

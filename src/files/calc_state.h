@@ -8,6 +8,7 @@
 
 #include "design/inputs.h"
 #include "design/settings.h"
+#include "design/layout.h"
 #include "design/state.h"
 #include "design/support_rules.h"
 #include "files/calc_file.h"
@@ -60,9 +61,6 @@ inline constexpr std::string_view kReturnLengthText =
 LoadedCalculation apply_calc_file(const CalcFile& file, const MainInputs& inputs, const DesignState& state,
                                   const Settings& settings, const StudCountDecoder& studs_for_letter);
 
-// Clears the four side gap flags, the ten rail-group flags and the four
-// edge-rail counts (the calculate command, the reader and the batch input).
-void clear_side_flags(DesignState& state);
 
 // What the saved result status says of the design, put back after the
 // redesign passes of a load: the layout flags of the status, and in design
@@ -77,11 +75,6 @@ void apply_saved_outcome(const CalcFile& file, DesignState& state);
 // the file. Run after the redesign passes, before the rails are placed.
 void restore_stud_spacings(DesignState& state, const MainInputs& inputs);
 
-// The rails on the free slab-edge lengths of a loaded edge, internal-corner
-// or wall-edge layout: edge_rail_counts and the two gap tables. Returns false
-// and changes nothing when the effective depth is not positive or a count
-// would not fit the 100-entry tables.
-bool set_free_edge_spacings(DesignState& state);
 
 // The support buttons a load presses, in order: 1 to 4 the shape buttons
 // (square, circular, rectangular, wall; BitBtnNew1 to BitBtnNew4), 5 to 8

@@ -27,12 +27,6 @@ void withdraw(DesignState& s, const MainInputs& in, const Settings& settings) {
     show_calculation_panels(s, false, in, settings);
 }
 
-void clear_side_flags(DesignState& s) {
-    s.side_gap_reset.fill(false);
-    s.rail_group_flags = RailGroupFlags{};
-    s.edge_rail_counts.fill(0);
-}
-
 // The input checks after the design of each pass, in their fixed order. Each
 // failing check withdraws the result and speaks on the first pass only.
 bool input_checks(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& m) {
