@@ -5,7 +5,7 @@
 
 namespace mavrel {
 
-enum class MessageIcon { Information, Warning, Error, Question };
+enum class MessageIcon { None, Information, Warning, Error, Question };
 
 // Every modal message of the program goes through this one interface: the
 // windows show a message box, tests answer and record, a batch run prints to

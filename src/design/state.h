@@ -47,8 +47,8 @@ struct StatusBox {
 // the calculate command and the results display set them.
 struct ResultView {
     // Result panels: Panel9 force spacing, Panel10 stud, Panel11 add/remove
-    // rails, Panel12 status box, Panel13 zoom and move.
-    bool panel9 = false, panel10 = false, panel11 = false, panel12 = false, panel13 = false;
+    // rails, Panel13 zoom and move (the status box Panel12 is status.enabled).
+    bool panel9 = false, panel10 = false, panel11 = false, panel13 = false;
     bool bevel_captions_grey = true;
     // Stud-diameter buttons 8 to 25 mm (RadioButton3 to RadioButton9).
     std::array<bool, 7> stud_button_enabled = {false, true, true, true, true, true, true};
@@ -66,8 +66,6 @@ struct ResultView {
     bool rail_top_visible = true, rail_left_visible = true;
     std::string add_rails_picture = "AddRails_off";
     bool help_panel_visible = false;  // Panel8
-    bool holes_view = false;          // the layout shown as the holes window sees it
-    bool area_table_cleared = true;
     bool layout_cleared = true;
 };
 

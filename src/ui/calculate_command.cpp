@@ -80,7 +80,6 @@ void tick_auto_on_first_outcome(DesignState& s, MainInputs& in) {
 bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings, MessageSink& messages,
                        WindowHooks& window) {
     check_diameter_against_length(s, in, settings);
-    s.view.holes_view = false;
     const CalcButtonRule rule = calc_button_rule(in, s.column_shape, s.column_position);
     if (rule.untick_perimeter_length) in.CheckBox3 = false;
     if (!rule.allowed) return false;

@@ -5,6 +5,7 @@
 #include "design/layout.h"
 #include "design/number_format.h"
 #include "design/rail_code.h"
+#include "drawing/drawing_state.h"
 #include "drawing/layout_driver.h"
 #include "ui/calculate_command.h"
 #include "ui/results_display.h"
@@ -24,7 +25,8 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
     if (outcome == LayoutOutcome::NoSolution) {
         // No layout: the result is withdrawn and the verdict is a failure.
         s.lines.clear_grid();
-        s.view.panel9 = s.view.panel10 = s.view.panel11 = s.view.panel12 = s.view.panel13 = false;
+        s.view.panel9 = s.view.panel10 = s.view.panel11 = s.view.panel13 = false;
+        s.status.enabled = false;
         s.view.spacing_note_visible = false;
         s.view.help_panel_visible = false;
         s.forced_spacings_untick = true;
@@ -38,10 +40,7 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
     if (s.layout_drawable) {
         s.view.layout_cleared = false;
         s.view.spacing_note_visible = true;
-        const int limit = static_cast<int>(1.5 * s.effective_depth);
-        s.view.spacing_note = s.spacing_within_limit ? "Maximum spacing: " + fmt_int(limit) + " mm"
-                                                     : "Spacing exceeds 1.5*d (" + fmt_int(limit) + " mm)";
-        s.view.spacing_note_red = !s.spacing_within_limit;
+        set_spacing_verdict(s, !s.spacing_within_limit);
         window.paint_layout();
         allow_dxf_and_print(s);
     }

@@ -26,7 +26,6 @@
 #include "drawing/layout_paint.h"
 #include "drawing/layout_records.h"
 #include "ui/results_display.h"
-#include "qt_messages.h"
 #include "pictures.h"
 #include "rc_calculator.h"
 #include "widget_setters.h"
@@ -41,9 +40,11 @@ const QColor kMissingFieldColour(202, 231, 250);
 std::string str(const QString& s) { return s.toStdString(); }
 
 
+// The window's side of the design's commands: its pages, its layout picture
+// and the record files of the drawn layout.
 class MainWindowHooks : public WindowHooks {
 public:
-    explicit MainWindowHooks(MainForm& f) : form(f) {}
+    MainWindowHooks(MainForm& f, MessageSink& messages) : form(f), messages_(messages) {}
     void show_general_page() override {
         form.Pagecontrol1->setCurrentIndex(1);
         if (form.isVisible()) form.Edit27->setFocus();
@@ -56,16 +57,19 @@ public:
             draw_layout_picture(form.Image_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
         form.Image_canvas->update();
         if (const std::string error = write_layout_records(s, layout_records(s, layout)); !error.empty())
-            WindowMessages(&form).show("I/O Error", "Stud and rail records not written...\n\r" + error,
-                                       MessageIcon::Warning);
+            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
     }
     MainForm& form;
+
+private:
+    MessageSink& messages_;
 };
 
 }  // namespace
 
 MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     : QMainWindow(parent), app_(app), messages_(messages) {
+    hooks_ = std::make_unique<MainWindowHooks>(*this, messages_);
     build_form();
     connect_handlers();
     Timer1 = new QTimer(this);
@@ -112,17 +116,9 @@ MainForm::~MainForm() = default;
 
 const Settings& MainForm::settings() const { return app_.settings; }
 
-bool MainForm::is_red(const QWidget* field) { return field->property("red").toBool(); }
+bool MainForm::is_red(const QWidget* field) { return ui::is_red(field); }
 
-void MainForm::set_red(QWidget* field, bool red) {
-    if (is_red(field) == red && field->property("red").isValid()) return;
-    field->setProperty("red", red);
-    QPalette p = field->palette();
-    p.setColor(QPalette::Text, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    field->setPalette(p);
-}
-
-QLineEdit* MainForm::field(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+void MainForm::set_red(QWidget* field, bool red) { ui::set_red(field, red); }
 
 MainInputs MainForm::snapshot() const {
     MainInputs in;
@@ -215,16 +211,6 @@ void MainForm::check_calc_button() {
     set_enabled(Calculate1, rule.allowed);
 }
 
-void MainForm::check_diameter_against_length() {
-    mavrel::check_diameter_against_length(state_, snapshot(), settings());
-    show_results();
-}
-
-void MainForm::check_radioboxes_against_max_allowed_dia() {
-    mavrel::check_radioboxes_against_max_allowed_dia(state_);
-    show_results();
-}
-
 void MainForm::Calculate1Click() {
     mark_changed();
     // The size captions of a wall follow the mode and the return option.
@@ -237,8 +223,7 @@ void MainForm::Calculate1Click() {
     }
     if (app_.reload_settings) app_.reload_settings();
     MainInputs in = snapshot();
-    MainWindowHooks hooks(*this);
-    calculate_command(state_, in, settings(), messages_, hooks);
+    calculate_command(state_, in, settings(), messages_, *hooks_);
     apply_field_texts(in);
     if (state_.forced_spacings_untick) {
         state_.forced_spacings_untick = false;
@@ -280,7 +265,7 @@ void MainForm::show_results() {
     set_enabled(Panel9, v.panel9);
     set_enabled(Panel10, v.panel10);
     set_enabled(Panel11, v.panel11);
-    set_enabled(Panel12, v.panel12);
+    set_enabled(Panel12, state_.status.enabled);
     set_enabled(Panel13, v.panel13);
     const QColor caption = v.bevel_captions_grey ? QColor(172, 168, 153) : QColor(0, 0, 0);
     for (QGroupBox* g : {Panel9, Panel10, Panel11}) {

@@ -11,6 +11,7 @@
 #include "design/messages.h"
 #include "design/settings.h"
 #include "design/state.h"
+#include "ui/window_hooks.h"
 
 class QAction;
 class QButtonGroup;
@@ -69,8 +70,6 @@ public:
     void Exit1Click();
     void check_calc_button();
     void highlight_missing_fields();
-    void check_diameter_against_length();
-    void check_radioboxes_against_max_allowed_dia();
     void Timer1Timer();
     // The main timer re-derives the controls' states only after something
     // happened (input, a command); when nothing has for a while it sleeps.
@@ -244,7 +243,6 @@ public:
     // Field font red: a bad entry (the validity mark the calculate rule reads).
     static bool is_red(const QWidget* field);
     static void set_red(QWidget* field, bool red);
-    QLineEdit* field(const char* name) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -302,6 +300,7 @@ private:
     AppContext& app_;
     MessageSink& messages_;
     DesignState state_;
+    std::unique_ptr<WindowHooks> hooks_;
     QButtonGroup* stud_group_ = nullptr;
     // A toolbar shows or hides its widgets through their actions.
     std::map<QWidget*, QAction*> toolbar_actions_;

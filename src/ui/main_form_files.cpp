@@ -55,25 +55,6 @@ double program_version_number(const QString& version_text) {
     return (m.captured(1) + "." + (rest.isEmpty() ? QStringLiteral("0") : rest)).toDouble();
 }
 
-// The window's part of a loaded layout: its canvas and its record files.
-class LoadHooks : public WindowHooks {
-public:
-    LoadHooks(MainForm& form, MessageSink& messages) : form_(form), messages_(messages) {}
-    void clear_layout_canvas() override { form_.Image_canvas->clear_canvas(); }
-    void paint_layout() override {
-        DesignState& s = form_.state();
-        form_.Image_canvas->clear_canvas();
-        const LayoutGeometry layout =
-            draw_layout_picture(form_.Image_canvas->canvas(), LayoutImageKind::Main, s, form_.settings());
-        form_.Image_canvas->update();
-        if (const std::string error = write_layout_records(s, layout_records(s, layout)); !error.empty())
-            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
-    }
-
-private:
-    MainForm& form_;
-    MessageSink& messages_;
-};
 
 // Clears the loading state however the load ends.
 struct QuietModeGuard {
@@ -222,7 +203,7 @@ void MainForm::press_support_button(int number) {
 // The saved layout drawn again as it was kept: the rails of the file, no
 // solver, the spacing tables and the final text from them.
 void MainForm::draw_loaded_layout(const MainInputs& in) {
-    LoadHooks hooks(*this, messages_);
+    WindowHooks& hooks = *hooks_;
     DesignState& s = state_;
     Image_canvas->clear_canvas();
     files::restore_stud_spacings(s, in);
@@ -245,7 +226,7 @@ void MainForm::draw_loaded_layout(const MainInputs& in) {
 // The minimum layout the file was saved with: the fewest rails the spacing
 // rule allows, two studs a rail, named as the final text names a rail.
 void MainForm::minimum_layout_after_load(const MainInputs& in) {
-    LoadHooks hooks(*this, messages_);
+    WindowHooks& hooks = *hooks_;
     DesignState& s = state_;
     if (!solve_minimum_layout(s)) {
         report_no_solution(s, messages_);

@@ -625,8 +625,9 @@ void MainForm::Timer1Timer() {
 
     if (RadioButton1->isChecked() && !CheckBox6->isChecked()) {
         MainInputs in = snapshot();
+        const std::string edit4 = in.Edit4, edit7 = in.Edit7;
         calculate_link_area(state_, in);
-        const bool changed = in.Edit4 != snapshot().Edit4 || in.Edit7 != snapshot().Edit7;
+        const bool changed = in.Edit4 != edit4 || in.Edit7 != edit7;
         apply_field_texts(in);
         // The link areas filled here decide whether Calculate may run.
         if (changed) check_calc_button();

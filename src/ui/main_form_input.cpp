@@ -62,8 +62,9 @@ bool MainForm::numeric_check(QLineEdit* e) {
     }
     // A lone minus sign starts a negative edge distance or reduction.
     if (text == "-" && (e == Edit39 || e == Edit40 || is_reduction_field(e))) return false;
+    // The U3 area (Edit13) and My say so without an icon.
     messages_.show("Incorrect value", "Numerical values only",
-                   e == link_fields[10] || e == Edit44 ? MessageIcon::Information : MessageIcon::Warning);
+                   e == link_fields[11] || e == Edit44 ? MessageIcon::None : MessageIcon::Warning);
     set_red(e, true);
     return false;
 }

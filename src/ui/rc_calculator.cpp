@@ -13,18 +13,13 @@
 #include "design/number_format.h"
 #include "design/support_rules.h"
 #include "design/text_number.h"
+#include "widget_setters.h"
 
 namespace mavrel::ui {
 
 namespace {
 const QStringList kDiameters = {"8", "10", "12", "16", "20", "25", "32", "40"};
 
-void set_red(QLineEdit* e, bool red) {
-    QPalette p = e->palette();
-    p.setColor(QPalette::Text, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    e->setPalette(p);
-    e->setProperty("red", red);
-}
 }  // namespace
 
 RcCalculator::RcCalculator(MessageSink& messages, QWidget* parent)
@@ -124,7 +119,7 @@ void RcCalculator::spacing_changed(QLineEdit* spacing, QLineEdit* area) {
 void RcCalculator::calculate_RC() {
     const QString before_1 = Edit3->text(), before_2 = Edit4->text();
     const auto set = [&](QComboBox* list, QLineEdit* spacing, QLineEdit* area) -> std::optional<double> {
-        if (spacing->text().isEmpty() || spacing->property("red").toBool()) return std::nullopt;
+        if (spacing->text().isEmpty() || is_red(spacing)) return std::nullopt;
         const auto d = parse_whole_number(list->currentText().toStdString());
         const auto s = parse_whole_number(spacing->text().toStdString());
         // A spacing with a fraction, or one of 0, gives no bars to count.

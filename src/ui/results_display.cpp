@@ -6,14 +6,13 @@ namespace mavrel {
 
 void clear_area_table(DesignState& s) {
     s.area_table = AreaTable{};
-    s.view.area_table_cleared = true;
 }
 
 void show_calculation_panels(DesignState& s, bool on, const MainInputs& in, const Settings& settings) {
     ResultView& v = s.view;
     v.studs_modified_note = false;
     v.bevel_captions_grey = !on;
-    v.panel9 = v.panel10 = v.panel11 = v.panel12 = v.panel13 = on;
+    v.panel9 = v.panel10 = v.panel11 = v.panel13 = on;
     s.status.enabled = on;
     v.stud_button_enabled[0] = false;
     if (v.panel10) v.stud_button_enabled[3] = settings.stud_surface != StudSurface::Ribbed;

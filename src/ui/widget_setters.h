@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QVariant>
 #include <QWidget>
 
 namespace mavrel::ui {
@@ -26,6 +27,15 @@ inline void set_palette_colour(QWidget* w, QPalette::ColorRole role, const QColo
     if (p.color(role) == c) return;
     p.setColor(role, c);
     w->setPalette(p);
+}
+
+// A field's red font marks a bad entry; the mark is kept as a property so
+// that it is read back exactly as set.
+inline bool is_red(const QWidget* field) { return field->property("red").toBool(); }
+inline void set_red(QWidget* field, bool red) {
+    if (is_red(field) == red && field->property("red").isValid()) return;
+    field->setProperty("red", red);
+    set_palette_colour(field, QPalette::Text, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
 }
 
 }  // namespace mavrel::ui

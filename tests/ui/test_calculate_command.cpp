@@ -54,7 +54,7 @@ TEST(CalculateCommand, InternalColumnDesignWithRails) {
               std::to_string(r.s.rails_per_location).size());
     EXPECT_EQ(r.s.result_status, 1);
     EXPECT_TRUE(r.s.areas_sufficient);
-    EXPECT_TRUE(r.s.view.panel12);
+    EXPECT_TRUE(r.s.status.enabled);
     EXPECT_TRUE(r.s.view.dxf_enabled);
     EXPECT_EQ(r.s.view.checked_stud_diameter, r.s.stud_diameter);
     // The area table: 0.5d and U1 to U4 filled, each sufficient.
@@ -143,7 +143,7 @@ TEST(CalculateCommand, FailingChecksSpeakOncePerPressInTableOrder) {
     EXPECT_EQ(r.texts(), (std::vector<std::string>{"Slab depth must be greater than or equal to 200 mm.",
                                                     "Distance to edge too big (max 3*effective depth - 507 mm)"}));
     EXPECT_EQ(r.s.lines.calc_row(), 0);  // the result is withdrawn
-    EXPECT_FALSE(r.s.view.panel12);
+    EXPECT_FALSE(r.s.status.enabled);
 
     // In master-copy mode a thin slab is allowed.
     Command m;
