@@ -83,6 +83,10 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
     const CalcButtonRule rule = calc_button_rule(in, s.column_shape, s.column_position);
     if (rule.untick_perimeter_length) in.CheckBox3 = false;
     if (!rule.allowed) return false;
+    if (const std::string fault = length_field_fault(in); !fault.empty()) {
+        messages.show("Error", fault, MessageIcon::Warning);
+        return false;
+    }
     // Forced spacings that are no whole numbers have no meaning as a stud distance.
     if (in.CheckBox1 && (!is_whole_number(in.Edit41) || !is_whole_number(in.Edit42) ||
                          *parse_whole_number(in.Edit41) <= 0 || *parse_whole_number(in.Edit42) <= 0)) {

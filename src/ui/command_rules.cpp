@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/field_values.h"
 #include "design/text_number.h"
 
 namespace mavrel {
@@ -72,6 +73,19 @@ CalcButtonRule calc_button_rule(const MainInputs& in, int shape, int position) {
     }
     rule.allowed = ok;
     return rule;
+}
+
+std::string length_field_fault(const MainInputs& in) {
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"a", &in.Edit27},         {"b", &in.Edit28},          {"c", &in.Edit39},          {"d", &in.Edit40},
+        {"Slab depth (h):", &in.Edit29}, {"Top cover (Ct):", &in.Edit30}, {"Bottom cover (Cb):", &in.Edit31},
+        {"First stud", &in.Edit41}, {"Subsequent studs", &in.Edit42}};
+    for (const auto& [name, text] : fields) {
+        const auto v = parse_whole_number(*text);
+        if (v && (*v > kLargestLength || *v < -kLargestLength))
+            return std::string("\"") + name + "\" must lie between -1000000 and 1000000 mm.";
+    }
+    return {};
 }
 
 bool stud_length(const MainInputs& in, int& length) {

@@ -20,6 +20,10 @@ struct CalcButtonRule {
 };
 CalcButtonRule calc_button_rule(const MainInputs& in, int shape, int position);
 
+// The first size, depth or cover field beyond the largest length the design
+// takes, as a message; empty when all are within it.
+std::string length_field_fault(const MainInputs& in);
+
 // Stud length L = h - Ct - Cb from the fields; false when they are not whole numbers.
 bool stud_length(const MainInputs& in, int& length);
 

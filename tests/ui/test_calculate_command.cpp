@@ -317,3 +317,16 @@ TEST(CalculateCommand, ADesignWithoutRailsCarriesNoEarlierRailName) {
     EXPECT_EQ(r.s.spacing_text, "");
     EXPECT_EQ(r.s.rails_per_location, 0);
 }
+
+TEST(CalculateCommand, LengthsBeyondAKilometreAreRefused) {
+    Command r;
+    MainInputs in = internal_column();
+    in.Edit27 = "999999999";
+    EXPECT_FALSE(r.calculate(in));
+    EXPECT_EQ(r.texts(), std::vector<std::string>{"\"a\" must lie between -1000000 and 1000000 mm."});
+    EXPECT_EQ(r.s.lines.calc_row(), 0);
+    // The design itself refuses them too, for callers that skip the command.
+    DesignState s;
+    EXPECT_FALSE(run_design_pass(s, DesignInputs{in, Settings{}}));
+    EXPECT_EQ(s.pass_fault, "\"a\" must lie between -1000000 and 1000000 mm.");
+}
