@@ -24,7 +24,10 @@
 #include "design/design.h"
 #include "design/link_conversion.h"
 #include "drawing/layout_paint.h"
+#include "design/flag_guard.h"
 #include "drawing/layout_records.h"
+#include "drawing/records_paint.h"
+#include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
 #include "pictures.h"
 #include "rc_calculator.h"
@@ -56,12 +59,39 @@ public:
         const LayoutGeometry layout =
             draw_layout_picture(form.Image_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
         form.Image_canvas->update();
-        if (const std::string error = write_layout_records(s, layout_records(s, layout)); !error.empty())
-            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
+        write_records(s, layout_records(s, layout));
     }
+    void redraw_layout() override {
+        DesignState& s = form.state();
+        form.Image_canvas->clear_canvas();
+        const LayoutGeometry layout =
+            draw_position_layout(form.Image_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
+        form.Image_canvas->update();
+        // Only the hand changes redraw: their quiet mode keeps area messages
+        // back, not the records of the rails they laid.
+        LayoutRecords records;
+        {
+            const FlagGuard recording(s.quiet_mode, false);
+            records = layout_records(s, layout);
+        }
+        write_records(s, records);
+        last_records = std::move(records);
+    }
+    void show_records_view() override {
+        DesignState& s = form.state();
+        form.Image_canvas->clear_canvas();
+        draw_records_view(form.Image_canvas->canvas(), s, last_records);
+        form.Image_canvas->update();
+    }
+    void show_studs_editor() override { form.layout_editing().open_studs_editor(false); }
     MainForm& form;
+    LayoutRecords last_records;
 
 private:
+    void write_records(const DesignState& s, const LayoutRecords& records) {
+        if (const std::string error = write_layout_records(s, records); !error.empty())
+            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
+    }
     MessageSink& messages_;
 };
 
@@ -72,6 +102,7 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     hooks_ = std::make_unique<MainWindowHooks>(*this, messages_);
     build_form();
     connect_handlers();
+    layout_editing_ = new LayoutEditingControls(*this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(10);

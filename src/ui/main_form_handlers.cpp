@@ -69,15 +69,11 @@ void MainForm::connect_handlers() {
     connect(Search1, &QAction::triggered, this, not_yet("The project search"));
     connect(SpeedButton24, &QToolButton::clicked, this, not_yet("The project search"));
     connect(Deafaultvalues1, &QAction::triggered, this, not_yet("The default values window"));
-    connect(Minimumlayout1, &QAction::triggered, this, not_yet("The minimum layout"));
-    connect(SpeedButton32, &QToolButton::clicked, this, not_yet("The minimum layout"));
     connect(Gotodxffolder1, &QAction::triggered, this, not_yet("The DXF folder"));
     connect(Help2, &QAction::triggered, this, not_yet("The manual"));
     connect(SpeedButton20, &QToolButton::clicked, this, not_yet("The manual"));
     connect(About1, &QAction::triggered, this, not_yet("The about window"));
-    connect(SpeedButton33, &QToolButton::clicked, this, not_yet("The worst case window"));
     connect(SpeedButton29, &QToolButton::clicked, this, not_yet("The holes window"));
-    connect(SpeedButton31, &QToolButton::clicked, this, not_yet("The records view"));
     connect(Showproductrange1, &QAction::triggered, this, [this] {
         Panel5->setVisible(true);
         Panel5->raise();

@@ -28,6 +28,7 @@
 #include "pictures.h"
 #include "rc_calculator.h"
 #include "ui/command_rules.h"
+#include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
 #include "widget_setters.h"
 #include "widgets.h"
@@ -110,21 +111,24 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
         common_input_steps();
         return;
     }
-    if (e == Edit41 || e == Edit42 || e == Edit69 || e == Edit52 || e == Edit53) {
+    if (e == Edit41 || e == Edit42) {
+        layout_editing().forced_spacing_edited(e);
+        return;
+    }
+    if (e == Edit69) {
+        layout_editing().percentage_edited();
+        return;
+    }
+    if (is_reduction_field(e)) {
+        layout_editing().reduction_edited(e);
+        return;
+    }
+    if (e == Edit52 || e == Edit53) {
         numeric_check(e);
         check_calc_button();
         return;
     }
     numeric_check(e);
-    if (is_reduction_field(e)) {
-        if (state_.quiet_mode) return;
-        check_calc_button();
-        if (CheckBox3->isChecked()) withdraw_result();
-        calculation_modified = true;
-        if (text.isEmpty()) set_red(e, false);
-        else if (!CheckBox3->isChecked()) CheckBox3->setChecked(true);
-        return;
-    }
     common_input_steps();
     if (e == Edit27) Edit27Enter();
 }
@@ -440,19 +444,6 @@ void MainForm::connect_input_handlers() {
     });
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CheckBox3, CheckBox10, CheckBox1})
         connect(b, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
-    // Choices that the calculation file keeps mark the calculation modified.
-    connect(CheckBox2, &QCheckBox::toggled, this, [this] {
-        if (state_.first_calculation) return;
-        state_.rails_changed_by_user = true;
-        calculation_modified = true;
-    });
-    static const int corner_flag[4] = {0, 2, 3, 1};  // SpeedButton25, 26, 27, 28
-    for (int i = 0; i < 4; ++i)
-        connect(corner_buttons[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] {
-            auto& flag = state_.side_rotation[static_cast<std::size_t>(corner_flag[i])];
-            flag = !flag;
-            calculation_modified = true;
-        });
 
     // Pages.
     connect(ColorButton10, &QPushButton::clicked, this, [this] { Pagecontrol1->setCurrentIndex(1); });
