@@ -45,9 +45,9 @@ LayoutEditingControls::LayoutEditingControls(MainForm& form)
                               MessageIcon::Information);
     };
     worst_case_->on_load = [this](const QString& load, const QString& mx, const QString& my) {
-        form_.Edit26->setText(load);
-        form_.Edit43->setText(mx);
-        form_.Edit44->setText(my);
+        form_.shear_load_edit->setText(load);
+        form_.moment_x_edit->setText(mx);
+        form_.moment_y_edit->setText(my);
     };
 }
 
@@ -70,7 +70,7 @@ bool LayoutEditingControls::layout_on_show() const {
 
 void LayoutEditingControls::redraw_view() {
     form_.window_hooks().redraw_layout();
-    if (form_.CheckBox8->isChecked()) form_.window_hooks().draw_holes_overlay();
+    if (form_.voids_apply_check->isChecked()) form_.window_hooks().draw_holes_overlay();
     form_.mark_changed();
 }
 
@@ -78,7 +78,7 @@ void LayoutEditingControls::connect_view_buttons() {
     const auto view = [this](auto change) {
         return [this, change] {
             if (!layout_on_show()) return;
-            change(form_.state(), form_.Image_canvas->canvas().width(), form_.Image_canvas->canvas().height());
+            change(form_.state(), form_.layout_canvas->canvas().width(), form_.layout_canvas->canvas().height());
             redraw_view();
         };
     };
@@ -112,7 +112,7 @@ void LayoutEditingControls::connect_layout_panels() {
             run([diameter](const LayoutCommand& c) { return choose_stud_diameter(c, diameter); });
         });
     }
-    connect(form_.CheckBox2, &QCheckBox::toggled, this, [this] {
+    connect(form_.auto_diameter_check, &QCheckBox::toggled, this, [this] {
         if (!layout_on_show()) return;
         run([](const LayoutCommand& c) { return auto_diameter_clicked(c); });
     });
@@ -122,7 +122,7 @@ void LayoutEditingControls::connect_layout_panels() {
             if (!layout_on_show()) return;
             run([i](const LayoutCommand& c) { return rotate_corner(c, corner_flag[i]); });
         });
-    connect(form_.CheckBox1, &QCheckBox::toggled, this, [this] {
+    connect(form_.forced_spacings_check, &QCheckBox::toggled, this, [this] {
         if (!layout_on_show()) return;
         const FlagGuard filling(filling_forced_spacings_, true);
         run([](const LayoutCommand& c) { return forced_spacings_clicked(c); });
@@ -137,9 +137,9 @@ void LayoutEditingControls::connect_commands() {
             return false;
         });
     };
-    connect(form_.Minimumlayout1, &QAction::triggered, this, minimum);
-    connect(form_.SpeedButton32, &QToolButton::clicked, this, minimum);
-    connect(form_.SpeedButton31, &QToolButton::clicked, this, [this] {
+    connect(form_.minimum_layout_action, &QAction::triggered, this, minimum);
+    connect(form_.minimum_layout_action, &QAction::triggered, this, minimum);
+    connect(form_.records_action, &QAction::triggered, this, [this] {
         DesignState& s = form_.state();
         s.records_view = !s.records_view;
         if (!layout_on_show()) return;
@@ -148,8 +148,8 @@ void LayoutEditingControls::connect_commands() {
             return false;
         });
     });
-    connect(form_.SpeedButton33, &QToolButton::clicked, this, &LayoutEditingControls::open_worst_case);
-    connect(form_.ColorButton11, &QPushButton::clicked, this, [this] { open_studs_editor(true); });
+    connect(form_.worst_case_action, &QAction::triggered, this, &LayoutEditingControls::open_worst_case);
+    connect(form_.voids_update_button, &QPushButton::clicked, this, [this] { open_studs_editor(true); });
 }
 
 void LayoutEditingControls::forced_spacing_edited(QLineEdit* field) {
@@ -165,9 +165,9 @@ void LayoutEditingControls::forced_spacing_edited(QLineEdit* field) {
     }
     form_.check_calc_button();
     if (!layout_on_show()) return;
-    const double share = field == form_.Edit41 ? kFirstStudShare : kSubsequentStudShare;
+    const double share = field == form_.first_stud_spacing_edit ? kFirstStudShare : kSubsequentStudShare;
     if (valid) {
-        const ForcedSpacingCheck check = check_forced_spacing(text, s.effective_depth, share, form_.RadioButton2->isChecked());
+        const ForcedSpacingCheck check = check_forced_spacing(text, s.effective_depth, share, form_.design_radio->isChecked());
         if (check.capped_to) {
             form_.messages().show("Error", forced_spacing_limit_message(share), MessageIcon::Warning);
             field->setText(QString::number(*check.capped_to));  // its own change draws the layout
@@ -194,10 +194,10 @@ void LayoutEditingControls::open_studs_editor(bool update_pressed) {
     std::array<int, kEditorRows> proposed{};
     for (int k = 0; k < kEditorRows; ++k)
         proposed[static_cast<std::size_t>(k)] = s.studs_removed_per_perimeter[static_cast<std::size_t>(k + 1)];
-    const auto percent = parse_whole_number(in.Edit69);
-    if (in.CheckBox10 && percent) {
+    const auto percent = parse_whole_number(in.reduction_percentage);
+    if (in.reduce_by_percentage && percent) {
         proposed = removed_from_percentage(full, *percent, s.studs_per_rail);
-    } else if (!in.CheckBox10 && !update_pressed) {
+    } else if (!in.reduce_by_percentage && !update_pressed) {
         const auto support = reduction_support(in, s.column_shape, s.column_position, s.effective_depth,
                                                form_.settings().limit_wall_return);
         std::array<std::optional<double>, 9> reductions{};
@@ -211,9 +211,9 @@ void LayoutEditingControls::open_studs_editor(bool update_pressed) {
 void LayoutEditingControls::open_worst_case() {
     WorstCaseWindow& w = *worst_case_;
     const std::pair<QWidget*, QLineEdit*> copies[] = {
-        {form_.Edit29, w.fields[0]}, {form_.Edit30, w.fields[1]}, {form_.Edit31, w.fields[2]},
-        {form_.ComboBox3, w.fields[3]}, {form_.ComboBox4, w.fields[4]}, {form_.Edit27, w.fields[5]},
-        {form_.Edit28, w.fields[6]}, {form_.Edit39, w.fields[7]}};
+        {form_.slab_depth_edit, w.fields[0]}, {form_.top_cover_edit, w.fields[1]}, {form_.bottom_cover_edit, w.fields[2]},
+        {form_.t1_diameter_combo, w.fields[3]}, {form_.t2_diameter_combo, w.fields[4]}, {form_.size_a_edit, w.fields[5]},
+        {form_.size_b_edit, w.fields[6]}, {form_.edge_distance_c_edit, w.fields[7]}};
     for (const auto& [from, to] : copies) {
         QString text;
         if (auto* e = qobject_cast<QLineEdit*>(from)) text = e->text();

@@ -17,9 +17,9 @@
 namespace mavrel::ui {
 
 PerimeterReductionControls::PerimeterReductionControls(MainForm& form) : QObject(&form), form_(form) {
-    connect(form_.CheckBox3, &QCheckBox::toggled, this, &PerimeterReductionControls::by_length_clicked);
-    connect(form_.CheckBox10, &QCheckBox::toggled, this, &PerimeterReductionControls::by_percentage_clicked);
-    connect(form_.BitBtn2, &QPushButton::clicked, this, &PerimeterReductionControls::clear_values);
+    connect(form_.reduce_by_length_check, &QCheckBox::toggled, this, &PerimeterReductionControls::by_length_clicked);
+    connect(form_.reduce_by_percentage_check, &QCheckBox::toggled, this, &PerimeterReductionControls::by_percentage_clicked);
+    connect(form_.clear_reductions_button, &QPushButton::clicked, this, &PerimeterReductionControls::clear_values);
 }
 
 bool PerimeterReductionControls::reductions_numeric() const {
@@ -39,45 +39,45 @@ void PerimeterReductionControls::reduction_edited(QLineEdit* field) {
         set_red(field, false);
         // A typed reduction replaces the applied void: Apply goes off, the
         // entries and the void's cells stay as they were.
-        if (form_.CheckBox8->isChecked()) {
+        if (form_.voids_apply_check->isChecked()) {
             std::array<QString, 9> entries;
             for (std::size_t i = 0; i < 9; ++i) entries[i] = form_.reduction_fields[i]->text();
             std::array<QString, 4> cells;
             for (int c = 1; c <= 4; ++c)
-                if (const QTableWidgetItem* item = form_.SortGrid1->item(1, c)) cells[c - 1] = item->text();
-            form_.CheckBox8->setChecked(false);
+                if (const QTableWidgetItem* item = form_.voids_grid->item(1, c)) cells[c - 1] = item->text();
+            form_.voids_apply_check->setChecked(false);
             const FlagGuard quiet(s.quiet_mode, true);
             for (std::size_t i = 0; i < 9; ++i) form_.reduction_fields[i]->setText(entries[i]);
             for (int c = 1; c <= 4; ++c)
-                if (QTableWidgetItem* item = form_.SortGrid1->item(1, c)) item->setText(cells[c - 1]);
+                if (QTableWidgetItem* item = form_.voids_grid->item(1, c)) item->setText(cells[c - 1]);
         }
     }
     if (s.quiet_mode) return;
     form_.check_calc_button();
-    if (form_.CheckBox3->isChecked()) {
+    if (form_.reduce_by_length_check->isChecked()) {
         show_calculation_panels(s, false, form_.snapshot(), form_.settings());
         form_.show_results();
     }
     form_.calculation_modified = true;
     if (text.isEmpty()) {
         set_red(field, false);
-    } else if (!form_.CheckBox3->isChecked()) {
+    } else if (!form_.reduce_by_length_check->isChecked()) {
         const FlagGuard ticking(auto_ticking_, true);
-        form_.CheckBox3->setChecked(true);
+        form_.reduce_by_length_check->setChecked(true);
     }
 }
 
 void PerimeterReductionControls::by_length_clicked() {
     DesignState& s = form_.state();
     for (QLineEdit* e : form_.reduction_fields) e->setEnabled(true);
-    if (form_.CheckBox3->isChecked() && form_.CheckBox10->isChecked()) {
+    if (form_.reduce_by_length_check->isChecked() && form_.reduce_by_percentage_check->isChecked()) {
         const FlagGuard quiet(s.quiet_mode, true);
-        form_.CheckBox10->setChecked(false);
+        form_.reduce_by_percentage_check->setChecked(false);
     }
     if (!auto_ticking_) {
-        if (form_.CheckBox3->isChecked() && !reductions_numeric()) {
-            form_.CheckBox3->setChecked(false);
-        } else if (form_.CheckBox3->isChecked()) {
+        if (form_.reduce_by_length_check->isChecked() && !reductions_numeric()) {
+            form_.reduce_by_length_check->setChecked(false);
+        } else if (form_.reduce_by_length_check->isChecked()) {
             form_.check_calc_button();
             try {
                 read_perimeter_reductions(s, DesignInputs{form_.snapshot(), form_.settings()});
@@ -90,17 +90,17 @@ void PerimeterReductionControls::by_length_clicked() {
 }
 
 void PerimeterReductionControls::by_percentage_clicked() {
-    if (form_.CheckBox10->isChecked()) {
+    if (form_.reduce_by_percentage_check->isChecked()) {
         DesignState& s = form_.state();
         const FlagGuard quiet(s.quiet_mode, true);
-        form_.CheckBox3->setChecked(false);
+        form_.reduce_by_length_check->setChecked(false);
     }
-    if (!ticking_from_field_ && form_.CheckBox10->isChecked()) percentage_edited(true);
+    if (!ticking_from_field_ && form_.reduce_by_percentage_check->isChecked()) percentage_edited(true);
 }
 
 void PerimeterReductionControls::percentage_edited(bool from_box) {
     DesignState& s = form_.state();
-    QLineEdit* field = form_.Edit69;
+    QLineEdit* field = form_.reduction_percentage_edit;
     const std::string text = field->text().toStdString();
     const auto refuse = [&](const std::string& message) {
         form_.messages().show("Incorrect value", message, MessageIcon::Warning);
@@ -113,9 +113,9 @@ void PerimeterReductionControls::percentage_edited(bool from_box) {
         return;
     }
     if (number) set_red(field, false);
-    if (!from_box && form_.CheckBox10->isChecked() != number.has_value()) {
+    if (!from_box && form_.reduce_by_percentage_check->isChecked() != number.has_value()) {
         const FlagGuard ticking(ticking_from_field_, true);
-        form_.CheckBox10->setChecked(number.has_value());
+        form_.reduce_by_percentage_check->setChecked(number.has_value());
     }
     if (number) {
         const auto whole = parse_whole_number(text);
@@ -132,9 +132,9 @@ void PerimeterReductionControls::percentage_edited(bool from_box) {
             return;
         }
     }
-    if (form_.CheckBox10->isChecked() && number) {
-        form_.RadioButton15->setChecked(true);
-        form_.Panel14->setVisible(false);
+    if (form_.reduce_by_percentage_check->isChecked() && number) {
+        form_.reduction_table_radio->setChecked(true);
+        form_.voids_panel->setVisible(false);
         for (QLineEdit* e : form_.reduction_fields) e->setEnabled(true);
         const MainInputs in = form_.snapshot();
         const auto d = effective_depth_of(in);
@@ -150,9 +150,9 @@ void PerimeterReductionControls::percentage_edited(bool from_box) {
         form_.calculation_modified = true;
         form_.check_calc_button();
     }
-    if (form_.CheckBox10->isChecked()) {
+    if (form_.reduce_by_percentage_check->isChecked()) {
         const FlagGuard quiet(s.quiet_mode, true);
-        form_.CheckBox3->setChecked(false);
+        form_.reduce_by_length_check->setChecked(false);
     }
 }
 
@@ -167,9 +167,9 @@ void PerimeterReductionControls::clear_values() {
         set_red(e, false);
     }
     show_calculation_panels(s, false, form_.snapshot(), form_.settings());
-    form_.CheckBox3->setChecked(false);
-    form_.Edit69->clear();
-    form_.CheckBox10->setChecked(false);
+    form_.reduce_by_length_check->setChecked(false);
+    form_.reduction_percentage_edit->clear();
+    form_.reduce_by_percentage_check->setChecked(false);
     form_.show_results();
     if (form_.isVisible()) form_.reduction_fields[0]->setFocus();
 }

@@ -22,7 +22,7 @@ struct Designed : Window {
     Designed() {
         internal_column();
         press_f5();
-        EXPECT_EQ(form->Panel12->colour(), StatusColour::Amber);
+        EXPECT_EQ(form->status_box->colour(), StatusColour::Amber);
         messages.messages.clear();
     }
     DesignState& s() { return form->state(); }
@@ -41,7 +41,7 @@ struct Designed : Window {
         for (const auto& m : messages.messages) out.push_back(m.caption);
         return out;
     }
-    QString area_cell(int row, int column) const { return form->Mgrid1->item(row, column)->text(); }
+    QString area_cell(int row, int column) const { return form->area_grid->item(row, column)->text(); }
     // Writes a picture of the window when MAVREL_SCREENSHOT_DIR is set.
     void screenshot(QWidget* w, const QString& name) {
         const QByteArray dir = qgetenv("MAVREL_SCREENSHOT_DIR");
@@ -56,10 +56,10 @@ TEST(LayoutEditingWindow, AddRailsUntilTheSpacingErrorThenRemoveUntilRefused) {
     const int start = w.s().rails_top;
     const QString studs_u1 = w.area_cell(2, 1);
     w.screenshot(w.form, "layout_designed");
-    const QImage designed = w.form->Image_canvas->canvas().toImage();
+    const QImage designed = w.form->layout_canvas->canvas().toImage();
     w.click("SpeedButton6");
     EXPECT_EQ(w.s().rails_top, start + 1);
-    EXPECT_NE(w.form->Image_canvas->canvas().toImage(), designed);
+    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), designed);
     for (int i = 0; i < 60 && w.messages.messages.empty(); ++i) w.click("SpeedButton6");
     EXPECT_EQ(w.captions(), std::vector<std::string>{"Spacing error"});
     const int most = w.s().rails_top;
@@ -67,16 +67,16 @@ TEST(LayoutEditingWindow, AddRailsUntilTheSpacingErrorThenRemoveUntilRefused) {
     EXPECT_TRUE(w.form->calculation_modified);
     // The area table counts the rails added.
     EXPECT_NE(w.area_cell(2, 1), studs_u1);
-    EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Amber);
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
     w.screenshot(w.form, "layout_rails_added");
 
     // Off the bottom with Auto off: down to the one rail a side keeps.
-    w.form->CheckBox2->setChecked(false);
+    w.form->auto_diameter_check->setChecked(false);
     w.messages.messages.clear();
     for (int i = 0; i < 20; ++i) w.click("SpeedButton12");
     EXPECT_EQ(w.s().rails_bottom, 1);
-    EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Red);
-    EXPECT_EQ(w.form->Label49->text().left(18), "Spacing exceeds 1.");
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
+    EXPECT_EQ(w.form->spacing_note->text().left(18), "Spacing exceeds 1.");
     w.screenshot(w.form, "layout_rails_removed");
     w.click("SpeedButton8");
     EXPECT_EQ(w.s().rails_bottom, 2);
@@ -84,11 +84,11 @@ TEST(LayoutEditingWindow, AddRailsUntilTheSpacingErrorThenRemoveUntilRefused) {
 
 TEST(LayoutEditingWindow, ViewCommandsZoomMoveAndReset) {
     Designed w;
-    const QImage fitted = w.form->Image_canvas->canvas().toImage();
+    const QImage fitted = w.form->layout_canvas->canvas().toImage();
     for (int i = 0; i < 60; ++i) w.click("SpeedButton11");
     EXPECT_NEAR(w.s().zoom_factor, kMaxZoomFactor, 1e-9);
-    EXPECT_NE(w.form->Image_canvas->canvas().toImage(), fitted);
-    w.screenshot(w.form->Image_canvas, "layout_zoomed_in");
+    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), fitted);
+    w.screenshot(w.form->layout_canvas, "layout_zoomed_in");
     w.click("SpeedButton2");
     w.click("SpeedButton4");
     EXPECT_EQ(w.s().drawing_origin_x, 184 - kMoveStep);
@@ -96,27 +96,27 @@ TEST(LayoutEditingWindow, ViewCommandsZoomMoveAndReset) {
     for (int i = 0; i < 60; ++i) w.click("SpeedButton10");
     EXPECT_GT(w.s().zoom_factor, 0.29);
     EXPECT_LE(w.s().zoom_factor, 0.4 + 1e-9);
-    w.screenshot(w.form->Image_canvas, "layout_zoomed_out_moved");
+    w.screenshot(w.form->layout_canvas, "layout_zoomed_out_moved");
     w.click("Button1");
     EXPECT_EQ(w.s().zoom_factor, 1.0);
-    EXPECT_EQ(w.form->Image_canvas->canvas().toImage(), fitted);
+    EXPECT_EQ(w.form->layout_canvas->canvas().toImage(), fitted);
     EXPECT_TRUE(w.messages.messages.empty());
 }
 
 TEST(LayoutEditingWindow, ForcedSpacingsCappedAndTheStudDiameter) {
     Designed w;
-    w.form->CheckBox1->setChecked(true);
+    w.form->forced_spacings_check->setChecked(true);
     w.tick();
     // d = 254: the largest spacings fill the empty fields.
-    EXPECT_EQ(w.form->Edit41->text(), "125");
-    EXPECT_EQ(w.form->Edit42->text(), "190");
-    w.type(w.form->Edit41, "128");
-    EXPECT_EQ(w.form->Edit41->text(), "125");
+    EXPECT_EQ(w.form->first_stud_spacing_edit->text(), "125");
+    EXPECT_EQ(w.form->subsequent_stud_spacing_edit->text(), "190");
+    w.type(w.form->first_stud_spacing_edit, "128");
+    EXPECT_EQ(w.form->first_stud_spacing_edit->text(), "125");
     EXPECT_EQ(w.texts(), std::vector<std::string>{"First stud spacing must not exceed 0.5*d. Value set to maximum."});
-    w.type(w.form->Edit42, "150");
+    w.type(w.form->subsequent_stud_spacing_edit, "150");
     w.tick();
     EXPECT_EQ(w.s().stud_spacing, 150);
-    EXPECT_EQ(w.form->Panel12->line(5), "125/150");
+    EXPECT_EQ(w.form->status_box->line(5), "125/150");
     w.screenshot(w.form, "layout_forced_spacings");
 
     w.messages.messages.clear();
@@ -132,62 +132,62 @@ TEST(LayoutEditingWindow, ForcedSpacingsCappedAndTheStudDiameter) {
     EXPECT_EQ(w.s().stud_diameter, other);
     EXPECT_EQ(w.s().area_table.cells[0][1].empty(), false);
     if (!w.s().areas_sufficient) {
-        EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Red);
+        EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
         EXPECT_EQ(w.captions(), std::vector<std::string>{"Area error"});
     }
     w.screenshot(w.form, "layout_stud_diameter_changed");
     button(chosen)->click();
     w.tick();
     EXPECT_EQ(w.s().stud_diameter, chosen);
-    EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Amber);
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
 }
 
 TEST(LayoutEditingWindow, CornerRotationAndMinimumLayout) {
     Designed w;
-    const QImage before = w.form->Image_canvas->canvas().toImage();
+    const QImage before = w.form->layout_canvas->canvas().toImage();
     w.click("SpeedButton27");
     EXPECT_TRUE(w.s().side_rotation[3]);
-    EXPECT_NE(w.form->Image_canvas->canvas().toImage(), before);
-    w.screenshot(w.form->Image_canvas, "layout_corner_rotated");
+    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), before);
+    w.screenshot(w.form->layout_canvas, "layout_corner_rotated");
 
     // The minimum layout is offered for a design that needs no studs.
-    w.type(w.form->Edit26, "500");
+    w.type(w.form->shear_load_edit, "500");
     w.press_f5();
-    ASSERT_EQ(w.form->Panel12->colour(), StatusColour::Green);
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
     // A master-copy tool: its menu entry is shown (and so enabled) only there.
     w.form->setWindowTitle(w.form->windowTitle() + " - MASTER COPY");
     w.form->mark_changed();
     w.tick();
-    ASSERT_TRUE(w.form->Minimumlayout1->isEnabled()) ;
-    w.form->Minimumlayout1->trigger();
+    ASSERT_TRUE(w.form->minimum_layout_action->isEnabled()) ;
+    w.form->minimum_layout_action->trigger();
     w.tick();
     EXPECT_EQ(w.s().studs_per_rail, 2);
-    EXPECT_EQ(w.form->Panel12->line(0), "No of rails:");
-    EXPECT_EQ(w.form->Panel12->line(4).size(), 12);
+    EXPECT_EQ(w.form->status_box->line(0), "No of rails:");
+    EXPECT_EQ(w.form->status_box->line(4).size(), 12);
     w.screenshot(w.form, "layout_minimum");
 }
 
 TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
     Designed w;
     const QStringList unreduced = w.grid();
-    w.form->Pagecontrol1->setCurrentIndex(4);
-    w.type(w.form->Edit69, "25");
+    w.form->pages->setCurrentIndex(4);
+    w.type(w.form->reduction_percentage_edit, "25");
     w.tick();
-    EXPECT_TRUE(w.form->CheckBox10->isChecked());
-    EXPECT_FALSE(w.form->CheckBox3->isChecked());
+    EXPECT_TRUE(w.form->reduce_by_percentage_check->isChecked());
+    EXPECT_FALSE(w.form->reduce_by_length_check->isChecked());
     // 25 % of the 2400 mm face and of 4 x 600 + 12 x 254 = 5448 mm.
     EXPECT_EQ(w.form->reduction_fields[0]->text(), "600");
     EXPECT_EQ(w.form->reduction_fields[1]->text(), "1362");
     EXPECT_FALSE(w.form->reduction_fields[1]->isEnabled());
-    w.type(w.form->Edit69, "150");
-    EXPECT_EQ(w.form->Edit69->text(), "99");
-    w.type(w.form->Edit69, "-5");
-    EXPECT_TRUE(MainForm::is_red(w.form->Edit69));
+    w.type(w.form->reduction_percentage_edit, "150");
+    EXPECT_EQ(w.form->reduction_percentage_edit->text(), "99");
+    w.type(w.form->reduction_percentage_edit, "-5");
+    EXPECT_TRUE(MainForm::is_red(w.form->reduction_percentage_edit));
     EXPECT_EQ(w.messages.messages.back().text,
               "The percentage reduction must not be negative: it would lengthen every perimeter.");
     // A lighter load leaves room for the reduction.
-    w.type(w.form->Edit26, "2000");
-    w.type(w.form->Edit69, "10");
+    w.type(w.form->shear_load_edit, "2000");
+    w.type(w.form->reduction_percentage_edit, "10");
     w.messages.messages.clear();
     w.press_f5();
     EXPECT_NE(w.grid(), unreduced);
@@ -201,14 +201,14 @@ TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
     editor.ok_button->click();
     w.tick();
     EXPECT_TRUE(w.s().studs_modified_by_user);
-    EXPECT_TRUE(w.form->Label60->isVisible());
+    EXPECT_TRUE(w.form->studs_modified_note->isVisible());
 }
 
 TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
     Designed w;
-    w.form->Pagecontrol1->setCurrentIndex(4);
+    w.form->pages->setCurrentIndex(4);
     w.type(w.form->reduction_fields[1], "100");
-    EXPECT_TRUE(w.form->CheckBox3->isChecked());
+    EXPECT_TRUE(w.form->reduce_by_length_check->isChecked());
     w.press_f5();
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible());
@@ -227,7 +227,7 @@ TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
     EXPECT_TRUE(editor.ok_button->isEnabled());
     editor.ok_button->click();
     w.tick();
-    EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Amber);
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
     EXPECT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
     EXPECT_FALSE(w.s().studs_modified_by_user);
 
@@ -240,7 +240,7 @@ TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
             editor.fields[static_cast<std::size_t>(k)]->setText(QString::number(full[static_cast<std::size_t>(k)]));
     editor.ok_button->click();
     w.tick();
-    EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Red);
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
     EXPECT_EQ(w.messages.messages.back().caption, "Area error");
     w.screenshot(w.form, "layout_studs_removed_red");
 }
@@ -280,9 +280,9 @@ TEST(LayoutEditingWindow, WorstCaseFindsAndLoadsTheGoverningCase) {
     EXPECT_EQ(wc.governing_label->text(), "1");
     wc.load_button->click();
     EXPECT_FALSE(wc.isVisible());
-    EXPECT_EQ(w.form->Edit26->text(), "2000");
-    EXPECT_EQ(w.form->Edit43->text(), "50");
-    EXPECT_EQ(w.form->Edit44->text(), "0");
+    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
+    EXPECT_EQ(w.form->moment_x_edit->text(), "50");
+    EXPECT_EQ(w.form->moment_y_edit->text(), "0");
 }
 
 }  // namespace
