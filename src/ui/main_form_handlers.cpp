@@ -72,9 +72,6 @@ void MainForm::connect_handlers() {
     connect(Minimumlayout1, &QAction::triggered, this, not_yet("The minimum layout"));
     connect(SpeedButton32, &QToolButton::clicked, this, not_yet("The minimum layout"));
     connect(Gotodxffolder1, &QAction::triggered, this, not_yet("The DXF folder"));
-    connect(Help2, &QAction::triggered, this, not_yet("The manual"));
-    connect(SpeedButton20, &QToolButton::clicked, this, not_yet("The manual"));
-    connect(About1, &QAction::triggered, this, not_yet("The about window"));
     connect(SpeedButton33, &QToolButton::clicked, this, not_yet("The worst case window"));
     connect(SpeedButton29, &QToolButton::clicked, this, not_yet("The holes window"));
     connect(SpeedButton31, &QToolButton::clicked, this, not_yet("The records view"));
@@ -534,7 +531,9 @@ void MainForm::Timer1Timer() {
     }
     if (has_command_line) {
         has_command_line = false;
-        starting_up = false;
+        // A calculation file opened from the command line still gets the
+        // first tick's start-up on the next tick; a batch run does not.
+        if (command_line.value(1) == "-fes" || command_line.value(1) == "-fen") starting_up = false;
         if (app_.command_line_run) app_.command_line_run(command_line);
     }
 
@@ -566,7 +565,7 @@ void MainForm::Timer1Timer() {
                            static_cast<QWidget*>(Label62), static_cast<QWidget*>(Edit41), static_cast<QWidget*>(Edit42)})
             set_enabled(w, forced);
     }
-    turn_master_copy(windowTitle().contains("MASTER COPY"));
+    turn_master_copy(settings().master_copy_mode);
     check_if_tab_enabled();
     set_visible(ColorButton11, RadioButton2->isChecked() && (CheckBox3->isChecked() || CheckBox10->isChecked()) &&
                                    !state_.area_table.cells[0][1].empty());
@@ -646,10 +645,10 @@ void MainForm::Timer1Timer() {
         if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
     set_enabled(SpeedButton30, generic_dxf);
 
-    if (new_version_available) {
-        set_text(status_panels[1], "New version available online");
-        set_back(status_panels[1], QColor(130, 170, 250));
-    }
+    set_text(status_panels[1], new_version_available ? "New version available online" : "");
+    set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
+    const QFrame::Shadow notice_border = new_version_available ? QFrame::Raised : QFrame::Sunken;
+    if (status_panels[1]->frameShadow() != notice_border) status_panels[1]->setFrameShadow(notice_border);
     set_text(status_panels[3], QStringLiteral("Halvorn Corvane® Design Program (") + app_.version_text + ")");
     if (calculation_modified) {
         set_text(status_panels[2], "MODIFIED");
