@@ -45,7 +45,7 @@ DisclaimerWindow::DisclaimerWindow(const QString& version_text, QWidget* parent)
     text_ = new QTextEdit(this);
     text_->setObjectName("disclaimer_text");
     text_->setReadOnly(true);
-    text_->setMinimumSize(460, 230);
+    text_->setMinimumSize(460, 190);
     QTextCursor cursor(text_->document());
     QTextBlockFormat justified;
     justified.setAlignment(Qt::AlignJustify);

@@ -531,9 +531,7 @@ void MainForm::Timer1Timer() {
     }
     if (has_command_line) {
         has_command_line = false;
-        // A calculation file opened from the command line still gets the
-        // first tick's start-up on the next tick; a batch run does not.
-        if (command_line.value(1) == "-fes" || command_line.value(1) == "-fen") starting_up = false;
+        starting_up = false;
         if (app_.command_line_run) app_.command_line_run(command_line);
     }
 

@@ -153,6 +153,8 @@ void Program::run_command_line(const QStringList& args) {
         return;
     }
     main_->open_calculation(first, 2);
+    // The rest of the start-up (disclaimer, update check) follows the file.
+    if (app_.first_tick) app_.first_tick();
 }
 
 }  // namespace mavrel::ui
