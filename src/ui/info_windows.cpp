@@ -48,16 +48,16 @@ InfoWindows::InfoWindows(MainForm& form, AppContext& app, MessageSink& messages,
     connect(about_.get(), &AboutWindow::show_change_list, this, &InfoWindows::show_change_list);
     change_list_ = std::make_unique<ChangeListWindow>();
 
-    connect(form_.Help2, &QAction::triggered, this, &InfoWindows::open_manual);
-    connect(form_.SpeedButton20, &QToolButton::clicked, this, &InfoWindows::open_manual);
-    connect(form_.About1, &QAction::triggered, this, &InfoWindows::show_about);
+    connect(form_.manual_action, &QAction::triggered, this, &InfoWindows::open_manual);
+    connect(form_.manual_button, &QToolButton::clicked, this, &InfoWindows::open_manual);
+    connect(form_.about_action, &QAction::triggered, this, &InfoWindows::show_about);
     // The certificate's entry is hidden in the Help menu, above "About...".
-    for (QObject* o : form_.About1->associatedObjects()) {
+    for (QObject* o : form_.about_action->associatedObjects()) {
         if (auto* menu = qobject_cast<QMenu*>(o)) {
             certificate_action_ = new QAction("Kestrow Certification", menu);
             certificate_action_->setObjectName("certificate_action");
             certificate_action_->setVisible(false);
-            menu->insertAction(form_.About1, certificate_action_);
+            menu->insertAction(form_.about_action, certificate_action_);
             connect(certificate_action_, &QAction::triggered, this, &InfoWindows::open_certificate);
             break;
         }
@@ -74,7 +74,7 @@ void InfoWindows::first_tick() {
 }
 
 void InfoWindows::show_disclaimer() {
-    form_.Timer1->stop();
+    form_.main_timer->stop();
     form_.setEnabled(false);
     disclaimer_->show_centred();
 }
@@ -82,7 +82,7 @@ void InfoWindows::show_disclaimer() {
 void InfoWindows::accept_disclaimer() {
     disclaimer_accepted_ = true;
     form_.setEnabled(true);
-    form_.Timer1->start();
+    form_.main_timer->start();
     form_.mark_changed();
     form_.activateWindow();
     form_.setFocus();

@@ -96,15 +96,15 @@ struct Started {
                               UpdateAddresses{server, kDownloadPage}});
         EXPECT_TRUE(program.start());
         form = &program.main_form();
-        form->Timer1->stop();
+        form->main_timer->stop();
     }
     InfoWindows& info() { return *program.info_windows(); }
     DisclaimerWindow& disclaimer() { return info().disclaimer(); }
-    void first_tick() { form->Timer1Timer(); }
+    void first_tick() { form->refresh_controls(); }
     void accept() {
         disclaimer().continue_button()->click();
-        form->Timer1->stop();
-        form->Timer1Timer();
+        form->main_timer->stop();
+        form->refresh_controls();
     }
     QString notice() const { return form->status_panels[1]->text(); }
     QStringList captions() const {
@@ -195,7 +195,7 @@ TEST(UpdateCheck, YesOpensTheDownloadPageWithTheNewChangeList) {
 
     click(run.form->status_panels[1]);
     QTest::qWait(20);
-    run.form->Timer1Timer();
+    run.form->refresh_controls();
     ASSERT_EQ(run.captions(), (QStringList{"Live update", "Live update", "Live update"}));
     EXPECT_EQ(run.transport.requests, (QStringList{"/download/version.txt", "/download/changes.txt"}));
     EXPECT_EQ(read_all(data_folder() + "/changes.txt"), "Version 1.0.0.1\r\n  - Wall edges\r\n");
@@ -256,14 +256,14 @@ TEST(Disclaimer, NoInputReachesTheMainWindowBeforeContinue) {
     EXPECT_EQ(d.windowTitle(), "Xqj Disclaimer");
     EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(run.form->Timer1->isActive());
+    EXPECT_FALSE(run.form->main_timer->isActive());
 
-    QTest::keyClicks(run.form->Edit27, "600");
-    click(run.form->BitBtnNew2);
+    QTest::keyClicks(run.form->size_a_edit, "600");
+    click(run.form->circular_button);
     for (auto key : {QKeySequence(Qt::Key_F1), QKeySequence("Ctrl+N"), QKeySequence(Qt::Key_F5)})
         QTest::keySequence(run.form, key);
-    click(run.form->SpeedButton20);
-    EXPECT_EQ(run.form->Edit27->text(), "");
+    click(run.form->manual_button);
+    EXPECT_EQ(run.form->size_a_edit->text(), "");
     EXPECT_EQ(run.form->state().column_shape, 0);
     EXPECT_TRUE(run.desktop.opened.isEmpty());
     EXPECT_TRUE(run.messages.messages.empty());
@@ -271,8 +271,8 @@ TEST(Disclaimer, NoInputReachesTheMainWindowBeforeContinue) {
     run.accept();
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(run.form->isEnabled());
-    QTest::keyClicks(run.form->Edit27, "600");
-    EXPECT_EQ(run.form->Edit27->text(), "600");
+    QTest::keyClicks(run.form->size_a_edit, "600");
+    EXPECT_EQ(run.form->size_a_edit->text(), "600");
     // Shown once a run: a later first tick does not bring it back.
     run.info().first_tick();
     EXPECT_FALSE(d.isVisible());
@@ -319,7 +319,7 @@ TEST(About, ShowsTheVersionAndTheChangeList) {
     Started run;
     run.first_tick();
     run.accept();
-    run.form->About1->trigger();
+    run.form->about_action->trigger();
     AboutWindow& about = run.info().about();
     ASSERT_TRUE(about.isVisible());
     EXPECT_EQ(about.windowTitle(), "About...");
@@ -360,8 +360,8 @@ TEST(HelpDocuments, OpenFromTheDataFolderOrSayTheyAreMissing) {
     ASSERT_TRUE(QFile::exists(manual));
 
     QTest::keyClick(run.form, Qt::Key_F1);
-    run.form->Help2->trigger();
-    click(run.form->SpeedButton20);
+    run.form->manual_action->trigger();
+    click(run.form->manual_button);
     QAction* cert = run.info().certificate_action();
     ASSERT_NE(cert, nullptr);
     EXPECT_FALSE(cert->isVisible());
@@ -373,7 +373,7 @@ TEST(HelpDocuments, OpenFromTheDataFolderOrSayTheyAreMissing) {
     run.desktop.opened.clear();
     QFile::remove(manual);
     QFile::remove(certificate);
-    run.form->Help2->trigger();
+    run.form->manual_action->trigger();
     cert->trigger();
     EXPECT_TRUE(run.desktop.opened.isEmpty());
     ASSERT_EQ(run.captions(), (QStringList{"File not found", "File not found"}));
@@ -386,7 +386,7 @@ TEST(MenuCommands, ProductRangeLeavesTheModifiedMark) {
     run.first_tick();
     run.accept();
     run.form->calculation_modified = true;
-    run.form->Showproductrange1->trigger();
+    run.form->product_range_action->trigger();
     EXPECT_TRUE(run.form->calculation_modified);
 }
 
@@ -400,9 +400,9 @@ TEST(MenuCommands, MasterCopyModeComesFromItsSetting) {
         run.program.context().settings.master_copy_mode = master;
         run.form->setWindowTitle(master ? "Error" : "Corvane\u00ae Design Program - MASTER COPY");
         run.form->mark_changed();
-        run.form->Timer1Timer();
-        EXPECT_EQ(run.form->Minimumlayout1->isVisible(), master);
-        EXPECT_EQ(!run.form->CheckBox11->isHidden(), master);
+        run.form->refresh_controls();
+        EXPECT_EQ(run.form->minimum_layout_action->isVisible(), master);
+        EXPECT_EQ(!run.form->rail_too_close_check->isHidden(), master);
     }
 }
 
@@ -479,7 +479,7 @@ TEST(UpdateCheck, AsksAboutANewerVersionOnALocalServer) {
     run.first_tick();
     run.accept();
     QTRY_COMPARE_WITH_TIMEOUT(run.captions(), QStringList{"Live update"}, 10000);
-    run.form->Timer1Timer();
+    run.form->refresh_controls();
     EXPECT_EQ(run.notice(), "New version available online");
     EXPECT_EQ(run.form->status_panels[4]->toolTip(), "Internet status: Connected");
 }
@@ -512,8 +512,8 @@ TEST(BatchRun, SilentRunHasNoWindowsAndNoUpdateCheck) {
     RecordingMessages messages;
     Program program({"mavrel", "-fes", dir.filePath("none.txt")}, &messages);
     ASSERT_TRUE(program.start());
-    program.main_form().Timer1->stop();
-    program.main_form().Timer1Timer();
+    program.main_form().main_timer->stop();
+    program.main_form().refresh_controls();
     EXPECT_EQ(program.info_windows(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(program.exit_code(), 1);
@@ -543,11 +543,11 @@ TEST(UpdateCheck, Screenshots) {
     QApplication::processEvents();
     EXPECT_TRUE(run.disclaimer().grab().save(out + "/disclaimer.png"));
     run.accept();
-    run.form->About1->trigger();
+    run.form->about_action->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(run.info().about().grab().save(out + "/about.png"));
     run.info().about().hide();
-    run.form->Timer1Timer();
+    run.form->refresh_controls();
     QApplication::processEvents();
     EXPECT_TRUE(run.form->statusBar()->grab().save(out + "/update_notice.png"));
     // The question as the window's message box shows it.
