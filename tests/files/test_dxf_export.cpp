@@ -11,31 +11,15 @@
 #include "drawing/dxf_entities.h"
 #include "drawing/layout_records.h"
 #include "drawing/solved_layouts.h"
+#include "temp_files.h"
 #include "files/dxf_export.h"
 
 namespace mavrel::files {
 namespace {
 
-std::string read_all(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    const QByteArray b = f.readAll();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
-void write_all(const QString& path, const std::string& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-QStringList files_below(const QString& dir) {
-    QStringList out;
-    QDirIterator it(dir, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) out << QDir(dir).relativeFilePath(it.next());
-    out.sort();
-    return out;
-}
+using testing::files_below;
+using testing::read_all;
+using testing::write_all;
 
 const QString kMisc = QStringLiteral(MAVREL_MISC_DIR);
 
