@@ -12,7 +12,7 @@
 
 namespace mavrel {
 
-void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
+bool draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
                  WindowHooks& window) {
     LayoutOutcome outcome = LayoutOutcome::Laid;
     try {
@@ -35,7 +35,7 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
         clear_area_table(s);
         s.status.colour = StatusColour::Red;
         show_calculation_panels(s, false, in, settings);
-        return;
+        return false;
     }
     if (s.layout_drawable) {
         s.view.layout_cleared = false;
@@ -44,6 +44,7 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
         window.paint_layout();
         allow_dxf_and_print(s);
     }
+    return true;
 }
 
 void name_rail(DesignState& s, const Settings& settings, MessageSink& messages) {
