@@ -7,6 +7,7 @@
 
 #include "ui/command_rules.h"
 #include "design/design.h"
+#include "design/field_values.h"
 #include "design/link_conversion.h"
 #include "design/number_format.h"
 #include "ui/results_display.h"
@@ -108,6 +109,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         return false;
     };
     if (const std::string fault = length_field_fault(in); !fault.empty()) return refuse(fault);
+    if (const std::string fault = real_field_fault(in); !fault.empty()) return refuse(fault);
     // Forced spacings that are no whole numbers have no meaning as a stud distance.
     if (in.CheckBox1 && (!is_whole_number(in.Edit41) || !is_whole_number(in.Edit42) ||
                          *parse_whole_number(in.Edit41) <= 0 || *parse_whole_number(in.Edit42) <= 0))

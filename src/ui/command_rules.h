@@ -9,6 +9,8 @@ namespace mavrel {
 // Fields read as whole numbers of mm (sizes, depths, covers, bar spacings,
 // links): a decimal or an exponent there is as bad as any non-number.
 bool is_whole_number_field(const std::string& name);
+// What such a field says of a number it cannot take.
+inline constexpr const char* kWholeNumbersOnly = "Whole numbers only, between -1000000 and 1000000";
 // The numeric test of one field by its kind.
 bool field_valid(const std::string& name, const std::string& text);
 

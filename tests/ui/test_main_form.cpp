@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "design/messages.h"
+#include "ui/command_rules.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
 #include "ui/widgets.h"
@@ -134,10 +135,20 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         QLineEdit* field;
         const char* text;
         bool allowed;
+        const char* says = "";
     } cases[] = {
-        {w.form->Edit31, "", false},      {w.form->Edit31, "30", true},      {w.form->Edit29, "300.5", false},
-        {w.form->Edit29, "300", true},    {w.form->Edit26, "", false},       {w.form->Edit26, "2400.5", true},
-        {w.form->Edit27, "6e2", false},   {w.form->Edit27, "600", true},     {w.form->Edit34, "abc", false},
+        {w.form->Edit31, "", false},
+        {w.form->Edit31, "30", true},
+        // A number that is not whole is told so, not that it is no number.
+        {w.form->Edit29, "300.5", false, kWholeNumbersOnly},
+        {w.form->Edit29, "300", true},
+        {w.form->Edit26, "", false},
+        {w.form->Edit26, "2400.5", true},
+        {w.form->Edit27, "6e2", false, kWholeNumbersOnly},
+        {w.form->Edit27, "600", true},
+        {w.form->Edit29, "30x", false, "Numerical values only"},
+        {w.form->Edit29, "300", true},
+        {w.form->Edit34, "abc", false, "Numerical values only"},
         {w.form->Edit34, "5000", true},
     };
     for (const auto& c : cases) {
@@ -149,7 +160,8 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         const bool bad = *c.text && !c.allowed;
         EXPECT_EQ(MainForm::is_red(c.field), bad) << c.text;
         if (bad) {
-            EXPECT_EQ(w.texts().back(), "Numerical values only");
+            ASSERT_FALSE(w.texts().empty());
+            EXPECT_EQ(w.texts().back(), c.says);
         }
     }
     // F5 while the rule fails does nothing at all.
