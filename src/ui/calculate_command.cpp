@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/command_rules.h"
+#include "ui/layout_commands.h"
 #include "design/design.h"
 #include "design/field_values.h"
 #include "design/link_conversion.h"
@@ -110,6 +111,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
     };
     if (const std::string fault = length_field_fault(in); !fault.empty()) return refuse(fault);
     if (const std::string fault = real_field_fault(in); !fault.empty()) return refuse(fault);
+    if (const std::string fault = perimeter_reduction_fault(s, in, settings); !fault.empty()) return refuse(fault);
     // Forced spacings that are no whole numbers have no meaning as a stud distance.
     if (in.CheckBox1 && (!is_whole_number(in.Edit41) || !is_whole_number(in.Edit42) ||
                          *parse_whole_number(in.Edit41) <= 0 || *parse_whole_number(in.Edit42) <= 0))
@@ -154,6 +156,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         s.rails_changed_by_user = false;
         s.layout_from_file = false;
         s.view_moved = false;
+        s.records_view = false;
         s.view.help_panel_visible = false;
         window.clear_layout_canvas();
         s.view.layout_cleared = true;
