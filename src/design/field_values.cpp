@@ -47,28 +47,28 @@ std::string real_field_fault(const MainInputs& in) {
         bool read;
     };
     std::vector<Field> fields;
-    if (in.RadioButton1) {
+    if (in.link_conversion_mode) {
         static const char* rows[8] = {"0.5d", "U1", "U2", "U3", "U4", "U5", "U6", "U7"};
         for (int k = 0; k < 8; ++k)
             fields.push_back({std::string("Area (") + rows[k] + ")", &in.link_area(k), &kSteelAreaRange, true});
     } else {
-        const bool vt = in.RadioButton10;
+        const bool vt = in.load_is_vt;
         fields = {
-            {"Shear load:", &in.Edit26, &kShearLoadRange, true},
-            {"Load factor", &in.ComboBox1, &kLoadFactorRange, vt && in.RadioButton12},
-            {"Mx:", &in.Edit43, &kMomentRange, vt && in.RadioButton13},
-            {"My:", &in.Edit44, &kMomentRange, vt && in.RadioButton13},
-            {"Load reduction", &in.Edit45, &kLoadReductionRange, in.CheckBox4},
-            {"PT effect", &in.Edit51, &kPtEffectRange, in.CheckBox9},
-            {"Main reinforcement (T1)", &in.Edit34, &kSteelAreaRange, in.CheckBox7},
-            {"Secondary reinforcement  (T2)", &in.Edit37, &kSteelAreaRange, in.CheckBox7},
-            {"By percentage", &in.Edit69, &kPercentageRange, in.CheckBox10},
-            {"Xx", &in.Edit52, &kReductionLengthRange, true},
-            {"Xy", &in.Edit53, &kReductionLengthRange, true},
+            {"Shear load:", &in.shear_load, &kShearLoadRange, true},
+            {"Load factor", &in.load_factor, &kLoadFactorRange, vt && in.use_load_factor},
+            {"Mx:", &in.moment_x, &kMomentRange, vt && in.use_moments},
+            {"My:", &in.moment_y, &kMomentRange, vt && in.use_moments},
+            {"Load reduction", &in.reduction_load, &kLoadReductionRange, in.use_load_reduction},
+            {"PT effect", &in.pt_effect, &kPtEffectRange, in.use_pt_effect},
+            {"Main reinforcement (T1)", &in.t1_area, &kSteelAreaRange, in.direct_area_input},
+            {"Secondary reinforcement  (T2)", &in.t2_area, &kSteelAreaRange, in.direct_area_input},
+            {"By percentage", &in.reduction_percentage, &kPercentageRange, in.reduce_by_percentage},
+            {"Xx", &in.x_reduction, &kReductionLengthRange, true},
+            {"Xy", &in.y_reduction, &kReductionLengthRange, true},
         };
         for (int i = 0; i < 9; ++i)
             fields.push_back({"Perimeter reductions: " + fmt_int(i), &in.reduction_field(i), &kReductionLengthRange,
-                              in.CheckBox3});
+                              in.reduce_by_length});
     }
     for (const Field& f : fields) {
         if (!f.read) continue;

@@ -76,40 +76,40 @@ std::optional<ReductionSupport> reduction_support(const MainInputs& in, int shap
     r.position = position;
     r.d = d;
     if (position >= kWallEnd) {
-        const bool design = !in.RadioButton1;
-        const auto wall_a = whole(in.Edit27);
+        const bool design = !in.link_conversion_mode;
+        const auto wall_a = whole(in.size_a);
         if (design && limit_wall_return) {
             if (!wall_a) return std::nullopt;
             r.b = *wall_a;
             r.a = std::min(std::trunc(1.5 * d), 2 * r.b);
         } else {
-            const auto wall_b = whole(in.Edit28);
+            const auto wall_b = whole(in.size_b);
             if (!wall_a || !wall_b) return std::nullopt;
             r.a = *wall_a;
             r.b = *wall_b;
         }
         if (position == kWallEdge) {
-            const auto c = whole(in.Edit39);
+            const auto c = whole(in.edge_distance_c);
             if (!c) return std::nullopt;
             r.c = *c;
         }
         return r;
     }
-    const auto a = whole(in.Edit27);
+    const auto a = whole(in.size_a);
     if (!a) return std::nullopt;
     r.a = *a;
     if (shape == kRectangular) {
-        const auto b = whole(in.Edit28);
+        const auto b = whole(in.size_b);
         if (!b) return std::nullopt;
         r.b = *b;
     }
     if (position != kInternal) {
-        const auto c = whole(in.Edit39);
+        const auto c = whole(in.edge_distance_c);
         if (!c) return std::nullopt;
         r.c = *c;
     }
     if (position != kInternal && position != kEdge) {
-        const auto dd = whole(in.Edit40);
+        const auto dd = whole(in.edge_distance_d);
         if (!dd) return std::nullopt;
         r.dd = *dd;
     }

@@ -44,11 +44,11 @@ void draw_forced_layout(const LayoutCommand& c, bool place_from_file) {
     const MainInputs& in = c.in;
     c.window.clear_layout_canvas();
     const double d = s.effective_depth;
-    s.first_stud_distance = forced_spacing_or_default(in.Edit41, s.forced_spacings_used, default_first_stud_distance(d));
-    s.stud_spacing = forced_spacing_or_default(in.Edit42, s.forced_spacings_used, default_stud_spacing(d));
+    s.first_stud_distance = forced_spacing_or_default(in.first_stud_spacing, s.forced_spacings_used, default_first_stud_distance(d));
+    s.stud_spacing = forced_spacing_or_default(in.subsequent_stud_spacing, s.forced_spacings_used, default_stud_spacing(d));
     s.rail_length = (s.studs_per_rail - 1) * s.stud_spacing + 2 * s.first_stud_distance;
 
-    if ((s.rails_changed_by_user && !in.CheckBox2) || s.quiet_mode) {
+    if ((s.rails_changed_by_user && !in.auto_stud_diameter) || s.quiet_mode) {
         compute_rail_spacings(s);
         if (!s.studs_modified_by_user) check_perimeter_areas(s);
     } else {
@@ -81,7 +81,7 @@ void draw_forced_layout(const LayoutCommand& c, bool place_from_file) {
     if (shows_rail_result(s)) check_status_box_colour(s, c.messages);
     // A side spaced over 1.5 d keeps the box red whatever the areas say.
     allow_dxf_and_print(s);
-    if (in.CheckBox8) c.window.draw_holes_overlay();
+    if (in.voids_apply) c.window.draw_holes_overlay();
 }
 
 RailChange add_rail(const LayoutCommand& c, Side side) {
@@ -144,10 +144,10 @@ bool rotate_corner(const LayoutCommand& c, int corner) {
 bool forced_spacings_clicked(const LayoutCommand& c) {
     DesignState& s = c.s;
     if (s.first_calculation) return false;
-    s.forced_spacings_used = c.in.CheckBox1;
-    if (c.in.CheckBox1) {
-        if (c.in.Edit41.empty()) c.in.Edit41 = fmt_int(spacing_limit(s.effective_depth, kFirstStudShare));
-        if (c.in.Edit42.empty()) c.in.Edit42 = fmt_int(spacing_limit(s.effective_depth, kSubsequentStudShare));
+    s.forced_spacings_used = c.in.use_forced_spacings;
+    if (c.in.use_forced_spacings) {
+        if (c.in.first_stud_spacing.empty()) c.in.first_stud_spacing = fmt_int(spacing_limit(s.effective_depth, kFirstStudShare));
+        if (c.in.subsequent_stud_spacing.empty()) c.in.subsequent_stud_spacing = fmt_int(spacing_limit(s.effective_depth, kSubsequentStudShare));
     }
     show_calculation_panels(s, true, c.in, c.settings);
     draw_forced_layout(c);
@@ -227,9 +227,9 @@ void apply_studs_editor(const LayoutCommand& c, const std::array<int, kEditorRow
 }
 
 std::string perimeter_reduction_fault(const DesignState& s, const MainInputs& in, const Settings& settings) {
-    if (in.RadioButton1 || (!in.CheckBox3 && !in.CheckBox10)) return {};
-    const auto h = parse_whole_number(in.Edit29), ct = parse_whole_number(in.Edit30);
-    const auto t1 = parse_whole_number(in.ComboBox3), t2 = parse_whole_number(in.ComboBox4);
+    if (in.link_conversion_mode || (!in.reduce_by_length && !in.reduce_by_percentage)) return {};
+    const auto h = parse_whole_number(in.slab_depth), ct = parse_whole_number(in.top_cover);
+    const auto t1 = parse_whole_number(in.t1_diameter), t2 = parse_whole_number(in.t2_diameter);
     if (!h || !ct || !t1 || !t2) return {};
     const double d = formulas::effective_depth(*h, *ct, *t1, *t2);
     const auto support = reduction_support(in, s.column_shape, s.column_position, d, settings.limit_wall_return);

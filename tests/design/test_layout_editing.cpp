@@ -114,9 +114,9 @@ TEST(PerimeterReductions, PercentageOfTheLengthsPerPosition) {
 
 TEST(PerimeterReductions, SupportSizesFromTheFields) {
     MainInputs in;
-    in.Edit27 = "300";
-    in.Edit28 = "200";
-    in.Edit39 = "100";
+    in.size_a = "300";
+    in.size_b = "200";
+    in.edge_distance_c = "100";
     const auto end = reduction_support(in, kWall, kWallEnd, 200, false);
     ASSERT_TRUE(end);
     EXPECT_EQ(end->a, 300);
@@ -126,7 +126,7 @@ TEST(PerimeterReductions, SupportSizesFromTheFields) {
     ASSERT_TRUE(limited);
     EXPECT_EQ(limited->b, 300);
     EXPECT_EQ(limited->a, 300);
-    in.Edit40 = "x";
+    in.edge_distance_d = "x";
     EXPECT_FALSE(reduction_support(in, kSquare, kInternalCorner, 200, false));
     EXPECT_TRUE(reduction_support(in, kSquare, kEdge, 200, false));
 }

@@ -65,7 +65,7 @@ TEST(RailsByHand, AddUntilTheSpacingErrorThenTheSpacingsOfTheKeptCount) {
 
 TEST(RailsByHand, RemoveUntilRefusedAndTheVerdictFollows) {
     Designed r;
-    r.in.CheckBox2 = false;  // without Auto the 1.5 d spacing never refuses
+    r.in.auto_stud_diameter = false;  // without Auto the 1.5 d spacing never refuses
     int removed = 0;
     while (remove_rail(r.command(), Side::Bottom) == RailChange::Changed) ++removed;
     EXPECT_EQ(r.s.rails_bottom, 1);
@@ -88,14 +88,14 @@ TEST(RailsByHand, RemoveUntilRefusedAndTheVerdictFollows) {
 
 TEST(RailsByHand, AutoRefusesARemovalOverOneAndAHalfDepthsAndOneStudPerimeters) {
     Designed r;
-    ASSERT_TRUE(r.in.CheckBox2);
+    ASSERT_TRUE(r.in.auto_stud_diameter);
     while (remove_rail(r.command(), Side::Left) == RailChange::Changed) {
     }
     EXPECT_GT(r.s.rails_left, 1);
     EXPECT_LE(r.s.rail_gap_left, 1.5 * r.s.effective_depth);
 
     Designed one;
-    one.in.CheckBox2 = false;
+    one.in.auto_stud_diameter = false;
     one.s.studs_per_perimeter[2] = 1;
     const int before = one.s.rails_right;
     EXPECT_EQ(remove_rail(one.command(), Side::Right), RailChange::Unchanged);
@@ -104,9 +104,9 @@ TEST(RailsByHand, AutoRefusesARemovalOverOneAndAHalfDepthsAndOneStudPerimeters) 
 
 TEST(ForcedLayout, FieldsWithoutAWholeNumberTakeTheDefaultSpacing) {
     Designed r;
-    r.in.CheckBox1 = true;
-    r.in.Edit41 = "90";
-    r.in.Edit42 = "abc";
+    r.in.use_forced_spacings = true;
+    r.in.first_stud_spacing = "90";
+    r.in.subsequent_stud_spacing = "abc";
     ASSERT_TRUE(forced_spacings_clicked(r.command()));
     EXPECT_EQ(r.s.first_stud_distance, 90);
     EXPECT_EQ(r.s.stud_spacing, default_stud_spacing(r.s.effective_depth));
@@ -114,10 +114,10 @@ TEST(ForcedLayout, FieldsWithoutAWholeNumberTakeTheDefaultSpacing) {
 
     // Empty fields are filled with the largest spacings (d = 254: 125 and 190).
     Designed e;
-    e.in.CheckBox1 = true;
+    e.in.use_forced_spacings = true;
     ASSERT_TRUE(forced_spacings_clicked(e.command()));
-    EXPECT_EQ(e.in.Edit41, "125");
-    EXPECT_EQ(e.in.Edit42, "190");
+    EXPECT_EQ(e.in.first_stud_spacing, "125");
+    EXPECT_EQ(e.in.subsequent_stud_spacing, "190");
     EXPECT_EQ(e.s.spacing_text, "125/190");
 }
 
@@ -127,12 +127,12 @@ TEST(ForcedLayout, NothingBeforeTheFirstCalculation) {
     Settings settings;
     RecordingMessages messages;
     CountingWindow window;
-    in.CheckBox1 = true;
+    in.use_forced_spacings = true;
     const LayoutCommand c{s, in, settings, messages, window};
     EXPECT_FALSE(forced_spacings_clicked(c));
     EXPECT_FALSE(auto_diameter_clicked(c));
     EXPECT_EQ(window.redraws, 0);
-    EXPECT_EQ(in.Edit41, "");
+    EXPECT_EQ(in.first_stud_spacing, "");
 }
 
 TEST(StudDiameter, AnotherDiameterKeepsTheRailsAndRechecksTheAreas) {
@@ -189,8 +189,8 @@ TEST(CornerAndMinimum, RotationRedrawsAndTheMinimumLayoutHasTwoStuds) {
 TEST(PerimeterReductionsInTheCommand, NegativeOrWholeReductionsRefusedNamingTheRow) {
     Designed r;
     MainInputs in = internal_column();
-    in.CheckBox3 = true;
-    in.Edit38 = "-100";  // row 2
+    in.reduce_by_length = true;
+    in.reduction_2 = "-100";  // row 2
     DesignState s;
     RecordingMessages messages;
     WindowHooks window;
@@ -198,14 +198,14 @@ TEST(PerimeterReductionsInTheCommand, NegativeOrWholeReductionsRefusedNamingTheR
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text,
               "Perimeter reduction 2 is negative: a reduction must not lengthen the perimeter.");
-    in.Edit38 = "";
-    in.Edit32 = "2400";  // the whole column face of a 600 mm column
+    in.reduction_2 = "";
+    in.reduction_0 = "2400";  // the whole column face of a 600 mm column
     messages.messages.clear();
     EXPECT_FALSE(calculate_command(s, in, r.settings, messages, window));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text.rfind("Perimeter reduction 0 (2400.0 mm)", 0), 0u);
     // Unticked, the same fields are not read.
-    in.CheckBox3 = false;
+    in.reduce_by_length = false;
     EXPECT_TRUE(calculate_command(s, in, r.settings, messages, window));
 }
 
