@@ -38,7 +38,6 @@ struct ProjectStrings {
 };
 
 class LayoutImage;
-class LayoutEditingControls;
 class RcCalculator;
 class ResultsGrid;
 class AreaGrid;
@@ -59,10 +58,6 @@ public:
     // The one open calculation.
     DesignState& state() { return state_; }
     const Settings& settings() const;
-    MessageSink& messages() { return messages_; }
-    WindowHooks& window_hooks() { return *hooks_; }
-    // The layout panels, the Voids page's reductions, the studs editor and the worst-case window.
-    LayoutEditingControls& layout_editing() { return *layout_editing_; }
 
     // The fields as the design reads them.
     MainInputs snapshot() const;
@@ -81,15 +76,11 @@ public:
     void mark_changed();
     void show_results();  // repaint grid, area table, status box and panels from the state
 
-    // Support buttons.
-    void choose_shape(kSquare);
-    void choose_shape(kCircular);
-    void choose_shape(kRectangular);
-    void choose_shape(kWall);
-    void choose_position(kInternal);
-    void choose_position(kInternalCorner);
-    void choose_position(kExternalCorner);
-    void choose_position(kEdge);
+    // Support buttons: a shape (kSquare to kWall) and the position a button
+    // stands for at a column (kInternal, kEdge, kInternalCorner,
+    // kExternalCorner; at a wall they are its end, corner and edge).
+    void choose_shape(int shape);
+    void choose_position(int position);
 
     // Mode and pages.
     void choose_link_conversion_mode();
@@ -221,7 +212,7 @@ public:
     QLineEdit *first_stud_spacing_edit = nullptr, *subsequent_stud_spacing_edit = nullptr;
     std::array<QRadioButton*, 7> stud_buttons{};  // RadioButton3 to RadioButton9: 8 to 25 mm
     QLabel* rails_picture = nullptr;
-    std::array<QToolButton*, 8> rail_buttons{};    // add/remove top, bottom, left, right: SpeedButton6, 7, 8, 12, 16, 15, 13, 14
+    std::array<QToolButton*, 8> rail_buttons{};    // SpeedButton6, 7, 13, 14, 8, 12, 15, 16
     std::array<QToolButton*, 4> corner_buttons{};  // SpeedButton25 to SpeedButton28
     std::array<QToolButton*, 7> view_buttons{};    // zoom in, zoom out, left, right, up, down, reset
     AreaGrid* area_grid = nullptr;
@@ -237,10 +228,8 @@ public:
             *exit_action = nullptr, *calculate_action = nullptr, *default_values_action = nullptr, *minimum_layout_action = nullptr,
             *create_dxf_action = nullptr, *dxf_folder_action = nullptr, *manual_action = nullptr, *product_range_action = nullptr,
             *about_action = nullptr;
-    QToolButton *new_action = nullptr, *open_action = nullptr, *save_action = nullptr,
-                *print_action = nullptr, *calculate_action = nullptr, *create_dxf_action = nullptr,
-                *minimum_layout_action = nullptr, *search_action = nullptr, *manual_action = nullptr,
-                *worst_case_action = nullptr, *holes_action = nullptr, *records_action = nullptr;
+    // Toolbar-only commands (master copy).
+    QAction *worst_case_action = nullptr, *holes_action = nullptr, *records_action = nullptr;
     std::array<QLabel*, 5> status_panels{};  // statusbarpro1 panels 0 to 4
 
     QTimer* main_timer = nullptr;
@@ -275,6 +264,8 @@ private:
     void bar_diameter_changed(int layer);
     bool completed(QWidget* w) const;
     void refuse_page_change();
+    // The corner button `corner` (0 to 3) turns the rail at its corner.
+    void rotate_corner_rail(int corner);
     void show_help_picture(const std::string& name);
     void hide_help_picture();
     void load_picture(bool veff);
@@ -291,6 +282,11 @@ private:
     bool width_only_wall() const;
     void wall_captions();
     void column_shape_handler(int shape, QToolButton* button);
+    void wall_shape_handler();
+    void internal_position_handler();
+    void internal_corner_position_handler();
+    void external_corner_position_handler();
+    void edge_position_handler();
     void fill_load_factors(int position);
     bool moment_warning(const char* corner);
     void set_position(int position, QToolButton* button);
@@ -307,11 +303,11 @@ private:
     DesignState state_;
     std::unique_ptr<WindowHooks> hooks_;
     QButtonGroup* stud_group_ = nullptr;
-    // A toolbar shows or hides its widgets through their actions.
-    std::map<QWidget*, QAction*> toolbar_actions_;
+    QButtonGroup* shape_group_ = nullptr;     // ids: the shape codes
+    QButtonGroup* position_group_ = nullptr;  // ids: the column position codes
+    QButtonGroup* corner_group_ = nullptr;    // ids: corner_buttons' indices
     std::vector<QWidget*> help_fields_;
     std::unique_ptr<RcCalculator> rc_calculator_;
-    LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;
     int idle_ticks_ = 0;

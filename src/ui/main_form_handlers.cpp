@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,10 +50,8 @@ void set_back(QLabel* l, const QColor& c) {
 
 void MainForm::connect_handlers() {
     connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
-    connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
     connect(link_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
     connect(voids_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
-    connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
     // Commands whose windows come with later versions say so.
@@ -63,34 +62,23 @@ void MainForm::connect_handlers() {
         };
     };
     connect(open_action, &QAction::triggered, this, not_yet("Opening a calculation"));
-    connect(open_action, &QAction::triggered, this, not_yet("Opening a calculation"));
     connect(save_action, &QAction::triggered, this, not_yet("The save window"));
-    connect(save_action, &QAction::triggered, this, not_yet("The save window"));
-    connect(search_action, &QAction::triggered, this, not_yet("The project search"));
     connect(search_action, &QAction::triggered, this, not_yet("The project search"));
     connect(default_values_action, &QAction::triggered, this, not_yet("The default values window"));
+    connect(minimum_layout_action, &QAction::triggered, this, not_yet("The minimum layout"));
     connect(dxf_folder_action, &QAction::triggered, this, not_yet("The DXF folder"));
-    connect(manual_action, &QAction::triggered, this, not_yet("The manual"));
-    connect(manual_action, &QAction::triggered, this, not_yet("The manual"));
-    connect(about_action, &QAction::triggered, this, not_yet("The about window"));
+    connect(worst_case_action, &QAction::triggered, this, not_yet("The worst case window"));
     connect(holes_action, &QAction::triggered, this, not_yet("The holes window"));
+    connect(records_action, &QAction::triggered, this, not_yet("The records view"));
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
     });
     connect(print_action, &QAction::triggered, this, not_yet("Printing"));
-    connect(print_action, &QAction::triggered, this, not_yet("Printing"));
-    connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
     connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
 
-    connect(square_button, &QToolButton::clicked, this, &MainForm::choose_square_shape);
-    connect(circular_button, &QToolButton::clicked, this, &MainForm::choose_circular_shape);
-    connect(rectangular_button, &QToolButton::clicked, this, &MainForm::choose_rectangular_shape);
-    connect(wall_button, &QToolButton::clicked, this, &MainForm::choose_wall_shape);
-    connect(internal_button, &QToolButton::clicked, this, &MainForm::choose_internal_position);
-    connect(internal_corner_button, &QToolButton::clicked, this, &MainForm::choose_internal_corner_position);
-    connect(external_corner_button, &QToolButton::clicked, this, &MainForm::choose_external_corner_position);
-    connect(edge_button, &QToolButton::clicked, this, &MainForm::choose_edge_position);
+    connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
+    connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);
 
     // Mode: a tick set from the program runs the handler too, as a click would.
     connect(link_conversion_radio, &QRadioButton::toggled, this, [this](bool on) {
@@ -168,11 +156,17 @@ void MainForm::column_shape_handler(int shape, QToolButton* button) {
     if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::choose_shape(kSquare) { column_shape_handler(kSquare, square_button); }
-void MainForm::choose_shape(kCircular) { column_shape_handler(kCircular, circular_button); }
-void MainForm::choose_shape(kRectangular) { column_shape_handler(kRectangular, rectangular_button); }
+void MainForm::choose_shape(int shape) {
+    switch (shape) {
+    case kSquare: column_shape_handler(kSquare, square_button); break;
+    case kCircular: column_shape_handler(kCircular, circular_button); break;
+    case kRectangular: column_shape_handler(kRectangular, rectangular_button); break;
+    case kWall: wall_shape_handler(); break;
+    default: break;
+    }
+}
 
-void MainForm::choose_shape(kWall) {
+void MainForm::wall_shape_handler() {
     wall_captions();
     for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit), static_cast<QWidget*>(edge_distance_d_label),
                        static_cast<QWidget*>(edge_distance_d_unit), static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_d_edit)})
@@ -230,7 +224,17 @@ void MainForm::set_position(int position, QToolButton* button) {
     if (size_a_edit->hasFocus()) on_size_a_entered();
 }
 
-void MainForm::choose_position(kInternal) {
+void MainForm::choose_position(int position) {
+    switch (position) {
+    case kInternal: internal_position_handler(); break;
+    case kInternalCorner: internal_corner_position_handler(); break;
+    case kExternalCorner: external_corner_position_handler(); break;
+    case kEdge: edge_position_handler(); break;
+    default: break;
+    }
+}
+
+void MainForm::internal_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         set_position(kWallEnd, internal_button);
@@ -249,7 +253,7 @@ void MainForm::choose_position(kInternal) {
     support_closing_steps();
 }
 
-void MainForm::choose_position(kInternalCorner) {
+void MainForm::internal_corner_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         moments_allow(false);
@@ -268,7 +272,7 @@ void MainForm::choose_position(kInternalCorner) {
     if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::choose_position(kExternalCorner) {
+void MainForm::external_corner_position_handler() {
     if (!moment_warning("external")) return;
     set_position(kExternalCorner, external_corner_button);
     check_calc_button();
@@ -278,7 +282,7 @@ void MainForm::choose_position(kExternalCorner) {
     if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::choose_position(kEdge) {
+void MainForm::edge_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         moments_allow(false);
@@ -562,7 +566,7 @@ void MainForm::refresh_controls() {
                            static_cast<QWidget*>(subsequent_studs_unit), static_cast<QWidget*>(first_stud_spacing_edit), static_cast<QWidget*>(subsequent_stud_spacing_edit)})
             set_enabled(w, forced);
     }
-    turn_master_copy(windowTitle().contains("MASTER COPY"));
+    turn_master_copy(settings().master_copy_mode);
     check_if_tab_enabled();
     set_visible(voids_update_button, design_radio->isChecked() && (reduce_by_length_check->isChecked() || reduce_by_percentage_check->isChecked()) &&
                                    !state_.area_table.cells[0][1].empty());
@@ -571,14 +575,8 @@ void MainForm::refresh_controls() {
     set_enabled(reduction_load_unit, load_reduction_check->isChecked());
     set_enabled(pt_effect_edit, pt_effect_check->isChecked());
     set_enabled(pt_effect_unit, pt_effect_check->isChecked());
-    if (state_.status.colour == StatusColour::Green) {
-        set_enabled(save_action, true);
-        set_enabled(save_action, true);
-    }
-    if (calculate_action->testAttribute(Qt::WA_ForceDisabled)) {
-        set_enabled(save_action, false);
-        set_enabled(save_action, false);
-    }
+    if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
+    if (!calculate_action->isEnabled()) set_enabled(save_action, false);
     const bool factor = load_factor_radio->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit), static_cast<QWidget*>(moment_y_label),
                        static_cast<QWidget*>(moment_y_unit), static_cast<QWidget*>(moment_x_edit), static_cast<QWidget*>(moment_y_edit)})
@@ -642,10 +640,10 @@ void MainForm::refresh_controls() {
         if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
     set_enabled(generic_dxf_button, generic_dxf);
 
-    if (new_version_available) {
-        set_text(status_panels[1], "New version available online");
-        set_back(status_panels[1], QColor(130, 170, 250));
-    }
+    set_text(status_panels[1], new_version_available ? "New version available online" : "");
+    set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
+    const QFrame::Shadow notice_border = new_version_available ? QFrame::Raised : QFrame::Sunken;
+    if (status_panels[1]->frameShadow() != notice_border) status_panels[1]->setFrameShadow(notice_border);
     set_text(status_panels[3], QStringLiteral("Halvorn Corvane® Design Program (") + app_.version_text + ")");
     if (calculation_modified) {
         set_text(status_panels[2], "MODIFIED");
@@ -658,9 +656,8 @@ void MainForm::refresh_controls() {
     }
 
     bool minimum = false;
-    if (!save_action->testAttribute(Qt::WA_ForceDisabled))
+    if (save_action->isEnabled())
         minimum = state_.result_status == 0 || state_.status.colour == StatusColour::Green;
-    set_enabled(minimum_layout_action, minimum);
     set_enabled(minimum_layout_action, minimum);
     if (!minimum && !state_.quiet_mode) state_.minimum_layout_applied = false;
 
@@ -689,11 +686,8 @@ void MainForm::turn_master_copy(bool on) {
                        static_cast<QWidget*>(y_reduction_edit), static_cast<QWidget*>(all_folders_button), static_cast<QWidget*>(rail_too_close_check),
                        static_cast<QWidget*>(tree_refresh_button)})
         set_visible(w, on);
-    for (QToolButton* b : {holes_action, records_action, minimum_layout_action, worst_case_action}) {
-        QAction* a = toolbar_actions_[b];
+    for (QAction* a : {holes_action, records_action, minimum_layout_action, worst_case_action})
         if (a->isVisible() != on) a->setVisible(on);
-    }
-    if (minimum_layout_action->isVisible() != on) minimum_layout_action->setVisible(on);
 }
 
 void MainForm::check_if_tab_enabled() {

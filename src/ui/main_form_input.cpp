@@ -3,6 +3,7 @@
 // buttons and the help pictures.
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -28,7 +29,6 @@
 #include "pictures.h"
 #include "rc_calculator.h"
 #include "ui/command_rules.h"
-#include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
 #include "widget_setters.h"
 #include "widgets.h"
@@ -63,9 +63,12 @@ bool MainForm::numeric_check(QLineEdit* e) {
     }
     // A lone minus sign starts a negative edge distance or reduction.
     if (text == "-" && (e == edge_distance_c_edit || e == edge_distance_d_edit || is_reduction_field(e))) return false;
+    // A number with a fraction, an exponent or too many digits in a field of
+    // whole millimetres (or links) is told what the field takes.
+    const bool whole_field = is_whole_number_field(field_of_control(str(e->objectName())));
+    const std::string says = whole_field && is_numeric(str(text)) ? std::string(kWholeNumbersOnly) : "Numerical values only";
     // The U3 area (Edit13) and My say so without an icon.
-    messages_.show("Incorrect value", "Numerical values only",
-                   e == link_fields[11] || e == moment_y_edit ? MessageIcon::None : MessageIcon::Warning);
+    messages_.show("Incorrect value", says, e == link_fields[11] || e == moment_y_edit ? MessageIcon::None : MessageIcon::Warning);
     set_red(e, true);
     return false;
 }
@@ -111,24 +114,21 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
         common_input_steps();
         return;
     }
-    if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) {
-        layout_editing().forced_spacing_edited(e);
-        return;
-    }
-    if (e == reduction_percentage_edit) {
-        layout_editing().percentage_edited();
-        return;
-    }
-    if (is_reduction_field(e)) {
-        layout_editing().reduction_edited(e);
-        return;
-    }
-    if (e == x_reduction_edit || e == y_reduction_edit) {
+    if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit || e == reduction_percentage_edit || e == x_reduction_edit || e == y_reduction_edit) {
         numeric_check(e);
         check_calc_button();
         return;
     }
     numeric_check(e);
+    if (is_reduction_field(e)) {
+        if (state_.quiet_mode) return;
+        check_calc_button();
+        if (reduce_by_length_check->isChecked()) withdraw_result();
+        calculation_modified = true;
+        if (text.isEmpty()) set_red(e, false);
+        else if (!reduce_by_length_check->isChecked()) reduce_by_length_check->setChecked(true);
+        return;
+    }
     common_input_steps();
     if (e == size_a_edit) on_size_a_entered();
 }
@@ -326,6 +326,13 @@ void MainForm::clear_link_values() {
 }
 
 // A click on a tab that cannot be entered yet says what is missing.
+void MainForm::rotate_corner_rail(int corner) {
+    static const int corner_flag[4] = {0, 2, 3, 1};  // SpeedButton25, 26, 27, 28
+    auto& flag = state_.side_rotation[static_cast<std::size_t>(corner_flag[corner])];
+    flag = !flag;
+    calculation_modified = true;
+}
+
 void MainForm::refuse_page_change() {
     if (link_conversion_radio->isChecked() || !pages->isTabEnabled(2))
         messages_.show("Error", "Please complete all the highlighted boxes on the \"General\" tab.", MessageIcon::Warning);
@@ -444,6 +451,13 @@ void MainForm::connect_input_handlers() {
     });
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{reduce_by_length_check, reduce_by_percentage_check, forced_spacings_check})
         connect(b, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
+    // Choices that the calculation file keeps mark the calculation modified.
+    connect(auto_diameter_check, &QCheckBox::toggled, this, [this] {
+        if (state_.first_calculation) return;
+        state_.rails_changed_by_user = true;
+        calculation_modified = true;
+    });
+    connect(corner_group_, &QButtonGroup::idClicked, this, &MainForm::rotate_corner_rail);
 
     // Pages.
     connect(project_next_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
