@@ -116,12 +116,6 @@ void LayoutEditingControls::connect_layout_panels() {
         if (!layout_on_show()) return;
         run([](const LayoutCommand& c) { return auto_diameter_clicked(c); });
     });
-    static constexpr int corner_flag[4] = {0, 2, 3, 1};  // SpeedButton25, 26, 27, 28
-    for (int i = 0; i < 4; ++i)
-        connect(form_.corner_buttons[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] {
-            if (!layout_on_show()) return;
-            run([i](const LayoutCommand& c) { return rotate_corner(c, corner_flag[i]); });
-        });
     connect(form_.forced_spacings_check, &QCheckBox::toggled, this, [this] {
         if (!layout_on_show()) return;
         const FlagGuard filling(filling_forced_spacings_, true);
@@ -138,7 +132,6 @@ void LayoutEditingControls::connect_commands() {
         });
     };
     connect(form_.minimum_layout_action, &QAction::triggered, this, minimum);
-    connect(form_.minimum_layout_action, &QAction::triggered, this, minimum);
     connect(form_.records_action, &QAction::triggered, this, [this] {
         DesignState& s = form_.state();
         s.records_view = !s.records_view;
@@ -150,6 +143,12 @@ void LayoutEditingControls::connect_commands() {
     });
     connect(form_.worst_case_action, &QAction::triggered, this, &LayoutEditingControls::open_worst_case);
     connect(form_.voids_update_button, &QPushButton::clicked, this, [this] { open_studs_editor(true); });
+}
+
+void LayoutEditingControls::rotate_corner_button(int button) {
+    static constexpr int corner_flag[4] = {0, 2, 3, 1};  // SpeedButton25, 26, 27, 28
+    if (button < 0 || button > 3 || !layout_on_show()) return;
+    run([button](const LayoutCommand& c) { return rotate_corner(c, corner_flag[button]); });
 }
 
 void LayoutEditingControls::forced_spacing_edited(QLineEdit* field) {

@@ -28,6 +28,8 @@ public:
     explicit LayoutEditingControls(MainForm& form);
     ~LayoutEditingControls() override;
 
+    // A corner button (SpeedButton25 to SpeedButton28 as 0 to 3) turns its corner's rails.
+    void rotate_corner_button(int button);
     // A forced spacing field changed (typed or set by the program).
     void forced_spacing_edited(QLineEdit* field);
     // A perimeter reduction field or the percentage changed.

@@ -155,15 +155,16 @@ TEST(LayoutEditingWindow, CornerRotationAndMinimumLayout) {
     w.press_f5();
     ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
     // A master-copy tool: its menu entry is shown (and so enabled) only there.
-    w.form->setWindowTitle(w.form->windowTitle() + " - MASTER COPY");
+    w.program.context().settings.master_copy_mode = true;
     w.form->mark_changed();
     w.tick();
-    ASSERT_TRUE(w.form->minimum_layout_action->isEnabled()) ;
+    ASSERT_TRUE(w.form->minimum_layout_action->isEnabled());
     w.form->minimum_layout_action->trigger();
     w.tick();
     EXPECT_EQ(w.s().studs_per_rail, 2);
     EXPECT_EQ(w.form->status_box->line(0), "No of rails:");
-    EXPECT_EQ(w.form->status_box->line(4).size(), 12);
+    EXPECT_EQ(w.s().rail_code.size(), 12u);
+    EXPECT_TRUE(w.form->status_box->line(4).startsWith(QString::fromStdString(w.s().rail_code)));
     w.screenshot(w.form, "layout_minimum");
 }
 
