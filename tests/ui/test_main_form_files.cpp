@@ -28,6 +28,7 @@
 #include "ui/main_form.h"
 #include "ui/program.h"
 #include "ui/widgets.h"
+#include "window_fixture.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;
@@ -75,6 +76,7 @@ struct Started {
         if (before_tick) before_tick(program);
         form->refresh_controls();
         form->refresh_controls();
+        mavrel::test::accept_disclaimer(program);
     }
     void type(QLineEdit* e, const QString& text) {
         e->clear();
@@ -130,14 +132,14 @@ void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 
 void press(MainForm* f, int button) {
     switch (button) {
-    case 1: f->choose_square_shape(); break;
-    case 2: f->choose_circular_shape(); break;
-    case 3: f->choose_rectangular_shape(); break;
-    case 4: f->choose_wall_shape(); break;
-    case 5: f->choose_internal_position(); break;
-    case 6: f->choose_internal_corner_position(); break;
-    case 7: f->choose_external_corner_position(); break;
-    case 8: f->choose_edge_position(); break;
+    case 1: f->choose_shape(kSquare); break;
+    case 2: f->choose_shape(kCircular); break;
+    case 3: f->choose_shape(kRectangular); break;
+    case 4: f->choose_shape(kWall); break;
+    case 5: f->choose_position(kInternal); break;
+    case 6: f->choose_position(kInternalCorner); break;
+    case 7: f->choose_position(kExternalCorner); break;
+    case 8: f->choose_position(kEdge); break;
     default: FAIL() << "no support button " << button;
     }
 }
