@@ -82,8 +82,8 @@ void MainForm::connect_handlers() {
         Panel5->setVisible(true);
         Panel5->raise();
     });
-    connect(Print1, &QAction::triggered, this, not_yet("Printing"));
-    connect(SpeedButton18, &QToolButton::clicked, this, not_yet("Printing"));
+    connect(Print1, &QAction::triggered, this, &MainForm::Print1Click);
+    connect(SpeedButton18, &QToolButton::clicked, this, &MainForm::Print1Click);
     connect(Createdxffile1, &QAction::triggered, this, not_yet("The DXF drawing"));
     connect(SpeedButton17, &QToolButton::clicked, this, not_yet("The DXF drawing"));
 

@@ -1,0 +1,80 @@
+// The main window's print command: the results print settings window, the
+// report to a printer or a PDF file, then the ".prn" copy and the DXF.
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app_context.h"
+#include "design/buffer_file.h"
+#include "file_chooser.h"
+#include "main_form.h"
+#include "pictures.h"
+#include "report/report_driver.h"
+#include "report/results_print_setup.h"
+
+namespace mavrel::ui {
+
+void MainForm::Print1Click() {
+    if (!print_setup_) {
+        print_setup_ = new report::ResultsPrintSetup(messages_, this);
+        print_setup_->on_print = [this](const report::PrintRequest& request) { print_report(request); };
+    }
+    print_setup_->show_for({settings().master_copy_mode, settings().extra_dimensions_mode, state_.studs_per_rail});
+}
+
+void MainForm::print_report(const report::PrintRequest& request) {
+    mark_changed();
+    const MainInputs inputs = snapshot();
+    report::ReportSource source;
+    source.state = &state_;
+    source.inputs = &inputs;
+    source.project = to_files(project);
+    // The company details as last saved, not as the defaults window may hold them unsaved.
+    source.company = report::read_company_details(app_.data_folder.toStdString());
+    source.options = request.options;
+    source.fyv = settings().fyv;
+    source.version_text = app_.version_text.toStdString();
+    source.printed_at = QDateTime::currentDateTime();
+    source.builtin_logo = picture(u"logo_print").toImage();
+    source.results = read_results_buffer(state_.lines.buffer());
+
+    const report::ReportPlan plan = report::plan_report(source);
+    if (plan.sheets.empty()) {
+        messages_.show("Nothing to print", report::nothing_to_print_text(source), MessageIcon::Information);
+        return;
+    }
+    report::ReportTarget target;
+    if (request.to_pdf_file) {
+        const QString name = project.column_reference.empty() ? QStringLiteral("report")
+                                                              : QString::fromStdString(project.column_reference);
+        const QString suggested = QDir(app_.documents_folder).filePath(name + ".pdf");
+        QString file = app_.file_chooser
+                           ? app_.file_chooser->save_file_name("Save the report as PDF", suggested, "PDF files (*.pdf)")
+                           : QString();
+        if (file.isEmpty()) return;
+        if (QFileInfo(file).suffix().isEmpty()) file += ".pdf";
+        target.pdf_file = file;
+    } else {
+        target.printer_name = request.printer_name;
+    }
+    if (const std::string error = report::print_report(source, plan, target); !error.empty()) {
+        messages_.show("Print error", "The report was not printed...\n\r" + error + ".", MessageIcon::Warning);
+        return;
+    }
+
+    if (!project.project_reference.empty() && !project.project_name.empty()) {
+        const QString projects_folder = QString::fromStdString(source.company.projects_folder);
+        std::string failure;
+        if (!save_calculation(".prn", projects_folder + "/Calcs", {}, &failure))
+            messages_.show("I/O Error", "The printed calculation was not saved as \".prn\"...\n\r" + failure + ".",
+                           MessageIcon::Warning);
+    }
+    if (Createdxffile1->isEnabled()) write_dxf_after_print();
+}
+
+// The DXF drawing of the printed layout, written without messages, comes
+// with the DXF writer; until then printing writes none.
+void MainForm::write_dxf_after_print() {}
+
+}  // namespace mavrel::ui
