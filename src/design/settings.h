@@ -23,6 +23,8 @@ struct Settings {
     // The access code that selects the older rail coding or the rail-code output.
     bool plain_rail_code = false;
     bool extra_dimensions_mode = false;
+    // "Add void" on the Voids page (the holes access codes).
+    bool add_void_offered = false;
     bool show_help_panel = true;  // the help pictures over the results
 
     // Largest ticked diameter (read from 8 upwards, the last ticked wins);

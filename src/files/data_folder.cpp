@@ -3,11 +3,8 @@
 #include <QDir>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
-#include "design/text_number.h"
-#include "files/text_lines.h"
 
 namespace mavrel::files {
 
@@ -80,27 +77,6 @@ bool check_essential_files(const std::string& data_folder, const std::string& mi
         }
     }
     return ok;
-}
-
-void settings_from_defaults(const std::string& bytes, Settings& settings) {
-    const TextLines text = split_lines(bytes);
-    const auto line = [&](std::size_t n) {
-        return n <= text.lines.size() ? std::string(text.lines[n - 1]) : std::string();
-    };
-    for (std::size_t i = 0; i < 7; ++i) settings.allowed_diameter[i] = line(i + 1) == "1";
-    settings.show_help_panel = line(8) == "1";
-    settings.no_distance_limit_for_cantilevers = line(9) == "1";
-    if (const auto fyv = parse_whole_number(line(11))) settings.fyv = *fyv;
-    settings.stud_surface = line(21) == "0" ? StudSurface::Smooth : StudSurface::Ribbed;
-    settings.limit_wall_return = line(22) != "0";
-}
-
-void apply_defaults_at_startup(const std::string& data_folder, Settings& settings) {
-    std::ifstream in(fs::path(data_folder) / "defaults.cfg", std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    settings_from_defaults(text.str(), settings);
 }
 
 }  // namespace mavrel::files

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "design/settings.h"
 
 namespace mavrel::files {
 
@@ -17,12 +16,5 @@ QString misc_folder(const QString& program_folder);
 // True when all are present or were copied.
 bool check_essential_files(const std::string& data_folder, const std::string& misc_folder,
                            const std::function<void(const std::string&)>& log);
-
-// The settings from "defaults.cfg": the allowed stud diameters, fyv, the
-// stud surface, the wall-return option and the cantilever switch. A missing
-// or unreadable file leaves the settings as they are.
-void apply_defaults_at_startup(const std::string& data_folder, Settings& settings);
-// The same from the file's text.
-void settings_from_defaults(const std::string& bytes, Settings& settings);
 
 }  // namespace mavrel::files

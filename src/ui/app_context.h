@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "design/settings.h"
+#include "files/access_codes.h"
+#include "files/defaults_file.h"
 
 namespace mavrel::ui {
 
@@ -17,6 +19,16 @@ struct AppContext {
     QString data_folder;       // documents folder + "/Mavrel software data"
     QString program_folder;    // where the program and its misc folder are
     Settings settings;
+    // "defaults.cfg" as last read or saved, and the role of its access code.
+    files::Defaults defaults;
+    files::AccessCodes access_codes;
+    files::AccessRole access_role = files::AccessRole::None;
+    // The projects folder chosen in the defaults window (line 10 as written;
+    // empty when none was chosen) and its "Calcs" folder, the root of the
+    // project tree (empty unless the folder exists).
+    QString projects_folder;
+    QString projects_root;
+    files::ProjectsRoot::State projects_state = files::ProjectsRoot::State::NotDefined;
     QString version_text = "Version 1.0.0.0";
     QStringList startup_log;   // the splash window's lines
     bool silent = false;       // a "-fes" run: no window is ever shown

@@ -104,8 +104,9 @@ void Program::form_create() {
     main_->state().quiet_mode = true;
     log("Assigning dbase.inf file");
     log("Checking projects folder path");
-    files::apply_defaults_at_startup(app_.data_folder.toStdString(), app_.settings);
-    app_.reload_settings = [this] { files::apply_defaults_at_startup(app_.data_folder.toStdString(), app_.settings); };
+    app_.access_codes = files::load_access_codes({app_.data_folder, app_.program_folder});
+    read_defaults_file(true);
+    app_.reload_settings = [this] { read_defaults_file(false); };
     log("Show directories");
     log("Setting form1 colors");
     main_->state().layout_from_file = false;
@@ -134,6 +135,26 @@ void Program::form_create() {
                         MessageIcon::Information);
     };
     log("Form1 created");
+}
+
+void Program::read_defaults_file(bool startup) {
+    const files::DefaultsRead read = files::read_defaults(app_.data_folder);
+    if (!read.problem.empty()) {
+        // Later reads keep the values in use; the first starts from the built-in ones.
+        if (!startup) return;
+        messages().show("I/O Error", read.problem, MessageIcon::Warning);
+    }
+    app_.defaults = read.values;
+    std::string fyv_problem;
+    files::apply_defaults(read.values, app_.settings, &fyv_problem);
+    if (startup && !fyv_problem.empty()) messages().show("Warning", fyv_problem, MessageIcon::Warning);
+    app_.access_role = app_.access_codes.role_of(read.values.access_code);
+    files::apply_access_role(app_.access_role, app_.settings);
+    if (!startup) return;
+    const files::ProjectsRoot root = files::prepare_projects_root(read.values.projects_folder);
+    app_.projects_state = root.state;
+    app_.projects_folder = root.state == files::ProjectsRoot::State::NotDefined ? QString() : root.folder;
+    app_.projects_root = root.calcs;
 }
 
 void Program::run_command_line(const QStringList& args) {

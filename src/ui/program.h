@@ -36,6 +36,9 @@ public:
 
 private:
     void form_create();
+    // Reads "defaults.cfg" into the settings; at start-up (`startup`) also
+    // the projects folder, and a file that cannot be read is reported.
+    void read_defaults_file(bool startup);
     void run_command_line(const QStringList& args);
 
     QStringList arguments_;
