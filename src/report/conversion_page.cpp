@@ -29,7 +29,7 @@ void print_conversion_page(PageCanvas& c, const ReportSource& source) {
     const MainInputs& in = *source.inputs;
     const int position = s.column_position;
     const int n = s.studs_per_rail;
-    const bool area_given = in.CheckBox6;
+    const bool area_given = in.link_area_input;
 
     print_input_sketch(c, source);
     c.set_pen(Qt::black, 15);

@@ -49,20 +49,20 @@ std::vector<InputRow> design_input_rows(const ReportSource& source) {
     rows.push_back({"Top cover (Ct):", 2.869 + shift, mm(s.top_cover)});
     rows.push_back({"Bottom cover (Cb):", 3.044 + shift, mm(s.bottom_cover)});
     rows.push_back({"T1 reinforcement:", 3.219 + shift,
-                    reinforcement_text(s.main_bar_diameter, in.CheckBox7, in.Edit33, in.Edit34)});
+                    reinforcement_text(s.main_bar_diameter, in.direct_area_input, in.t1_spacing, in.t1_area)});
     rows.push_back({"T2 reinforcement:", 3.394 + shift,
-                    reinforcement_text(s.secondary_bar_diameter, in.CheckBox7, in.Edit36, in.Edit37)});
+                    reinforcement_text(s.secondary_bar_diameter, in.direct_area_input, in.t2_spacing, in.t2_area)});
     const std::string load = fmt0(s.shear_load) + " kN";
-    if (in.RadioButton10) rows.push_back({"Shear load (Vt):", 3.744 + shift, load});
-    if (in.RadioButton11) rows.push_back({"Shear load (Veff):", 3.744 + shift, load});
+    if (in.load_is_vt) rows.push_back({"Shear load (Vt):", 3.744 + shift, load});
+    if (in.load_is_veff) rows.push_back({"Shear load (Veff):", 3.744 + shift, load});
     rows.push_back({"fcu:", 3.919 + shift, fmt_int(s.fcu) + " N/mm\xc2\xb2"});
     rows.push_back({"fyv:", 4.094 + shift, fmt_int(source.fyv) + " N/mm\xc2\xb2"});
     // The load rows stack below fyv, each printed one taking the next place.
-    if (in.RadioButton10 && s.load_factor != 0) {
-        rows.push_back({"Load factor:", 4.269 + shift, in.ComboBox1});
+    if (in.load_is_vt && s.load_factor != 0) {
+        rows.push_back({"Load factor:", 4.269 + shift, in.load_factor});
         shift += 0.175;
     }
-    const bool moments = in.RadioButton10 && in.RadioButton13;
+    const bool moments = in.load_is_vt && in.use_moments;
     if (moments && s.moment_x != 0) {
         rows.push_back({"Moment (Mx):", 4.269 + shift, fmt0(s.moment_x) + " kNm"});
         shift += 0.175;
@@ -71,8 +71,8 @@ std::vector<InputRow> design_input_rows(const ReportSource& source) {
         rows.push_back({"Moment (My):", 4.269 + shift, fmt0(s.moment_y) + " kNm"});
         shift += 0.175;
     }
-    if (in.CheckBox4 && !in.Edit45.empty() && in.Edit45 != "0")
-        rows.push_back({"Load reduction:", 4.269 + shift, in.Edit45 + " kN/m\xc2\xb2"});
+    if (in.use_load_reduction && !in.reduction_load.empty() && in.reduction_load != "0")
+        rows.push_back({"Load reduction:", 4.269 + shift, in.reduction_load + " kN/m\xc2\xb2"});
     return rows;
 }
 
@@ -153,12 +153,12 @@ void print_design_notes(PageCanvas& c, const ReportSource& source) {
     const MainInputs& in = *source.inputs;
     c.text_in(0.5, 10.0, "Stud length: " + fmt0(s.stud_height) + " mm");
     c.text_in(0.5, 10.175, "Effective depth: " + fmt1(s.effective_depth) + " mm");
-    const bool design = in.RadioButton2;
-    if (in.CheckBox9 && !in.Edit51.empty() && design)
-        c.text_in(0.5, 10.35, "PT effect applied (" + in.Edit51 + " N/mm \xc2\xb2)");
-    if (design && in.CheckBox3) {
-        if (in.CheckBox10 && !in.Edit69.empty())
-            c.text_in(0.5, 10.525, "Perimeter reductions applied (" + in.Edit69 + " %).");
+    const bool design = in.design_mode;
+    if (in.use_pt_effect && !in.pt_effect.empty() && design)
+        c.text_in(0.5, 10.35, "PT effect applied (" + in.pt_effect + " N/mm \xc2\xb2)");
+    if (design && in.reduce_by_length) {
+        if (in.reduce_by_percentage && !in.reduction_percentage.empty())
+            c.text_in(0.5, 10.525, "Perimeter reductions applied (" + in.reduction_percentage + " %).");
         else
             c.text_in(0.5, 10.525, "Perimeter reductions applied.");
         c.text_in(0.5, 10.7,

@@ -50,7 +50,7 @@ struct ReportSource {
     // The calculation lines as pairs of label and value (the results buffer).
     std::vector<std::pair<std::string, std::string>> results;
 
-    bool link_conversion() const { return inputs->RadioButton1; }
+    bool link_conversion() const { return inputs->link_conversion_mode; }
 };
 
 }  // namespace mavrel::report

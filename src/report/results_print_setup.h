@@ -49,12 +49,12 @@ public:
     void print_site_layout_clicked();
     void cancel_clicked() { hide(); }
 
-    QComboBox* printer_list = nullptr;         // ComboBox1
-    QCheckBox* print_results_box = nullptr;    // CheckBox1
-    QCheckBox* print_layout_box = nullptr;     // CheckBox2
-    QCheckBox* all_dimensions_box = nullptr;   // CheckBox3
-    QCheckBox* standard_code_box = nullptr;    // CheckBox4
-    QLineEdit* copies_edit = nullptr;          // Edit1
+    QComboBox* printer_list = nullptr;         // load_factor
+    QCheckBox* print_results_box = nullptr;    // use_forced_spacings
+    QCheckBox* print_layout_box = nullptr;     // auto_stud_diameter
+    QCheckBox* all_dimensions_box = nullptr;   // reduce_by_length
+    QCheckBox* standard_code_box = nullptr;    // use_load_reduction
+    QLineEdit* copies_edit = nullptr;          // reduction_8
     QWidget* copies_up_down = nullptr;         // UpDown1
     QPushButton* print_button = nullptr;       // BitBtn1
     QPushButton* site_layout_button = nullptr; // BitBtn3

@@ -70,7 +70,7 @@ void MainForm::print_report(const report::PrintRequest& request) {
             messages_.show("I/O Error", "The printed calculation was not saved as \".prn\"...\n\r" + failure + ".",
                            MessageIcon::Warning);
     }
-    if (Createdxffile1->isEnabled()) write_dxf_after_print();
+    if (create_dxf_action->isEnabled()) write_dxf_after_print();
 }
 
 // The DXF drawing of the printed layout, written without messages, comes

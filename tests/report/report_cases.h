@@ -41,22 +41,22 @@ struct Calculation {
 
 inline MainInputs slab_300(const char* column, const char* load) {
     MainInputs in;
-    in.RadioButton2 = true;
-    in.Edit27 = column;
-    in.Edit29 = "300";
-    in.Edit30 = "30";
-    in.Edit31 = "30";
-    in.ComboBox2 = "40";
-    in.ComboBox3 = "16";
-    in.ComboBox4 = "16";
-    in.Edit33 = "200";
-    in.Edit36 = "200";
-    in.Edit34 = "1005.31";
-    in.Edit37 = "1005.31";
-    in.Edit26 = load;
-    in.RadioButton10 = true;
-    in.RadioButton12 = true;
-    in.ComboBox1 = "1.15";
+    in.design_mode = true;
+    in.size_a = column;
+    in.slab_depth = "300";
+    in.top_cover = "30";
+    in.bottom_cover = "30";
+    in.fcu = "40";
+    in.t1_diameter = "16";
+    in.t2_diameter = "16";
+    in.t1_spacing = "200";
+    in.t2_spacing = "200";
+    in.t1_area = "1005.31";
+    in.t2_area = "1005.31";
+    in.shear_load = load;
+    in.load_is_vt = true;
+    in.use_load_factor = true;
+    in.load_factor = "1.15";
     return in;
 }
 
@@ -78,13 +78,13 @@ inline Calculation edge_column_with_moments() {
     Calculation c;
     c.state.column_position = kEdge;
     c.inputs = slab_300("400", "500");
-    c.inputs.Edit39 = "150";
-    c.inputs.Edit39_visible = true;
-    c.inputs.RadioButton12 = false;
-    c.inputs.RadioButton13 = true;
-    c.inputs.ComboBox1_visible = false;
-    c.inputs.Edit43 = "60";
-    c.inputs.Edit44 = "25";
+    c.inputs.edge_distance_c = "150";
+    c.inputs.edge_distance_c_visible = true;
+    c.inputs.use_load_factor = false;
+    c.inputs.use_moments = true;
+    c.inputs.load_factor_visible = false;
+    c.inputs.moment_x = "60";
+    c.inputs.moment_y = "25";
     calculate(c);
     return c;
 }
@@ -93,14 +93,14 @@ inline Calculation edge_column_with_moments() {
 inline Calculation link_conversion() {
     Calculation c;
     c.inputs = slab_300("600", "2400");
-    c.inputs.RadioButton1 = true;
-    c.inputs.RadioButton2 = false;
-    c.inputs.CheckBox7 = true;
-    c.inputs.Edit34 = "5000";
-    c.inputs.Edit37 = "5000";
-    c.inputs.Edit2 = "10", c.inputs.Edit3 = "8";
-    c.inputs.Edit5 = "10", c.inputs.Edit6 = "12";
-    c.inputs.Edit8 = "10", c.inputs.Edit9 = "12";
+    c.inputs.link_conversion_mode = true;
+    c.inputs.design_mode = false;
+    c.inputs.direct_area_input = true;
+    c.inputs.t1_area = "5000";
+    c.inputs.t2_area = "5000";
+    c.inputs.half_d_diameter = "10", c.inputs.half_d_links = "8";
+    c.inputs.u1_diameter = "10", c.inputs.u1_links = "12";
+    c.inputs.u2_diameter = "10", c.inputs.u2_links = "12";
     calculate_link_area(c.state, c.inputs);
     calculate(c);
     return c;
@@ -112,18 +112,18 @@ inline Calculation link_conversion() {
 inline Calculation eight_perimeters() {
     Calculation c;
     c.inputs = slab_300("1200", "2250");
-    c.inputs.Edit29 = "200";
-    c.inputs.RadioButton12 = false;
-    c.inputs.RadioButton13 = true;
-    c.inputs.Edit43 = "50";
-    c.inputs.Edit44 = "40";
-    c.inputs.CheckBox7 = true;
-    c.inputs.Edit34 = "3000";
-    c.inputs.Edit37 = "3000";
-    c.inputs.CheckBox3 = true;
+    c.inputs.slab_depth = "200";
+    c.inputs.use_load_factor = false;
+    c.inputs.use_moments = true;
+    c.inputs.moment_x = "50";
+    c.inputs.moment_y = "40";
+    c.inputs.direct_area_input = true;
+    c.inputs.t1_area = "3000";
+    c.inputs.t2_area = "3000";
+    c.inputs.reduce_by_length = true;
     for (int i = 0; i <= 8; ++i) c.inputs.reduction_field(i) = "100";
-    c.inputs.CheckBox4 = true;
-    c.inputs.Edit45 = "10";
+    c.inputs.use_load_reduction = true;
+    c.inputs.reduction_load = "10";
     calculate(c);
     return c;
 }

@@ -46,7 +46,7 @@ struct PrintingWindow : Window {
         press_f5();
     }
     report::ResultsPrintSetup* open_settings() {
-        form->Print1->trigger();
+        form->print_action->trigger();
         return form->print_setup();
     }
     QString pdf(const QString& name) const { return folder.filePath(name); }
@@ -56,15 +56,15 @@ struct PrintingWindow : Window {
 
 TEST(PrintCommand, PrintsTheReportToAPdfFileChosenInTheSettings) {
     PrintingWindow w;
-    ASSERT_TRUE(w.form->Print1->isEnabled());
-    ASSERT_TRUE(w.form->SpeedButton18->isEnabled());
+    ASSERT_TRUE(w.form->print_action->isEnabled());
+    ASSERT_TRUE(w.form->print_button->isEnabled());
     // Ctrl+P and the toolbar button open the same window.
     QTest::keySequence(w.form, QKeySequence("Ctrl+P"));
     report::ResultsPrintSetup* settings = w.form->print_setup();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->isVisible());
     settings->cancel_clicked();
-    w.form->SpeedButton18->click();
+    w.form->print_button->click();
     EXPECT_TRUE(settings->isVisible());
     // Without a printer the PDF file is offered and chosen.
     EXPECT_GE(settings->printer_list->findText(report::kPdfFileEntry), 0);
@@ -104,7 +104,7 @@ TEST(PrintCommand, CopiesMustBeAWholeNumberFrom1To100) {
 
 TEST(PrintCommand, NothingToPrintIsSaidAndNothingIsWritten) {
     PrintingWindow w;
-    w.type(w.form->Edit26, "500");  // no reinforcement: no layout sheet
+    w.type(w.form->shear_load_edit, "500");  // no reinforcement: no layout sheet
     w.tick();
     w.press_f5();
     ASSERT_EQ(w.form->state().status.line_1, "NONE");
