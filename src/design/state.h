@@ -219,6 +219,8 @@ struct DesignState {
     bool studs_modified_by_user = false;
     bool view_moved = false;
     double zoom_factor = 1.0;
+    // The layout drawn from its stud and rail records (a master-copy check).
+    bool records_view = false;
     std::array<bool, 4> side_gap_reset{};  // left, right, bottom, top
     std::array<bool, 4> side_rotation{};
     RailGroupFlags rail_group_flags;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/command_rules.h"
+#include "ui/layout_commands.h"
 #include "design/design.h"
 #include "design/link_conversion.h"
 #include "design/number_format.h"
@@ -87,6 +88,10 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         messages.show("Error", fault, MessageIcon::Warning);
         return false;
     }
+    if (const std::string fault = perimeter_reduction_fault(s, in, settings); !fault.empty()) {
+        messages.show("Error", fault, MessageIcon::Warning);
+        return false;
+    }
     // Forced spacings that are no whole numbers have no meaning as a stud distance.
     if (in.use_forced_spacings && (!is_whole_number(in.first_stud_spacing) || !is_whole_number(in.subsequent_stud_spacing) ||
                          *parse_whole_number(in.first_stud_spacing) <= 0 || *parse_whole_number(in.subsequent_stud_spacing) <= 0)) {
@@ -133,6 +138,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         s.rails_changed_by_user = false;
         s.layout_from_file = false;
         s.view_moved = false;
+        s.records_view = false;
         s.view.help_panel_visible = false;
         window.clear_layout_canvas();
         s.view.layout_cleared = true;

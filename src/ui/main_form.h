@@ -130,7 +130,7 @@ public:
 
     // --- printing (main_form_print.cpp) ---------------------------------------
     // The print command: shows the results print settings window.
-    void Print1Click();
+    void show_print_settings();
     // The report as the settings window asks for it, then the ".prn" copy and the DXF.
     void print_report(const report::PrintRequest& request);
     report::ResultsPrintSetup* print_setup() { return print_setup_; }

@@ -82,8 +82,8 @@ void MainForm::connect_handlers() {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
     });
-    connect(print_action, &QAction::triggered, this, &MainForm::Print1Click);
-    connect(print_button, &QToolButton::clicked, this, &MainForm::Print1Click);
+    connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
+    connect(print_button, &QToolButton::clicked, this, &MainForm::show_print_settings);
     connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
     connect(dxf_button, &QToolButton::clicked, this, not_yet("The DXF drawing"));
 

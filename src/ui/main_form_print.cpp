@@ -15,7 +15,7 @@
 
 namespace mavrel::ui {
 
-void MainForm::Print1Click() {
+void MainForm::show_print_settings() {
     if (!print_setup_) {
         print_setup_ = new report::ResultsPrintSetup(messages_, this);
         print_setup_->on_print = [this](const report::PrintRequest& request) { print_report(request); };
