@@ -1,42 +1,18 @@
 #include "report/report_source.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "design/cp1252.h"
-#include "files/text_lines.h"
-
 namespace mavrel::report {
 
-CompanyDetails company_from_defaults(const std::string& bytes) {
-    const files::TextLines text = files::split_lines(bytes);
-    const auto line = [&](std::size_t n) {
-        return n <= text.lines.size() ? cp1252_to_utf8(text.lines[n - 1]) : std::string();
-    };
+CompanyDetails company_details(const files::Defaults& d) {
     CompanyDetails c;
-    c.projects_folder = line(10);
-    c.name = line(13);
-    c.address = line(14);
-    c.address_2 = line(15);
-    c.town = line(16);
-    c.post_code = line(17);
-    c.telephone = line(18);
-    c.logo_file = line(19);
-    c.date_hidden = line(20) == "1";
+    c.name = d.company[0];
+    c.address = d.company[1];
+    c.address_2 = d.company[2];
+    c.town = d.company[3];
+    c.post_code = d.company[4];
+    c.telephone = d.company[5];
+    c.logo_file = d.logo_file;
+    c.date_hidden = d.date_hidden;
     return c;
-}
-
-CompanyDetails read_company_details(const std::string& data_folder) {
-    std::ifstream in(std::filesystem::path(data_folder) / "defaults.cfg", std::ios::binary);
-    if (!in) {
-        CompanyDetails built_in;
-        built_in.logo_file = "#";
-        return built_in;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return company_from_defaults(text.str());
 }
 
 }  // namespace mavrel::report

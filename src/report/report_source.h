@@ -8,6 +8,7 @@
 
 #include "design/inputs.h"
 #include "design/state.h"
+#include "files/defaults_file.h"
 #include "files/project.h"
 
 namespace mavrel::report {
@@ -15,17 +16,10 @@ namespace mavrel::report {
 // The company block and the printout switches of the defaults file.
 struct CompanyDetails {
     std::string name, address, address_2, town, post_code, telephone;
-    std::string logo_file;  // "#" the built-in logo, empty none, else a picture file
+    std::string logo_file = "#";  // "#" the built-in logo, empty none, else a picture file
     bool date_hidden = false;
-    std::string projects_folder;  // as the defaults file gives it ("..." none)
 };
-
-// The defaults file's company lines, logo and date switch (lines 10 and 13
-// to 20); a shorter file leaves the rest empty.
-CompanyDetails company_from_defaults(const std::string& bytes);
-// The same from "defaults.cfg" in the data folder; the built-in defaults
-// (no company, the built-in logo) when it cannot be read.
-CompanyDetails read_company_details(const std::string& data_folder);
+CompanyDetails company_details(const files::Defaults& defaults);
 
 // The choices of the results print settings window.
 struct PrintOptions {

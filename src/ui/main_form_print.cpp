@@ -7,6 +7,7 @@
 
 #include "app_context.h"
 #include "design/buffer_file.h"
+#include "files/defaults_file.h"
 #include "file_chooser.h"
 #include "main_form.h"
 #include "pictures.h"
@@ -30,8 +31,11 @@ void MainForm::print_report(const report::PrintRequest& request) {
     source.state = &state_;
     source.inputs = &inputs;
     source.project = to_files(project);
-    // The company details as last saved, not as the defaults window may hold them unsaved.
-    source.company = report::read_company_details(app_.data_folder.toStdString());
+    // The company details as last saved, not as the defaults window may hold
+    // them unsaved; a file that cannot be read is reported and the report printed all the same.
+    const files::DefaultsRead defaults = files::read_defaults(app_.data_folder);
+    if (!defaults.problem.empty()) messages_.show("I/O Error", defaults.problem, MessageIcon::Error);
+    source.company = report::company_details(defaults.values);
     source.options = request.options;
     source.fyv = settings().fyv;
     source.version_text = app_.version_text.toStdString();
@@ -64,9 +68,13 @@ void MainForm::print_report(const report::PrintRequest& request) {
     }
 
     if (!project.project_reference.empty() && !project.project_name.empty()) {
-        const QString projects_folder = QString::fromStdString(source.company.projects_folder);
+        const files::ProjectsRoot root = files::prepare_projects_root(defaults.values.projects_folder);
         std::string failure;
-        if (!save_calculation(".prn", projects_folder + "/Calcs", {}, &failure))
+        if (root.state == files::ProjectsRoot::State::NotDefined)
+            failure = "no projects folder is chosen in the default values";
+        else if (root.state == files::ProjectsRoot::State::Missing)
+            failure = "the projects folder " + root.folder.toStdString() + " cannot be used";
+        if (!failure.empty() || !save_calculation(".prn", root.calcs, {}, &failure))
             messages_.show("I/O Error", "The printed calculation was not saved as \".prn\"...\n\r" + failure + ".",
                            MessageIcon::Warning);
     }
