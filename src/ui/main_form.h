@@ -312,7 +312,7 @@ private:
     void press_support_button(int number);
     void draw_loaded_layout(const MainInputs& in);
     void minimum_layout_after_load(const MainInputs& in);
-    void write_dxf_after_print();
+    void write_dxf_after_print(const std::string& projects_folder);
 
     AppContext& app_;
     MessageSink& messages_;

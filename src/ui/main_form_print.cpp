@@ -8,6 +8,8 @@
 #include "app_context.h"
 #include "design/buffer_file.h"
 #include "files/defaults_file.h"
+#include "files/dxf_export.h"
+#include "files/dxf_export.h"
 #include "file_chooser.h"
 #include "main_form.h"
 #include "pictures.h"
@@ -78,11 +80,19 @@ void MainForm::print_report(const report::PrintRequest& request) {
             messages_.show("I/O Error", "The printed calculation was not saved as \".prn\"...\n\r" + failure + ".",
                            MessageIcon::Warning);
     }
-    if (create_dxf_action->isEnabled()) write_dxf_after_print();
+    if (create_dxf_action->isEnabled()) write_dxf_after_print(defaults.values.projects_folder);
 }
 
-// The DXF drawing of the printed layout, written without messages, comes
-// with the DXF writer; until then printing writes none.
-void MainForm::write_dxf_after_print() {}
+// The DXF drawing of the printed layout, without the messages of the DXF
+// command (a file that cannot be written is still reported).
+void MainForm::write_dxf_after_print(const std::string& projects_folder) {
+    files::DxfSetup setup;
+    setup.projects_folder = QString::fromStdString(projects_folder);
+    setup.data_folder = app_.data_folder;
+    setup.silent = true;
+    setup.master_copy_mode = settings().master_copy_mode;
+    setup.plain_rail_code = settings().plain_rail_code;
+    files::create_dxf_file(setup, state_, to_files(project), messages_);
+}
 
 }  // namespace mavrel::ui

@@ -124,7 +124,7 @@ TEST(PrintCommand, NothingToPrintIsSaidAndNothingIsWritten) {
     EXPECT_FALSE(settings->print_button->isEnabled());
 }
 
-TEST(PrintCommand, APrintedCalculationIsKeptAsPrnAndAFailedCopyIsReported) {
+TEST(PrintCommand, APrintKeepsThePrnCopyAndTheDxfAndReportsAFailedCopy) {
     PrintingWindow w;
     QTemporaryDir projects;
     ASSERT_TRUE(QDir(projects.path()).mkpath("Calcs"));
@@ -134,15 +134,18 @@ TEST(PrintCommand, APrintedCalculationIsKeptAsPrnAndAFailedCopyIsReported) {
     w.open_settings()->print_button->click();
     EXPECT_EQ(w.texts(), std::vector<std::string>{});
     EXPECT_TRUE(QFile::exists(projects.filePath("Calcs/P7, Harbour.job/C3.prn")));
+    EXPECT_TRUE(QFile::exists(projects.filePath("Dxf/P7, Harbour.job/C3.dxf")));
 
-    // A projects folder that is not there: the copy is not written, and the user is told.
+    // A projects folder that is not there: neither the copy nor the DXF is
+    // written, and the user is told of each.
     write_defaults(projects.filePath("gone"));
     w.files.answers << w.pdf("not_kept.pdf");
     w.open_settings()->print_button->click();
     EXPECT_TRUE(QFile::exists(w.pdf("not_kept.pdf")));
-    ASSERT_EQ(w.messages.messages.size(), 1u);
+    ASSERT_EQ(w.messages.messages.size(), 2u);
     EXPECT_EQ(w.messages.messages[0].caption, "I/O Error");
     EXPECT_NE(w.messages.messages[0].text.find(".prn"), std::string::npos);
+    EXPECT_NE(w.messages.messages[1].text.find("Dxf file error"), std::string::npos);
 }
 
 TEST(PrintCommand, ACancelledFileChoicePrintsNothing) {
