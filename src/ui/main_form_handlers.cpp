@@ -72,9 +72,6 @@ void MainForm::connect_handlers() {
     connect(minimum_layout_action, &QAction::triggered, this, not_yet("The minimum layout"));
     connect(minimum_layout_button, &QToolButton::clicked, this, not_yet("The minimum layout"));
     connect(dxf_folder_action, &QAction::triggered, this, not_yet("The DXF folder"));
-    connect(manual_action, &QAction::triggered, this, not_yet("The manual"));
-    connect(manual_button, &QToolButton::clicked, this, not_yet("The manual"));
-    connect(about_action, &QAction::triggered, this, not_yet("The about window"));
     connect(worst_case_button, &QToolButton::clicked, this, not_yet("The worst case window"));
     connect(holes_button, &QToolButton::clicked, this, not_yet("The holes window"));
     connect(records_button, &QToolButton::clicked, this, not_yet("The records view"));
@@ -566,7 +563,7 @@ void MainForm::refresh_controls() {
                            static_cast<QWidget*>(subsequent_studs_unit), static_cast<QWidget*>(first_stud_spacing_edit), static_cast<QWidget*>(subsequent_stud_spacing_edit)})
             set_enabled(w, forced);
     }
-    turn_master_copy(windowTitle().contains("MASTER COPY"));
+    turn_master_copy(settings().master_copy_mode);
     check_if_tab_enabled();
     set_visible(voids_update_button, design_radio->isChecked() && (reduce_by_length_check->isChecked() || reduce_by_percentage_check->isChecked()) &&
                                    !state_.area_table.cells[0][1].empty());
@@ -646,10 +643,10 @@ void MainForm::refresh_controls() {
         if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
     set_enabled(generic_dxf_button, generic_dxf);
 
-    if (new_version_available) {
-        set_text(status_panels[1], "New version available online");
-        set_back(status_panels[1], QColor(130, 170, 250));
-    }
+    set_text(status_panels[1], new_version_available ? "New version available online" : "");
+    set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
+    const QFrame::Shadow notice_border = new_version_available ? QFrame::Raised : QFrame::Sunken;
+    if (status_panels[1]->frameShadow() != notice_border) status_panels[1]->setFrameShadow(notice_border);
     set_text(status_panels[3], QStringLiteral("Halvorn Corvane® Design Program (") + app_.version_text + ")");
     if (calculation_modified) {
         set_text(status_panels[2], "MODIFIED");

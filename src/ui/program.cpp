@@ -11,6 +11,7 @@
 #include "main_form.h"
 #include "design/messages.h"
 #include "file_chooser.h"
+#include "program_version.h"
 #include "qt_messages.h"
 #include "splash_screen.h"
 
@@ -57,7 +58,13 @@ bool Program::start() {
     splash_.reset();
     app_.log = nullptr;
 
-    if (!app_.silent) main_->show();
+    if (!app_.silent) {
+        info_ = std::make_unique<InfoWindows>(*main_, app_, messages(), info_services_);
+        app_.first_tick = [this] { info_->first_tick(); };
+        // Nothing reaches the window before the disclaimer is accepted.
+        main_->setEnabled(false);
+        main_->show();
+    }
     main_->main_timer->start();
     return true;
 }
@@ -114,7 +121,7 @@ void Program::form_create() {
     log("Clearing Nicegrid1 (2)");
     main_->state().lines.clear_grid();
     log("Getting the program version number");
-    app_.version_text = QStringLiteral("Version 1.0.0.0");
+    app_.version_text = QString::fromStdString(update::version_text(program_version()));
     log("Setting the logos");
     log("Setting main panels");
     main_->state().quiet_mode = false;
@@ -171,6 +178,8 @@ void Program::run_command_line(const QStringList& args) {
         return;
     }
     main_->open_calculation(first, 2);
+    // The rest of the start-up (disclaimer, update check) follows the file.
+    if (app_.first_tick) app_.first_tick();
 }
 
 }  // namespace mavrel::ui

@@ -27,6 +27,7 @@
 #include "ui/main_form.h"
 #include "ui/program.h"
 #include "ui/widgets.h"
+#include "window_fixture.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;
@@ -74,6 +75,7 @@ struct Started {
         if (before_tick) before_tick(program);
         form->refresh_controls();
         form->refresh_controls();
+        mavrel::test::accept_disclaimer(program);
     }
     void type(QLineEdit* e, const QString& text) {
         e->clear();
