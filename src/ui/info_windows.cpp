@@ -49,7 +49,6 @@ InfoWindows::InfoWindows(MainForm& form, AppContext& app, MessageSink& messages,
     change_list_ = std::make_unique<ChangeListWindow>();
 
     connect(form_.manual_action, &QAction::triggered, this, &InfoWindows::open_manual);
-    connect(form_.manual_button, &QToolButton::clicked, this, &InfoWindows::open_manual);
     connect(form_.about_action, &QAction::triggered, this, &InfoWindows::show_about);
     // The certificate's entry is hidden in the Help menu, above "About...".
     for (QObject* o : form_.about_action->associatedObjects()) {

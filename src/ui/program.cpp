@@ -97,8 +97,8 @@ void Program::form_create() {
     main_->starting_up = true;
     log("Clearing holes (external window)");
     main_->calculation_modified = false;
-    main_->dxf_button->setEnabled(false);
-    main_->print_button->setEnabled(false);
+    main_->create_dxf_action->setEnabled(false);
+    main_->print_action->setEnabled(false);
     log("Assigning stud array file");
     main_->state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     log("Assigning rail array file");

@@ -57,14 +57,16 @@ struct PrintingWindow : Window {
 TEST(PrintCommand, PrintsTheReportToAPdfFileChosenInTheSettings) {
     PrintingWindow w;
     ASSERT_TRUE(w.form->print_action->isEnabled());
-    ASSERT_TRUE(w.form->print_button->isEnabled());
+    auto* toolbar_button = w.form->findChild<QToolButton*>("SpeedButton18");
+    ASSERT_NE(toolbar_button, nullptr);
+    ASSERT_TRUE(toolbar_button->isEnabled());
     // Ctrl+P and the toolbar button open the same window.
     QTest::keySequence(w.form, QKeySequence("Ctrl+P"));
     report::ResultsPrintSetup* settings = w.form->print_setup();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->isVisible());
     settings->cancel_clicked();
-    w.form->print_button->click();
+    toolbar_button->click();
     EXPECT_TRUE(settings->isVisible());
     // Without a printer the PDF file is offered and chosen.
     EXPECT_GE(settings->printer_list->findText(report::kPdfFileEntry), 0);
