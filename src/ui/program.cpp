@@ -10,6 +10,7 @@
 #include "files/data_folder.h"
 #include "main_form.h"
 #include "design/messages.h"
+#include "file_chooser.h"
 #include "program_version.h"
 #include "qt_messages.h"
 #include "splash_screen.h"
@@ -20,6 +21,8 @@ Program::Program(const QStringList& arguments, MessageSink* messages)
     : arguments_(arguments), external_messages_(messages) {
     app_.silent = arguments_.size() > 1 && arguments_[1] == "-fes";
     window_messages_ = std::make_unique<WindowMessages>();
+    file_dialogs_ = std::make_unique<DialogFileChooser>();
+    app_.file_chooser = file_dialogs_.get();
     batch_messages_ = std::make_unique<StderrMessages>();
 }
 
@@ -86,6 +89,7 @@ void Program::form_create() {
 
     main_ = std::make_unique<MainForm>(app_, messages());
     window_messages_->set_owner(main_.get());
+    file_dialogs_->set_owner(main_.get());
     log("Hide form in silent mode");
     if (app_.silent) {
         main_->resize(1, 1);
