@@ -330,11 +330,8 @@ private:
     QButtonGroup* corner_group_ = nullptr;    // ids: corner_buttons' indices
     std::vector<QWidget*> help_fields_;
     std::unique_ptr<RcCalculator> rc_calculator_;
-<<<<<<< HEAD
     LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
-=======
     report::ResultsPrintSetup* print_setup_ = nullptr;  // made at the first print command
->>>>>>> main
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;
     int idle_ticks_ = 0;
