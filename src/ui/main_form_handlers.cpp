@@ -66,7 +66,7 @@ void MainForm::connect_handlers() {
     connect(search_action, &QAction::triggered, this, not_yet("The project search"));
     connect(default_values_action, &QAction::triggered, this, not_yet("The default values window"));
     connect(minimum_layout_action, &QAction::triggered, this, not_yet("The minimum layout"));
-    connect(dxf_folder_action, &QAction::triggered, this, not_yet("The DXF folder"));
+    connect(dxf_folder_action, &QAction::triggered, this, &MainForm::go_to_dxf_folder);
     connect(worst_case_action, &QAction::triggered, this, not_yet("The worst case window"));
     connect(holes_action, &QAction::triggered, this, not_yet("The holes window"));
     connect(records_action, &QAction::triggered, this, not_yet("The records view"));
@@ -75,7 +75,8 @@ void MainForm::connect_handlers() {
         product_range_panel->raise();
     });
     connect(print_action, &QAction::triggered, this, not_yet("Printing"));
-    connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
+    connect(create_dxf_action, &QAction::triggered, this, [this] { create_dxf_file(false); });
+    connect(generic_dxf_button, &QToolButton::clicked, this, &MainForm::create_generic_dxf);
 
     connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
     connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);
