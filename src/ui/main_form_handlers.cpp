@@ -74,7 +74,7 @@ void MainForm::connect_handlers() {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
     });
-    connect(print_action, &QAction::triggered, this, not_yet("Printing"));
+    connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
     connect(create_dxf_action, &QAction::triggered, this, [this] { create_dxf_file(false); });
     connect(generic_dxf_button, &QToolButton::clicked, this, &MainForm::create_generic_dxf);
 
