@@ -12,6 +12,8 @@
 #include "ui/app_context.h"
 #include "ui/desktop.h"
 #include "ui/file_chooser.h"
+#include "ui/layout_editing_controls.h"
+#include "ui/studs_editor.h"
 #include "window_fixture.h"
 
 using namespace mavrel;
@@ -128,7 +130,7 @@ TEST(DxfCommands, GenericPerimeterDrawingOfTheVoidsPage) {
     // The studs editor's drawing: the layout, no title block.
     w.messages.messages.clear();
     w.files.answers << w.projects.filePath("studs.dxf");
-    w.form->create_studs_editor_dxf();
+    w.form->layout_editing().studs_editor().dxf_button->click();
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Dxf file created"});
     EXPECT_TRUE(bytes_of(w.projects.filePath("studs.dxf")).contains("DIMENSION"));
     EXPECT_FALSE(bytes_of(w.projects.filePath("studs.dxf")).contains("Project ref:"));
