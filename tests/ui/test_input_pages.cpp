@@ -433,6 +433,25 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     EXPECT_FALSE(QFile::exists(data_folder() + "/buffer.prt"));
 }
 
+// The end of the program closes the window: Exit answered OK and No must
+// not have the close ask the save question again.
+TEST(Pages, ExitAsksTheSaveQuestionOnce) {
+    Window w;
+    MainForm& f = *w.form;
+    w.internal_column();
+    w.press_f5();
+    ASSERT_TRUE(f.save_action->isEnabled());
+    f.calculation_modified = true;
+    w.messages.messages.clear();
+    w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No, MessageSink::Answer::No};
+    QTimer::singleShot(0, f.exit_action, &QAction::trigger);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // never hang the suite
+    EXPECT_EQ(QApplication::exec(), 0);
+    int asked = 0;
+    for (const auto& m : w.messages.messages) asked += m.caption == "Save calculation ?" ? 1 : 0;
+    EXPECT_EQ(asked, 1) << ::testing::PrintToString(w.texts());
+}
+
 TEST(InputFields, LinkAreasFilledByTheTimerEnableCalculate) {
     Window w;
     MainForm& f = *w.form;
