@@ -374,6 +374,11 @@ void MainForm::delete_working_files() {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
+    // Ending the program closes the window once more; it was asked already.
+    if (ending_) {
+        event->accept();
+        return;
+    }
     if (calculation_modified && save_action->isEnabled()) {
         const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?", false);
         if (answer == MessageSink::Answer::Yes) {
@@ -384,6 +389,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     }
     delete_working_files();
     event->accept();
+    ending_ = true;
     QApplication::quit();
 }
 
@@ -399,6 +405,7 @@ void MainForm::exit_program() {
         }
     }
     delete_working_files();
+    ending_ = true;
     QApplication::quit();
 }
 

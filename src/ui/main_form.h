@@ -282,6 +282,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ending_ = false;  // the program is ending: no more questions
     void build_form();
     void build_menus();
     void build_left_strip(QWidget* parent);
