@@ -22,6 +22,9 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
 void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
                  WindowHooks& window);
 
+// No layout can be drawn: the result withdrawn, the verdict a failure.
+void withdraw_layout(DesignState& s, const MainInputs& in, const Settings& settings, WindowHooks& window);
+
 // The rail result lines after a design with rails: area table, status code,
 // rail code, spacing, rails per location and the cheaper-diameter search.
 void create_final_text(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,

@@ -12,6 +12,21 @@
 
 namespace mavrel {
 
+void withdraw_layout(DesignState& s, const MainInputs& in, const Settings& settings, WindowHooks& window) {
+    // No layout: the result is withdrawn and the verdict is a failure.
+    s.lines.clear_grid();
+    s.view.forced_spacing_enabled = s.view.stud_choice_enabled = s.view.rail_editing_enabled = s.view.view_moves_enabled = false;
+    s.status.enabled = false;
+    s.view.spacing_note_visible = false;
+    s.view.help_panel_visible = false;
+    s.forced_spacings_untick = true;
+    window.clear_layout_canvas();
+    s.view.layout_cleared = true;
+    clear_area_table(s);
+    s.status.colour = StatusColour::Red;
+    show_calculation_panels(s, false, in, settings);
+}
+
 void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
                  WindowHooks& window) {
     LayoutOutcome outcome = LayoutOutcome::Laid;
@@ -23,18 +38,7 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
         outcome = LayoutOutcome::NoSolution;
     }
     if (outcome == LayoutOutcome::NoSolution) {
-        // No layout: the result is withdrawn and the verdict is a failure.
-        s.lines.clear_grid();
-        s.view.panel9 = s.view.panel10 = s.view.panel11 = s.view.panel13 = false;
-        s.status.enabled = false;
-        s.view.spacing_note_visible = false;
-        s.view.help_panel_visible = false;
-        s.forced_spacings_untick = true;
-        window.clear_layout_canvas();
-        s.view.layout_cleared = true;
-        clear_area_table(s);
-        s.status.colour = StatusColour::Red;
-        show_calculation_panels(s, false, in, settings);
+        withdraw_layout(s, in, settings, window);
         return;
     }
     if (s.layout_drawable) {
@@ -82,7 +86,7 @@ void create_final_text(DesignState& s, const MainInputs& in, const Settings& set
                        WindowHooks& window) {
     fill_area_table(s);
     result_status_code(s);
-    if (!s.voids_recalculation && (in.CheckBox3 || in.CheckBox10) && !in.RadioButton1 && s.calculating &&
+    if (!s.voids_recalculation && (in.reduce_by_length || in.reduce_by_percentage) && !in.link_conversion_mode && s.calculating &&
         s.result_status != 0)
         window.show_studs_editor();
 

@@ -55,7 +55,7 @@ bool Program::start() {
     app_.log = nullptr;
 
     if (!app_.silent) main_->show();
-    main_->Timer1->start();
+    main_->main_timer->start();
     return true;
 }
 
@@ -86,8 +86,8 @@ void Program::form_create() {
     main_->starting_up = true;
     log("Clearing holes (external window)");
     main_->calculation_modified = false;
-    main_->SpeedButton17->setEnabled(false);
-    main_->SpeedButton18->setEnabled(false);
+    main_->dxf_button->setEnabled(false);
+    main_->print_button->setEnabled(false);
     log("Assigning stud array file");
     main_->state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     log("Assigning rail array file");
@@ -115,10 +115,10 @@ void Program::form_create() {
     log("Setting main panels");
     main_->state().quiet_mode = false;
     log("Setting Pagecontrol1");
-    main_->Pagecontrol1->setTabVisible(3, false);
-    main_->Pagecontrol1->setTabVisible(2, true);
-    main_->Pagecontrol1->setTabVisible(4, true);
-    main_->Pagecontrol1->setCurrentIndex(0);
+    main_->pages->setTabVisible(3, false);
+    main_->pages->setTabVisible(2, true);
+    main_->pages->setTabVisible(4, true);
+    main_->pages->setCurrentIndex(0);
     log("Check permisions");
     main_->setWindowTitle(app_.settings.master_copy_mode ? QStringLiteral("Corvane® Design Program - MASTER COPY")
                                                           : QStringLiteral("Corvane® Design Program"));
@@ -155,7 +155,7 @@ void Program::read_defaults_file(bool startup) {
 
 void Program::run_command_line(const QStringList& args) {
     const QString first = args.value(1);
-    main_->Panel5->setVisible(false);
+    main_->product_range_panel->setVisible(false);
     if (first == "-fes" || first == "-fen") {
         // "-fen" leaves the window open, so it starts as any start does.
         if (first == "-fen" && app_.first_tick) app_.first_tick();
