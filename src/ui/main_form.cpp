@@ -23,6 +23,7 @@
 #include "design/buffer_file.h"
 #include "design/design.h"
 #include "design/link_conversion.h"
+#include "ui/holes_link.h"
 #include "drawing/layout_paint.h"
 #include "drawing/layout_records.h"
 #include "ui/results_display.h"
@@ -59,6 +60,8 @@ public:
         if (const std::string error = write_layout_records(s, layout_records(s, layout)); !error.empty())
             messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
     }
+    void draw_holes_overlay() override { form.findChild<HolesLink*>()->draw_holes_overlay(); }
+    void show_records_view() override { form.findChild<HolesLink*>()->show_records_view(); }
     MainForm& form;
 
 private:
@@ -72,6 +75,7 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     hooks_ = std::make_unique<MainWindowHooks>(*this, messages_);
     build_form();
     connect_handlers();
+    new HolesLink(*this, messages_);
     main_timer = new QTimer(this);
     main_timer->setObjectName("Timer1");
     main_timer->setInterval(10);

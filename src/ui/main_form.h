@@ -57,6 +57,7 @@ public:
 
     // The one open calculation.
     DesignState& state() { return state_; }
+    WindowHooks& window_hooks() { return *hooks_; }
     const Settings& settings() const;
 
     // The fields as the design reads them.

@@ -76,7 +76,6 @@ void MainForm::connect_handlers() {
     connect(manual_button, &QToolButton::clicked, this, not_yet("The manual"));
     connect(about_action, &QAction::triggered, this, not_yet("The about window"));
     connect(worst_case_button, &QToolButton::clicked, this, not_yet("The worst case window"));
-    connect(holes_button, &QToolButton::clicked, this, not_yet("The holes window"));
     connect(records_button, &QToolButton::clicked, this, not_yet("The records view"));
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
