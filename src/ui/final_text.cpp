@@ -27,7 +27,7 @@ void withdraw_layout(DesignState& s, const MainInputs& in, const Settings& setti
     show_calculation_panels(s, false, in, settings);
 }
 
-void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
+bool draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
                  WindowHooks& window) {
     LayoutOutcome outcome = LayoutOutcome::Laid;
     try {
@@ -39,7 +39,7 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
     }
     if (outcome == LayoutOutcome::NoSolution) {
         withdraw_layout(s, in, settings, window);
-        return;
+        return false;
     }
     if (s.layout_drawable) {
         s.view.layout_cleared = false;
@@ -48,6 +48,7 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
         window.paint_layout();
         allow_dxf_and_print(s);
     }
+    return true;
 }
 
 void name_rail(DesignState& s, const Settings& settings, MessageSink& messages) {

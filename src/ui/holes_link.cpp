@@ -1,6 +1,7 @@
 #include "holes_link.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -8,7 +9,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolButton>
 
 #include "design/flag_guard.h"
 #include "design/number_format.h"
@@ -39,7 +39,7 @@ HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), fo
     window_ = new holes::HolesWindow(form.state(), form.settings(), messages, &form);
     window_->on_reductions_handed_over = [this](const std::array<double, 9>& r) { hand_over(r); };
 
-    connect(form.holes_button, &QToolButton::clicked, this, &HolesLink::open_holes_window);
+    connect(form.holes_action, &QAction::triggered, this, &HolesLink::open_holes_window);
     connect(form.voids_apply_check, &QCheckBox::toggled, this, [this] { apply_box_changed(true); });
     connect(form.voids_grid->itemDelegate(), &QAbstractItemDelegate::commitData, this, &HolesLink::grid_cell_edited);
     connect(form.voids_grid, &QTableWidget::cellClicked, this, [this](int row, int) { grid_row_chosen(row); });

@@ -77,15 +77,11 @@ public:
     void mark_changed();
     void show_results();  // repaint grid, area table, status box and panels from the state
 
-    // Support buttons.
-    void choose_square_shape();
-    void choose_circular_shape();
-    void choose_rectangular_shape();
-    void choose_wall_shape();
-    void choose_internal_position();
-    void choose_internal_corner_position();
-    void choose_external_corner_position();
-    void choose_edge_position();
+    // Support buttons: a shape (kSquare to kWall) and the position a button
+    // stands for at a column (kInternal, kEdge, kInternalCorner,
+    // kExternalCorner; at a wall they are its end, corner and edge).
+    void choose_shape(int shape);
+    void choose_position(int position);
 
     // Mode and pages.
     void choose_link_conversion_mode();
@@ -233,10 +229,8 @@ public:
             *exit_action = nullptr, *calculate_action = nullptr, *default_values_action = nullptr, *minimum_layout_action = nullptr,
             *create_dxf_action = nullptr, *dxf_folder_action = nullptr, *manual_action = nullptr, *product_range_action = nullptr,
             *about_action = nullptr;
-    QToolButton *new_button = nullptr, *open_button = nullptr, *save_button = nullptr,
-                *print_button = nullptr, *calculate_button = nullptr, *dxf_button = nullptr,
-                *minimum_layout_button = nullptr, *search_button = nullptr, *manual_button = nullptr,
-                *worst_case_button = nullptr, *holes_button = nullptr, *records_button = nullptr;
+    // Toolbar-only commands (master copy).
+    QAction *worst_case_action = nullptr, *holes_action = nullptr, *records_action = nullptr;
     std::array<QLabel*, 5> status_panels{};  // statusbarpro1 panels 0 to 4
 
     QTimer* main_timer = nullptr;
@@ -271,6 +265,8 @@ private:
     void bar_diameter_changed(int layer);
     bool completed(QWidget* w) const;
     void refuse_page_change();
+    // The corner button `corner` (0 to 3) turns the rail at its corner.
+    void rotate_corner_rail(int corner);
     void show_help_picture(const std::string& name);
     void hide_help_picture();
     void load_picture(bool veff);
@@ -287,6 +283,11 @@ private:
     bool width_only_wall() const;
     void wall_captions();
     void column_shape_handler(int shape, QToolButton* button);
+    void wall_shape_handler();
+    void internal_position_handler();
+    void internal_corner_position_handler();
+    void external_corner_position_handler();
+    void edge_position_handler();
     void fill_load_factors(int position);
     bool moment_warning(const char* corner);
     void set_position(int position, QToolButton* button);
@@ -303,8 +304,9 @@ private:
     DesignState state_;
     std::unique_ptr<WindowHooks> hooks_;
     QButtonGroup* stud_group_ = nullptr;
-    // A toolbar shows or hides its widgets through their actions.
-    std::map<QWidget*, QAction*> toolbar_actions_;
+    QButtonGroup* shape_group_ = nullptr;     // ids: the shape codes
+    QButtonGroup* position_group_ = nullptr;  // ids: the column position codes
+    QButtonGroup* corner_group_ = nullptr;    // ids: corner_buttons' indices
     std::vector<QWidget*> help_fields_;
     std::unique_ptr<RcCalculator> rc_calculator_;
     bool refresh_needed_ = true;

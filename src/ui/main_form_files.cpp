@@ -188,14 +188,14 @@ void MainForm::put_inputs(const MainInputs& in) {
 
 void MainForm::press_support_button(int number) {
     switch (number) {
-    case 1: choose_square_shape(); break;
-    case 2: choose_circular_shape(); break;
-    case 3: choose_rectangular_shape(); break;
-    case 4: choose_wall_shape(); break;
-    case 5: choose_internal_position(); break;
-    case 6: choose_internal_corner_position(); break;
-    case 7: choose_external_corner_position(); break;
-    case 8: choose_edge_position(); break;
+    case 1: choose_shape(kSquare); break;
+    case 2: choose_shape(kCircular); break;
+    case 3: choose_shape(kRectangular); break;
+    case 4: choose_shape(kWall); break;
+    case 5: choose_position(kInternal); break;
+    case 6: choose_position(kInternalCorner); break;
+    case 7: choose_position(kExternalCorner); break;
+    case 8: choose_position(kEdge); break;
     default: break;
     }
 }
@@ -408,6 +408,7 @@ int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
         run_calculation();
         s = state_;
         in = file_inputs();
+        if (!state_.no_result_reason.empty()) return state_.no_result_reason;
         if (!state_.pass_fault.empty()) return state_.pass_fault;
         if (!state_.status.enabled) return "the input was refused";
         if (state_.status.caption_rails == "No of rails:" && state_.rail_code.empty()) return "the rail has no code";

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,11 +50,9 @@ void set_back(QLabel* l, const QColor& c) {
 
 void MainForm::connect_handlers() {
     connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
-    connect(calculate_button, &QToolButton::clicked, this, &MainForm::run_calculation);
     connect(link_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
     connect(voids_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
-    connect(new_button, &QToolButton::clicked, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
     // Commands whose windows come with later versions say so.
     const auto not_yet = [this](const char* what) {
@@ -63,37 +62,22 @@ void MainForm::connect_handlers() {
         };
     };
     connect(open_action, &QAction::triggered, this, not_yet("Opening a calculation"));
-    connect(open_button, &QToolButton::clicked, this, not_yet("Opening a calculation"));
     connect(save_action, &QAction::triggered, this, not_yet("The save window"));
-    connect(save_button, &QToolButton::clicked, this, not_yet("The save window"));
     connect(search_action, &QAction::triggered, this, not_yet("The project search"));
-    connect(search_button, &QToolButton::clicked, this, not_yet("The project search"));
     connect(default_values_action, &QAction::triggered, this, not_yet("The default values window"));
     connect(minimum_layout_action, &QAction::triggered, this, not_yet("The minimum layout"));
-    connect(minimum_layout_button, &QToolButton::clicked, this, not_yet("The minimum layout"));
     connect(dxf_folder_action, &QAction::triggered, this, not_yet("The DXF folder"));
-    connect(manual_action, &QAction::triggered, this, not_yet("The manual"));
-    connect(manual_button, &QToolButton::clicked, this, not_yet("The manual"));
-    connect(about_action, &QAction::triggered, this, not_yet("The about window"));
-    connect(worst_case_button, &QToolButton::clicked, this, not_yet("The worst case window"));
-    connect(records_button, &QToolButton::clicked, this, not_yet("The records view"));
+    connect(worst_case_action, &QAction::triggered, this, not_yet("The worst case window"));
+    connect(records_action, &QAction::triggered, this, not_yet("The records view"));
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
     });
     connect(print_action, &QAction::triggered, this, not_yet("Printing"));
-    connect(print_button, &QToolButton::clicked, this, not_yet("Printing"));
     connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
-    connect(dxf_button, &QToolButton::clicked, this, not_yet("The DXF drawing"));
 
-    connect(square_button, &QToolButton::clicked, this, &MainForm::choose_square_shape);
-    connect(circular_button, &QToolButton::clicked, this, &MainForm::choose_circular_shape);
-    connect(rectangular_button, &QToolButton::clicked, this, &MainForm::choose_rectangular_shape);
-    connect(wall_button, &QToolButton::clicked, this, &MainForm::choose_wall_shape);
-    connect(internal_button, &QToolButton::clicked, this, &MainForm::choose_internal_position);
-    connect(internal_corner_button, &QToolButton::clicked, this, &MainForm::choose_internal_corner_position);
-    connect(external_corner_button, &QToolButton::clicked, this, &MainForm::choose_external_corner_position);
-    connect(edge_button, &QToolButton::clicked, this, &MainForm::choose_edge_position);
+    connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
+    connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);
 
     // Mode: a tick set from the program runs the handler too, as a click would.
     connect(link_conversion_radio, &QRadioButton::toggled, this, [this](bool on) {
@@ -164,18 +148,24 @@ void MainForm::column_shape_handler(int shape, QToolButton* button) {
     withdraw_result();
     calculation_modified = true;
     const int p = state_.column_position;
-    if (p == kInternal || p == kWallEnd) choose_internal_position();
-    else if (p == kInternalCorner || p == kWallEdge) choose_internal_corner_position();
-    else if (p == kExternalCorner) choose_external_corner_position();
-    else choose_edge_position();
+    if (p == kInternal || p == kWallEnd) choose_position(kInternal);
+    else if (p == kInternalCorner || p == kWallEdge) choose_position(kInternalCorner);
+    else if (p == kExternalCorner) choose_position(kExternalCorner);
+    else choose_position(kEdge);
     if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::choose_square_shape() { column_shape_handler(kSquare, square_button); }
-void MainForm::choose_circular_shape() { column_shape_handler(kCircular, circular_button); }
-void MainForm::choose_rectangular_shape() { column_shape_handler(kRectangular, rectangular_button); }
+void MainForm::choose_shape(int shape) {
+    switch (shape) {
+    case kSquare: column_shape_handler(kSquare, square_button); break;
+    case kCircular: column_shape_handler(kCircular, circular_button); break;
+    case kRectangular: column_shape_handler(kRectangular, rectangular_button); break;
+    case kWall: wall_shape_handler(); break;
+    default: break;
+    }
+}
 
-void MainForm::choose_wall_shape() {
+void MainForm::wall_shape_handler() {
     wall_captions();
     for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit), static_cast<QWidget*>(edge_distance_d_label),
                        static_cast<QWidget*>(edge_distance_d_unit), static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_d_edit)})
@@ -189,7 +179,7 @@ void MainForm::choose_wall_shape() {
     withdraw_result();
     calculation_modified = true;
     if (isVisible()) size_a_edit->setFocus();
-    choose_internal_position();
+    choose_position(kInternal);
 }
 
 void MainForm::fill_load_factors(int position) {
@@ -233,7 +223,17 @@ void MainForm::set_position(int position, QToolButton* button) {
     if (size_a_edit->hasFocus()) on_size_a_entered();
 }
 
-void MainForm::choose_internal_position() {
+void MainForm::choose_position(int position) {
+    switch (position) {
+    case kInternal: internal_position_handler(); break;
+    case kInternalCorner: internal_corner_position_handler(); break;
+    case kExternalCorner: external_corner_position_handler(); break;
+    case kEdge: edge_position_handler(); break;
+    default: break;
+    }
+}
+
+void MainForm::internal_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         set_position(kWallEnd, internal_button);
@@ -252,7 +252,7 @@ void MainForm::choose_internal_position() {
     support_closing_steps();
 }
 
-void MainForm::choose_internal_corner_position() {
+void MainForm::internal_corner_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         moments_allow(false);
@@ -271,7 +271,7 @@ void MainForm::choose_internal_corner_position() {
     if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::choose_external_corner_position() {
+void MainForm::external_corner_position_handler() {
     if (!moment_warning("external")) return;
     set_position(kExternalCorner, external_corner_button);
     check_calc_button();
@@ -281,7 +281,7 @@ void MainForm::choose_external_corner_position() {
     if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::choose_edge_position() {
+void MainForm::edge_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         moments_allow(false);
@@ -405,8 +405,8 @@ void MainForm::new_calculation() {
     log_line("Setting the start conditions - buttons (2)");
     state_.column_shape = kSquare;
     state_.column_position = kInternal;
-    choose_square_shape();
-    choose_internal_position();
+    choose_shape(kSquare);
+    choose_position(kInternal);
     log_line("Clearing link input");
     clear_link_input();
     log_line("Initialising the main components");
@@ -491,9 +491,9 @@ void MainForm::log_line(const QString& text) {
 void MainForm::startup() {
     log_line("Setting the start conditions - buttons");
     state_.quiet_mode = true;
-    choose_square_shape();
-    choose_internal_position();
-    calculate_button->setEnabled(false);
+    choose_shape(kSquare);
+    choose_position(kInternal);
+    calculate_action->setEnabled(false);
     new_calculation();
     project = ProjectStrings{};
     log_line("Update project info field (2)");
@@ -558,14 +558,14 @@ void MainForm::refresh_controls() {
             render_status_panel();
         }
     }
-    set_enabled(holes_button, state_.status.enabled);
+    set_enabled(holes_action, state_.status.enabled);
     if (!forced_spacing_box->testAttribute(Qt::WA_ForceDisabled)) {
         const bool forced = forced_spacings_check->isChecked();
         for (QWidget* w : {static_cast<QWidget*>(first_stud_label), static_cast<QWidget*>(subsequent_studs_label), static_cast<QWidget*>(first_stud_unit),
                            static_cast<QWidget*>(subsequent_studs_unit), static_cast<QWidget*>(first_stud_spacing_edit), static_cast<QWidget*>(subsequent_stud_spacing_edit)})
             set_enabled(w, forced);
     }
-    turn_master_copy(windowTitle().contains("MASTER COPY"));
+    turn_master_copy(settings().master_copy_mode);
     check_if_tab_enabled();
     set_visible(voids_update_button, design_radio->isChecked() && (reduce_by_length_check->isChecked() || reduce_by_percentage_check->isChecked()) &&
                                    !state_.area_table.cells[0][1].empty());
@@ -574,14 +574,8 @@ void MainForm::refresh_controls() {
     set_enabled(reduction_load_unit, load_reduction_check->isChecked());
     set_enabled(pt_effect_edit, pt_effect_check->isChecked());
     set_enabled(pt_effect_unit, pt_effect_check->isChecked());
-    if (state_.status.colour == StatusColour::Green) {
-        set_enabled(save_action, true);
-        set_enabled(save_button, true);
-    }
-    if (calculate_button->testAttribute(Qt::WA_ForceDisabled)) {
-        set_enabled(save_action, false);
-        set_enabled(save_button, false);
-    }
+    if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
+    if (!calculate_action->isEnabled()) set_enabled(save_action, false);
     const bool factor = load_factor_radio->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit), static_cast<QWidget*>(moment_y_label),
                        static_cast<QWidget*>(moment_y_unit), static_cast<QWidget*>(moment_x_edit), static_cast<QWidget*>(moment_y_edit)})
@@ -645,10 +639,10 @@ void MainForm::refresh_controls() {
         if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
     set_enabled(generic_dxf_button, generic_dxf);
 
-    if (new_version_available) {
-        set_text(status_panels[1], "New version available online");
-        set_back(status_panels[1], QColor(130, 170, 250));
-    }
+    set_text(status_panels[1], new_version_available ? "New version available online" : "");
+    set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
+    const QFrame::Shadow notice_border = new_version_available ? QFrame::Raised : QFrame::Sunken;
+    if (status_panels[1]->frameShadow() != notice_border) status_panels[1]->setFrameShadow(notice_border);
     set_text(status_panels[3], QStringLiteral("Halvorn Corvane® Design Program (") + app_.version_text + ")");
     if (calculation_modified) {
         set_text(status_panels[2], "MODIFIED");
@@ -661,10 +655,9 @@ void MainForm::refresh_controls() {
     }
 
     bool minimum = false;
-    if (!save_button->testAttribute(Qt::WA_ForceDisabled))
+    if (save_action->isEnabled())
         minimum = state_.result_status == 0 || state_.status.colour == StatusColour::Green;
     set_enabled(minimum_layout_action, minimum);
-    set_enabled(minimum_layout_button, minimum);
     if (!minimum && !state_.quiet_mode) state_.minimum_layout_applied = false;
 
     if (state_.column_shape != kWall) {
@@ -692,11 +685,8 @@ void MainForm::turn_master_copy(bool on) {
                        static_cast<QWidget*>(y_reduction_edit), static_cast<QWidget*>(all_folders_button), static_cast<QWidget*>(rail_too_close_check),
                        static_cast<QWidget*>(tree_refresh_button)})
         set_visible(w, on);
-    for (QToolButton* b : {holes_button, records_button, minimum_layout_button, worst_case_button}) {
-        QAction* a = toolbar_actions_[b];
+    for (QAction* a : {holes_action, records_action, minimum_layout_action, worst_case_action})
         if (a->isVisible() != on) a->setVisible(on);
-    }
-    if (minimum_layout_action->isVisible() != on) minimum_layout_action->setVisible(on);
 }
 
 void MainForm::check_if_tab_enabled() {

@@ -10,6 +10,7 @@
 #include "files/data_folder.h"
 #include "main_form.h"
 #include "design/messages.h"
+#include "program_version.h"
 #include "qt_messages.h"
 #include "splash_screen.h"
 
@@ -54,7 +55,13 @@ bool Program::start() {
     splash_.reset();
     app_.log = nullptr;
 
-    if (!app_.silent) main_->show();
+    if (!app_.silent) {
+        info_ = std::make_unique<InfoWindows>(*main_, app_, messages(), info_services_);
+        app_.first_tick = [this] { info_->first_tick(); };
+        // Nothing reaches the window before the disclaimer is accepted.
+        main_->setEnabled(false);
+        main_->show();
+    }
     main_->main_timer->start();
     return true;
 }
@@ -86,8 +93,8 @@ void Program::form_create() {
     main_->starting_up = true;
     log("Clearing holes (external window)");
     main_->calculation_modified = false;
-    main_->dxf_button->setEnabled(false);
-    main_->print_button->setEnabled(false);
+    main_->create_dxf_action->setEnabled(false);
+    main_->print_action->setEnabled(false);
     log("Assigning stud array file");
     main_->state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     log("Assigning rail array file");
@@ -110,7 +117,7 @@ void Program::form_create() {
     log("Clearing Nicegrid1 (2)");
     main_->state().lines.clear_grid();
     log("Getting the program version number");
-    app_.version_text = QStringLiteral("Version 1.0.0.0");
+    app_.version_text = QString::fromStdString(update::version_text(program_version()));
     log("Setting the logos");
     log("Setting main panels");
     main_->state().quiet_mode = false;
@@ -167,6 +174,8 @@ void Program::run_command_line(const QStringList& args) {
         return;
     }
     main_->open_calculation(first, 2);
+    // The rest of the start-up (disclaimer, update check) follows the file.
+    if (app_.first_tick) app_.first_tick();
 }
 
 }  // namespace mavrel::ui

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app_context.h"
+#include "info_windows.h"
 
 namespace mavrel {
 class MessageSink;
@@ -32,6 +33,11 @@ public:
     MessageSink& messages();
     int exit_code() const { return exit_code_; }
     bool silent() const { return app_.silent; }
+    // What the disclaimer, about and update windows reach the outside
+    // through; set before start() (tests give fakes).
+    void use_services(const InfoServices& services) { info_services_ = services; }
+    // Nothing in a "-fes" run, which shows no window.
+    InfoWindows* info_windows() { return info_.get(); }
 
 private:
     void form_create();
@@ -46,6 +52,8 @@ private:
     std::unique_ptr<StderrMessages> batch_messages_;
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<MainForm> main_;
+    InfoServices info_services_;
+    std::unique_ptr<InfoWindows> info_;
     MessageSink* external_messages_ = nullptr;
     int exit_code_ = 0;
 };

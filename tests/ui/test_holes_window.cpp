@@ -70,7 +70,7 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     ASSERT_GE(s.studs_per_rail, 2);
     w.tick();
 
-    w.form->holes_button->click();
+    w.form->holes_action->trigger();
     HolesWindow* h = holes_window(w);
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->isVisible());
@@ -134,7 +134,7 @@ TEST(HolesWindow, ARefusedApplyHandsNothingOver) {
     internal_400_column(w);
     w.press_f5();
     w.type(w.form->reduction_fields[1], "120");
-    w.form->holes_button->click();
+    w.form->holes_action->trigger();
     HolesWindow* h = holes_window(w);
     enter_void(h, 0, {"100", "100", "249", "0"});  // one mm into the column face
     child<QPushButton>(h, "BitBtn2")->click();
@@ -214,7 +214,7 @@ TEST(HolesWindow, Screenshots) {
         w.press_f5();
         ASSERT_TRUE(w.form->state().layout_drawable) << c.name;
         ASSERT_GE(w.form->state().studs_per_rail, 2) << c.name;
-        w.form->holes_button->click();
+        w.form->holes_action->trigger();
         HolesWindow* h = holes_window(w);
         enter_void(h, 0, c.void_cells);
         child<QPushButton>(h, "BitBtn2")->click();
