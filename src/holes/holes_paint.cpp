@@ -299,6 +299,10 @@ double screen_strip_width(int rail_strip_width, double scale) {
     return rail_strip_width * scale >= 1 || !(scale > 0) ? rail_strip_width : 1 / scale;
 }
 
+HolesView holes_view(double origin_x, double origin_y, double scale, int rail_strip_width) {
+    return {origin_x, origin_y, scale, screen_strip_width(rail_strip_width, scale)};
+}
+
 QPoint holes_pixel(const HolesView& view, Point p) {
     return QPoint(to_px(p.x * view.scale + view.origin_x), to_px(p.y * view.scale + view.origin_y));
 }

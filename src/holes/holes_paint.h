@@ -23,6 +23,9 @@ double holes_scale(double image_height, double effective_depth, double zoom);
 // The rail strips never narrower than a pixel.
 double screen_strip_width(int rail_strip_width, double scale);
 
+// The view with its strip width from the scale.
+HolesView holes_view(double origin_x, double origin_y, double scale, int rail_strip_width);
+
 QPoint holes_pixel(const HolesView& view, Point p);
 
 inline const QColor kVoidColour(0, 0, 255);

@@ -265,8 +265,7 @@ void HolesWindow::show_for_current_layout() {
     zoom_ = 1.0;
     view_.origin_x = HolesImage::kSize / 2;
     view_.origin_y = HolesImage::kSize / 2;
-    view_.scale = holes_scale(HolesImage::kSize, support_.effective_depth, zoom_);
-    view_.strip_width = screen_strip_width(state_.rail_strip_width, view_.scale);
+    set_scale();
     // The reductions of an earlier showing belong to an earlier design.
     accepted_.reset();
     applied_since_shown_ = false;
@@ -408,23 +407,25 @@ void HolesWindow::closeEvent(QCloseEvent* event) {
 
 void HolesWindow::zoom_in() {
     if (zoom_ + kZoomStep <= kMaxZoom) zoom_ += kZoomStep;
-    view_.scale = holes_scale(HolesImage::kSize, support_.effective_depth, zoom_);
-    view_.strip_width = screen_strip_width(state_.rail_strip_width, view_.scale);
+    set_scale();
     redraw();
 }
 
 void HolesWindow::zoom_out() {
     if (zoom_ > 0.4) zoom_ -= kZoomStep;
-    view_.scale = holes_scale(HolesImage::kSize, support_.effective_depth, zoom_);
-    view_.strip_width = screen_strip_width(state_.rail_strip_width, view_.scale);
+    set_scale();
     redraw();
 }
 
 void HolesWindow::zoom_five() {
     zoom_ = 5.0;
-    view_.scale = holes_scale(HolesImage::kSize, support_.effective_depth, zoom_);
-    view_.strip_width = screen_strip_width(state_.rail_strip_width, view_.scale);
+    set_scale();
     redraw();
+}
+
+void HolesWindow::set_scale() {
+    view_ = holes_view(view_.origin_x, view_.origin_y, holes_scale(HolesImage::kSize, support_.effective_depth, zoom_),
+                       state_.rail_strip_width);
 }
 
 void HolesWindow::move_view(int dx, int dy) {
@@ -442,8 +443,7 @@ void HolesWindow::reset_view() {
         view_.origin_y -= shift;
     }
     zoom_ = 1.0;
-    view_.scale = holes_scale(HolesImage::kSize, support_.effective_depth, zoom_);
-    view_.strip_width = screen_strip_width(state_.rail_strip_width, view_.scale);
+    set_scale();
     redraw();
 }
 

@@ -97,6 +97,7 @@ private:
     void load_layout_records();
     void write_layout_records();
     void redraw();
+    void set_scale();  // from the zoom
     void show_results();
     void show_cut_points();
     void show_cursor(QPoint pixel);

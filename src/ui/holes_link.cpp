@@ -98,12 +98,9 @@ void HolesLink::apply_box_changed(bool calculate) {
     holes::PreviewLists lists;
     if (s.studs_per_rail > 1) holes::read_preview_lists(file_text(s.stud_record_file), file_text(s.rail_record_file), lists);
     s.zoom_factor = 1.0;
-    const double height = form_.layout_canvas->canvas().height();
-    holes::HolesView view;
-    view.origin_x = form_.layout_canvas->canvas().width() / 2;
-    view.origin_y = form_.layout_canvas->canvas().height() / 2;
-    view.scale = holes::holes_scale(height, s.effective_depth, 1.0);
-    view.strip_width = holes::screen_strip_width(s.rail_strip_width, view.scale);
+    const int width = form_.layout_canvas->canvas().width(), height = form_.layout_canvas->canvas().height();
+    const holes::HolesView view = holes::holes_view(width / 2, height / 2, holes::holes_scale(height, s.effective_depth, 1.0),
+                                                    s.rail_strip_width);
 
     holes::HolesPicture picture = main_picture();
     picture.lists = &lists;
@@ -154,11 +151,7 @@ void HolesLink::draw_holes_overlay() {
     if (!form_.voids_apply_check->isChecked() || !(s.drawing_scale > 0)) return;
     holes::PreviewLists lists;
     holes::read_preview_lists(file_text(s.stud_record_file), file_text(s.rail_record_file), lists);
-    holes::HolesView view;
-    view.origin_x = s.drawing_origin_x;
-    view.origin_y = s.drawing_origin_y;
-    view.scale = s.drawing_scale;
-    view.strip_width = holes::screen_strip_width(s.rail_strip_width, view.scale);
+    const holes::HolesView view = holes::holes_view(s.drawing_origin_x, s.drawing_origin_y, s.drawing_scale, s.rail_strip_width);
     holes::HolesPicture picture = main_picture();
     picture.lists = &lists;
     picture.main_layout = true;
@@ -175,11 +168,7 @@ void HolesLink::show_records_view() {
     set_drawing_scale(s, LayoutImageKind::Main, height);
     s.drawing_origin_x = width / 2;
     s.drawing_origin_y = height / 2;
-    holes::HolesView view;
-    view.origin_x = s.drawing_origin_x;
-    view.origin_y = s.drawing_origin_y;
-    view.scale = s.drawing_scale;
-    view.strip_width = holes::screen_strip_width(s.rail_strip_width, view.scale);
+    const holes::HolesView view = holes::holes_view(s.drawing_origin_x, s.drawing_origin_y, s.drawing_scale, s.rail_strip_width);
     holes::HolesPicture picture = main_picture();
     picture.lists = &lists;
     paint_on_main(view, picture);
