@@ -11,6 +11,7 @@
 #include "design/messages.h"
 #include "design/settings.h"
 #include "design/state.h"
+#include "files/project.h"
 #include "ui/window_hooks.h"
 
 class QAction;
@@ -30,12 +31,18 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 
+namespace mavrel::report {
+class ResultsPrintSetup;
+struct PrintRequest;
+}
+
 namespace mavrel::ui {
 
 // The seven project strings of the open calculation.
 struct ProjectStrings {
     std::string project_reference, project_name, project_name_2, column_reference, revision, building, floor;
 };
+files::ProjectStrings to_files(const ProjectStrings& p);
 
 class LayoutImage;
 class RcCalculator;
@@ -113,8 +120,17 @@ public:
     // start from New, 2 (command line) does not. A file that is not sound
     // changes nothing and gives "I/O Error"; true when it was loaded.
     bool open_calculation(const QString& path, int source);
-    // Saves in mode ".jzq", ".prn" or "silent_mode" (beside `batch_file`); true when written.
-    bool save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file = {});
+    // Saves in mode ".jzq", ".prn" or "silent_mode" (beside `batch_file`); true when written,
+    // else why not in `failure` when given.
+    bool save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file = {},
+                          std::string* failure = nullptr);
+
+    // --- printing (main_form_print.cpp) ---------------------------------------
+    // The print command: shows the results print settings window.
+    void show_print_settings();
+    // The report as the settings window asks for it, then the ".prn" copy and the DXF.
+    void print_report(const report::PrintRequest& request);
+    report::ResultsPrintSetup* print_setup() { return print_setup_; }
     // "-fes"/"-fen": the batch input through the support buttons and the
     // calculate command, then the silent save. The run's exit code.
     int run_batch_file(const QString& batch_file, MessageSink& messages);
@@ -298,6 +314,7 @@ private:
     void press_support_button(int number);
     void draw_loaded_layout(const MainInputs& in);
     void minimum_layout_after_load(const MainInputs& in);
+    void write_dxf_after_print(const std::string& projects_folder);
 
     AppContext& app_;
     MessageSink& messages_;
@@ -309,6 +326,7 @@ private:
     QButtonGroup* corner_group_ = nullptr;    // ids: corner_buttons' indices
     std::vector<QWidget*> help_fields_;
     std::unique_ptr<RcCalculator> rc_calculator_;
+    report::ResultsPrintSetup* print_setup_ = nullptr;  // made at the first print command
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;
     int idle_ticks_ = 0;

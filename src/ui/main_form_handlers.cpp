@@ -73,7 +73,7 @@ void MainForm::connect_handlers() {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
     });
-    connect(print_action, &QAction::triggered, this, not_yet("Printing"));
+    connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
     connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
 
     connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
