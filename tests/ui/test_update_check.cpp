@@ -268,7 +268,9 @@ TEST(Disclaimer, NoInputReachesTheMainWindowBeforeContinue) {
     EXPECT_TRUE(run.desktop.opened.isEmpty());
     EXPECT_TRUE(run.messages.messages.empty());
 
+    QSignalSpy continued(&run.info(), &InfoWindows::disclaimer_continued);
     run.accept();
+    EXPECT_EQ(continued.count(), 1);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(run.form->isEnabled());
     QTest::keyClicks(run.form->size_a_edit, "600");
