@@ -40,7 +40,8 @@ HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), fo
     window_->on_reductions_handed_over = [this](const std::array<double, 9>& r) { hand_over(r); };
 
     connect(form.holes_action, &QAction::triggered, this, &HolesLink::open_holes_window);
-    connect(form.voids_apply_check, &QCheckBox::toggled, this, [this] { apply_box_changed(true); });
+    // A click, not a tick set by the program (a file loaded, a typed reduction).
+    connect(form.voids_apply_check, &QCheckBox::clicked, this, [this] { apply_box_changed(true); });
     connect(form.voids_grid->itemDelegate(), &QAbstractItemDelegate::commitData, this, &HolesLink::grid_cell_edited);
     connect(form.voids_grid, &QTableWidget::cellClicked, this, [this](int row, int) { grid_row_chosen(row); });
     connect(form.add_void_radio, &QRadioButton::toggled, this, [this](bool on) { form_.voids_panel->setVisible(on); });
@@ -123,6 +124,9 @@ void HolesLink::apply_box_changed(bool calculate) {
     const FlagGuard quiet(s.quiet_mode, true);
     for (std::size_t i = 0; i < form_.reduction_fields.size(); ++i)
         form_.reduction_fields[i]->setText(QString::fromStdString(fmt3(outcome.perimeter_reductions[i])));
+    // The fields hold the void's reductions, not typed ones: its Apply stays on.
+    const QSignalBlocker block(form_.voids_apply_check);
+    form_.voids_apply_check->setChecked(outcome.voids[0].applied);
 }
 
 void HolesLink::grid_cell_edited() {
@@ -157,20 +161,6 @@ void HolesLink::draw_holes_overlay() {
     picture.main_layout = true;
     // A row that holds no void leaves the layout without one.
     if (auto v = holes::unchecked_void(picture.support, main_void())) picture.voids.push_back(std::move(*v));
-    paint_on_main(view, picture);
-}
-
-void HolesLink::show_records_view() {
-    DesignState& s = form_.state();
-    holes::PreviewLists lists;
-    holes::read_preview_lists(file_text(s.stud_record_file), file_text(s.rail_record_file), lists);
-    const int width = form_.layout_canvas->canvas().width(), height = form_.layout_canvas->canvas().height();
-    set_drawing_scale(s, LayoutImageKind::Main, height);
-    s.drawing_origin_x = width / 2;
-    s.drawing_origin_y = height / 2;
-    const holes::HolesView view = holes::holes_view(s.drawing_origin_x, s.drawing_origin_y, s.drawing_scale, s.rail_strip_width);
-    holes::HolesPicture picture = main_picture();
-    picture.lists = &lists;
     paint_on_main(view, picture);
 }
 

@@ -16,8 +16,8 @@ namespace mavrel::ui {
 class MainForm;
 
 // The main window's side of the holes: the holes window and its toolbar
-// button, the Voids page's one-row voids grid with its Apply box, the holes
-// overlay and the records view on the main layout.
+// button, the Voids page's one-row voids grid with its Apply box and the
+// holes overlay on the main layout.
 class HolesLink : public QObject {
     Q_OBJECT
 public:
@@ -35,8 +35,6 @@ public:
     // Void 1 and its shadow lines over the layout the way the holes window
     // draws it, at the main view's origin and scale.
     void draw_holes_overlay();
-    // The layout drawn from its stud and rail records, centred.
-    void show_records_view();
 
 private:
     void hand_over(const std::array<double, 9>& reductions);

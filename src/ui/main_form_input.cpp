@@ -29,6 +29,7 @@
 #include "pictures.h"
 #include "rc_calculator.h"
 #include "ui/command_rules.h"
+#include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
 #include "widget_setters.h"
 #include "widgets.h"
@@ -114,21 +115,24 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
         common_input_steps();
         return;
     }
-    if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit || e == reduction_percentage_edit || e == x_reduction_edit || e == y_reduction_edit) {
+    if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) {
+        layout_editing().forced_spacing_edited(e);
+        return;
+    }
+    if (e == reduction_percentage_edit) {
+        layout_editing().percentage_edited();
+        return;
+    }
+    if (is_reduction_field(e)) {
+        layout_editing().reduction_edited(e);
+        return;
+    }
+    if (e == x_reduction_edit || e == y_reduction_edit) {
         numeric_check(e);
         check_calc_button();
         return;
     }
     numeric_check(e);
-    if (is_reduction_field(e)) {
-        if (state_.quiet_mode) return;
-        check_calc_button();
-        if (reduce_by_length_check->isChecked()) withdraw_result();
-        calculation_modified = true;
-        if (text.isEmpty()) set_red(e, false);
-        else if (!reduce_by_length_check->isChecked()) reduce_by_length_check->setChecked(true);
-        return;
-    }
     common_input_steps();
     if (e == size_a_edit) on_size_a_entered();
 }
@@ -326,12 +330,7 @@ void MainForm::clear_link_values() {
 }
 
 // A click on a tab that cannot be entered yet says what is missing.
-void MainForm::rotate_corner_rail(int corner) {
-    static const int corner_flag[4] = {0, 2, 3, 1};  // SpeedButton25, 26, 27, 28
-    auto& flag = state_.side_rotation[static_cast<std::size_t>(corner_flag[corner])];
-    flag = !flag;
-    calculation_modified = true;
-}
+void MainForm::rotate_corner_rail(int corner) { layout_editing().rotate_corner_button(corner); }
 
 void MainForm::refuse_page_change() {
     if (link_conversion_radio->isChecked() || !pages->isTabEnabled(2))
@@ -451,12 +450,6 @@ void MainForm::connect_input_handlers() {
     });
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{reduce_by_length_check, reduce_by_percentage_check, forced_spacings_check})
         connect(b, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
-    // Choices that the calculation file keeps mark the calculation modified.
-    connect(auto_diameter_check, &QCheckBox::toggled, this, [this] {
-        if (state_.first_calculation) return;
-        state_.rails_changed_by_user = true;
-        calculation_modified = true;
-    });
     connect(corner_group_, &QButtonGroup::idClicked, this, &MainForm::rotate_corner_rail);
 
     // Pages.

@@ -158,14 +158,15 @@ TEST(HolesWindow, VoidsPageAppliesItsOneVoidAndTheLayoutShowsIt) {
     EXPECT_FALSE(w.form->voids_panel->isHidden());
     const QStringList cells = {"380", "1040", "580", "-410"};
     for (int c = 0; c < 4; ++c) w.form->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_apply_check->setChecked(true);
+    w.form->voids_apply_check->click();
     EXPECT_TRUE(w.messages.messages.empty()) << w.texts().front();
     EXPECT_EQ(w.form->reduction_fields[1]->text(), "850.000");
     EXPECT_EQ(w.form->pages->currentIndex(), 4);
 
     // Calculated with the reductions, the layout shows void 1 and its lines
     // at every zoom, with no red pieces.
-    w.press_f5();
+    w.form->calculate_action->trigger();
+    for (const auto& m : w.messages.messages) ADD_FAILURE() << m.text;
     DesignState& s = w.form->state();
     EXPECT_EQ(s.length_reduction[1], 850);
     const QImage at_one = w.form->layout_canvas->canvas().toImage();
@@ -225,7 +226,7 @@ TEST(HolesWindow, Screenshots) {
 
         w.form->reduce_by_length_check->setChecked(true);
         for (int col = 0; col < 4; ++col) w.form->voids_grid->item(1, col + 1)->setText(c.void_cells[col]);
-        w.form->voids_apply_check->setChecked(true);
+        w.form->voids_apply_check->click();
         w.form->calculate_action->trigger();
         for (const auto& m : w.messages.messages) ADD_FAILURE() << c.name << ": " << m.text;
         EXPECT_EQ(pixels_of(w.form->layout_canvas->canvas().toImage(), QColor(255, 0, 0)), 0) << c.name;
