@@ -57,6 +57,7 @@ public:
     void paint_layout() override {
         DesignState& s = form.state();
         form.layout_canvas->clear_canvas();
+        form.layout_box->setTitle(" Layout  ");
         const LayoutGeometry layout =
             draw_layout_picture(form.layout_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
         form.layout_canvas->update();
@@ -274,6 +275,7 @@ void MainForm::withdraw_result() {
     mark_changed();
     show_calculation_panels(state_, false, snapshot(), settings());
     show_results();
+    draw_input_preview();
 }
 
 void MainForm::render_status_panel() { status_box->show_box(state_.status); }
@@ -375,6 +377,11 @@ void MainForm::delete_working_files() {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
+    // Ending the program closes the window once more; it was asked already.
+    if (ending_) {
+        event->accept();
+        return;
+    }
     if (calculation_modified && save_action->isEnabled()) {
         const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?", false);
         if (answer == MessageSink::Answer::Yes) {
@@ -385,6 +392,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     }
     delete_working_files();
     event->accept();
+    ending_ = true;
     QApplication::quit();
 }
 
@@ -400,6 +408,7 @@ void MainForm::exit_program() {
         }
     }
     delete_working_files();
+    ending_ = true;
     QApplication::quit();
 }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -484,8 +485,15 @@ void MainForm::connect_input_handlers() {
 bool MainForm::input_event(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
-    if (event->type() == QEvent::FocusIn && has_help_picture(w)) field_entered(w);
-    if (event->type() == QEvent::FocusOut && has_help_picture(w) && w != reduce_by_length_check) hide_help_picture();
+    // Only the user's entry into a field (or leaving it) counts: the focus
+    // coming back after a message box, a menu or another window does not.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && has_help_picture(w)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool by_user = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                             reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        if (by_user && event->type() == QEvent::FocusIn) field_entered(w);
+        if (by_user && event->type() == QEvent::FocusOut && w != reduce_by_length_check) hide_help_picture();
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (w == t1_area_edit) open_steel_calculator(1);
         if (w == t2_area_edit) open_steel_calculator(2);
