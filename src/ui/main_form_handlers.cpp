@@ -65,11 +65,8 @@ void MainForm::connect_handlers() {
     connect(save_action, &QAction::triggered, this, not_yet("The save window"));
     connect(search_action, &QAction::triggered, this, not_yet("The project search"));
     connect(default_values_action, &QAction::triggered, this, not_yet("The default values window"));
-    connect(minimum_layout_action, &QAction::triggered, this, not_yet("The minimum layout"));
     connect(dxf_folder_action, &QAction::triggered, this, not_yet("The DXF folder"));
-    connect(worst_case_action, &QAction::triggered, this, not_yet("The worst case window"));
     connect(holes_action, &QAction::triggered, this, not_yet("The holes window"));
-    connect(records_action, &QAction::triggered, this, not_yet("The records view"));
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
