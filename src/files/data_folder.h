@@ -7,8 +7,9 @@
 
 namespace mavrel::files {
 
-// The folder beside the program that holds the originals of the data files:
-// "misc" next to the executable, or the installed share folder.
+// The folder that holds the originals of the data files: "misc" next to the
+// executable (the build tree), else the installed share folder
+// (share/mavrel/misc of the prefix the program is installed in).
 QString misc_folder(const QString& program_folder);
 
 // Makes sure the data files the program needs are in the data folder,
