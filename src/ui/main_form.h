@@ -11,6 +11,7 @@
 #include "design/messages.h"
 #include "design/settings.h"
 #include "design/state.h"
+#include "files/project.h"
 #include "ui/window_hooks.h"
 
 class QAction;
@@ -30,14 +31,21 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 
+namespace mavrel::report {
+class ResultsPrintSetup;
+struct PrintRequest;
+}
+
 namespace mavrel::ui {
 
 // The seven project strings of the open calculation.
 struct ProjectStrings {
     std::string project_reference, project_name, project_name_2, column_reference, revision, building, floor;
 };
+files::ProjectStrings to_files(const ProjectStrings& p);
 
 class LayoutImage;
+class LayoutEditingControls;
 class RcCalculator;
 class ResultsGrid;
 class AreaGrid;
@@ -58,6 +66,10 @@ public:
     // The one open calculation.
     DesignState& state() { return state_; }
     const Settings& settings() const;
+    MessageSink& messages() { return messages_; }
+    WindowHooks& window_hooks() { return *hooks_; }
+    // The layout panels, the Voids page's reductions, the studs editor and the worst-case window.
+    LayoutEditingControls& layout_editing() { return *layout_editing_; }
 
     // The fields as the design reads them.
     MainInputs snapshot() const;
@@ -112,8 +124,35 @@ public:
     // start from New, 2 (command line) does not. A file that is not sound
     // changes nothing and gives "I/O Error"; true when it was loaded.
     bool open_calculation(const QString& path, int source);
-    // Saves in mode ".jzq", ".prn" or "silent_mode" (beside `batch_file`); true when written.
-    bool save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file = {});
+    // Saves in mode ".jzq", ".prn" or "silent_mode" (beside `batch_file`); true when written,
+    // else why not in `failure` when given.
+    bool save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file = {},
+                          std::string* failure = nullptr);
+
+    // --- printing (main_form_print.cpp) ---------------------------------------
+    // The print command: shows the results print settings window.
+    void show_print_settings();
+    // The report as the settings window asks for it, then the ".prn" copy and the DXF.
+    void print_report(const report::PrintRequest& request);
+    report::ResultsPrintSetup* print_setup() { return print_setup_; }
+
+    // --- DXF drawings and the input preview (main_form_dxf.cpp) ---------------
+    // "Create dxf file": the layout with its title block into the job's DXF
+    // folder below the projects folder, then the ".prn" copy. Silent (after a
+    // print): no success and no missing-reference message. The file
+    // written, empty when none was.
+    QString create_dxf_file(bool silent);
+    // "Go to dxf folder": the job's DXF folder in the file manager.
+    void go_to_dxf_folder();
+    // The Voids page's "Create dxf": the typed support, its slab edges and
+    // seven perimeters into a file the user chooses.
+    void create_generic_dxf();
+    // The studs editor's "Create dxf": the layout without its title block
+    // into a file the user chooses.
+    void create_studs_editor_dxf();
+    // The sketch of the typed support and its slab edges on the layout image.
+    void draw_input_preview();
+
     // "-fes"/"-fen": the batch input through the support buttons and the
     // calculate command, then the silent save. The run's exit code.
     int run_batch_file(const QString& batch_file, MessageSink& messages);
@@ -212,7 +251,7 @@ public:
     QLineEdit *first_stud_spacing_edit = nullptr, *subsequent_stud_spacing_edit = nullptr;
     std::array<QRadioButton*, 7> stud_buttons{};  // RadioButton3 to RadioButton9: 8 to 25 mm
     QLabel* rails_picture = nullptr;
-    std::array<QToolButton*, 8> rail_buttons{};    // SpeedButton6, 7, 13, 14, 8, 12, 15, 16
+    std::array<QToolButton*, 8> rail_buttons{};    // add/remove top, bottom, left, right: SpeedButton6, 7, 8, 12, 16, 15, 13, 14
     std::array<QToolButton*, 4> corner_buttons{};  // SpeedButton25 to SpeedButton28
     std::array<QToolButton*, 7> view_buttons{};    // zoom in, zoom out, left, right, up, down, reset
     AreaGrid* area_grid = nullptr;
@@ -243,6 +282,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ending_ = false;  // the program is ending: no more questions
     void build_form();
     void build_menus();
     void build_left_strip(QWidget* parent);
@@ -297,6 +337,7 @@ private:
     void press_support_button(int number);
     void draw_loaded_layout(const MainInputs& in);
     void minimum_layout_after_load(const MainInputs& in);
+    void write_dxf_after_print(const std::string& projects_folder);
 
     AppContext& app_;
     MessageSink& messages_;
@@ -308,6 +349,8 @@ private:
     QButtonGroup* corner_group_ = nullptr;    // ids: corner_buttons' indices
     std::vector<QWidget*> help_fields_;
     std::unique_ptr<RcCalculator> rc_calculator_;
+    LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
+    report::ResultsPrintSetup* print_setup_ = nullptr;  // made at the first print command
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;
     int idle_ticks_ = 0;

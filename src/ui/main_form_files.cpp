@@ -38,10 +38,6 @@ namespace {
 
 QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-files::ProjectStrings to_files(const ProjectStrings& p) {
-    return {p.project_reference, p.project_name, p.project_name_2, p.column_reference, p.revision, p.building, p.floor};
-}
-
 ProjectStrings to_window(const files::ProjectStrings& p) {
     return {p.project_reference, p.project_name, p.project_name_2, p.column_reference, p.revision, p.building, p.floor};
 }
@@ -98,6 +94,10 @@ void put_list(QComboBox* c, const std::string& text, bool any_text) {
 }
 
 }  // namespace
+
+files::ProjectStrings to_files(const ProjectStrings& p) {
+    return {p.project_reference, p.project_name, p.project_name_2, p.column_reference, p.revision, p.building, p.floor};
+}
 
 MainInputs MainForm::file_inputs() const {
     MainInputs in = snapshot();
@@ -369,12 +369,16 @@ bool MainForm::open_calculation(const QString& path, int source) {
     return true;
 }
 
-bool MainForm::save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file) {
+bool MainForm::save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file,
+                                std::string* failure) {
     files::SaveSetup setup{mode, projects_root, batch_file, program_version_number(app_.version_text)};
     files::ProjectStrings strings = to_files(project);
     const files::SaveResult saved =
         files::save_calculation(setup, state_, file_inputs(), settings(), strings, messages_);
-    if (saved.outcome != files::SaveResult::Outcome::Saved) return false;
+    if (saved.outcome != files::SaveResult::Outcome::Saved) {
+        if (failure) *failure = saved.failure;
+        return false;
+    }
     project = to_window(strings);
     calc_file_path = saved.folder;
     calc_file_name = saved.file_name;

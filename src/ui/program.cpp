@@ -10,6 +10,7 @@
 #include "files/data_folder.h"
 #include "main_form.h"
 #include "design/messages.h"
+#include "file_chooser.h"
 #include "program_version.h"
 #include "qt_messages.h"
 #include "splash_screen.h"
@@ -20,6 +21,8 @@ Program::Program(const QStringList& arguments, MessageSink* messages)
     : arguments_(arguments), external_messages_(messages) {
     app_.silent = arguments_.size() > 1 && arguments_[1] == "-fes";
     window_messages_ = std::make_unique<WindowMessages>();
+    file_dialogs_ = std::make_unique<DialogFileChooser>();
+    app_.file_chooser = file_dialogs_.get();
     batch_messages_ = std::make_unique<StderrMessages>();
 }
 
@@ -75,9 +78,10 @@ void Program::form_create() {
     log("Checking if Data folder exists");
     if (QDir(app_.data_folder).exists()) {
         log("    > Data folder: OK");
-    } else {
-        QDir().mkpath(app_.data_folder);
+    } else if (QDir().mkpath(app_.data_folder)) {
         log("    > Data folder created");
+    } else {
+        log("    > DATA FOLDER NOT CREATED");
     }
     if (files::check_essential_files(app_.data_folder.toStdString(), files::misc_folder(app_.program_folder).toStdString(),
                                      [&](const std::string& line) { log(QString::fromStdString(line)); }))
@@ -85,6 +89,7 @@ void Program::form_create() {
 
     main_ = std::make_unique<MainForm>(app_, messages());
     window_messages_->set_owner(main_.get());
+    file_dialogs_->set_owner(main_.get());
     log("Hide form in silent mode");
     if (app_.silent) {
         main_->resize(1, 1);

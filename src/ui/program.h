@@ -16,6 +16,7 @@ namespace mavrel::ui {
 class MainForm;
 class SplashScreen;
 class WindowMessages;
+class DialogFileChooser;
 
 // The program's run: the start-up steps with their log, the windows, and a
 // command-line run. A "-fes" run shows no window and ends after its run.
@@ -49,6 +50,7 @@ private:
     QStringList arguments_;
     AppContext app_;
     std::unique_ptr<WindowMessages> window_messages_;
+    std::unique_ptr<DialogFileChooser> file_dialogs_;
     std::unique_ptr<StderrMessages> batch_messages_;
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<MainForm> main_;
