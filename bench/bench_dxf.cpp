@@ -34,13 +34,6 @@ DesignState internal_column() {
     return s;
 }
 
-// GCC 12 at -O3 reports an overlapping memcpy inside std::string's own
-// assignment here (-Wrestrict, a known false alarm of that compiler: the
-// strings are distinct objects).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 files::ProjectStrings project() {
     files::ProjectStrings p;
     p.project_reference = "P100";
@@ -50,9 +43,6 @@ files::ProjectStrings project() {
     p.floor = "3";
     return p;
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 // The entities of one drawing, built in memory.
 void BM_DxfEntities(benchmark::State& state) {

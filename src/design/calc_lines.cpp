@@ -47,13 +47,6 @@ void CalcLines::write_calc_label(std::string_view label) {
     buffer_line(label);
 }
 
-// GCC 12 at -O3 reports an overlapping memcpy inside std::string's own
-// assignment here (-Wrestrict, a known false alarm of that compiler: the
-// strings are distinct objects).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 void CalcLines::write_calc_value(std::string_view value, RowKind kind) {
     current().sign = "=";
     current().value.assign(value);
@@ -61,9 +54,6 @@ void CalcLines::write_calc_value(std::string_view value, RowKind kind) {
     set_kind(kind);
     next_calc_row();
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 void CalcLines::write_calc_line(std::string_view label, std::string_view value, RowKind kind) {
     write_calc_label(label);
@@ -85,13 +75,6 @@ void CalcLines::write_calc_note(std::string_view label, bool blank_after) {
     if (blank_after) next_calc_row();
 }
 
-// GCC 12 at -O3 reports an overlapping memcpy inside std::string's own
-// assignment here (-Wrestrict, a known false alarm of that compiler: the
-// strings are distinct objects).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 void CalcLines::write_grid_line(std::string_view label, std::string_view value) {
     current().label.assign(label);
     current().sign = "=";
@@ -99,9 +82,6 @@ void CalcLines::write_grid_line(std::string_view label, std::string_view value) 
     ++calc_row_;
     if (calc_row_ >= row_count()) rows_.emplace_back();
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 void CalcLines::set_row_count(int count) {
     if (count < 1) count = 1;

@@ -93,13 +93,6 @@ PerimeterTerm perimeter_term(const DesignState& s, int n) {
     }
 }
 
-// GCC 12 at -O3 reports an overlapping memcpy inside std::string's own
-// assignment here (-Wrestrict, a known false alarm of that compiler: the
-// strings are distinct objects).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 void write_perimeter_length(DesignState& s, const DesignInputs& in, int n) {
     const bool reduced = reductions_on(in.form);
     const double d = s.effective_depth;
@@ -122,9 +115,6 @@ void write_perimeter_length(DesignState& s, const DesignInputs& in, int n) {
         throw DesignFault("The length of perimeter U" + I(n) + " is " + line_fmt1(u) +
                           " mm after the reduction; it must be greater than 0.\nCheck the perimeter reductions.");
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 void write_shear_stress(DesignState& s, const DesignInputs& in, int n) {
     const double d = s.effective_depth;
