@@ -546,7 +546,14 @@ void MainForm::refresh_controls() {
     }
     refresh_needed_ = false;
     idle_ticks_ = 0;
+    // Some states follow others set later in the same refresh (the tabs the
+    // field colours, the page buttons the Calculate command); a second pass
+    // settles them now, so the sleeping timer never leaves one stale.
+    refresh_states();
+    refresh_states();
+}
 
+void MainForm::refresh_states() {
     ResultView& v = state_.view;
     if (!state_.status.enabled) {
         // A withdrawn result leaves a blank box.

@@ -255,6 +255,30 @@ TEST(InputFields, LinkRows) {
     EXPECT_EQ(f.link_fields[2]->text(), "200.00");
 }
 
+// The one refresh after the last field is typed (the timer may sleep after
+// it) leaves the tabs as that field decides: a click on the tab goes through.
+TEST(Pages, TabsFollowTheLastFieldAtOnce) {
+    Window w;
+    MainForm& f = *w.form;
+    w.internal_column();
+    w.type(f.bottom_cover_edit, "");
+    w.tick(30);
+    ASSERT_FALSE(f.pages->isTabEnabled(2));
+    w.type(f.bottom_cover_edit, "30");
+    f.refresh_controls();  // one tick
+    EXPECT_TRUE(f.pages->isTabEnabled(2));
+    EXPECT_TRUE(f.pages->isTabEnabled(4));
+    // Link conversion: the link areas the tick fills enable Calculate and,
+    // in the same tick, the page's Calculate button.
+    f.link_conversion_radio->setChecked(true);
+    w.type(f.link_fields[0], "10");
+    w.type(f.link_fields[1], "8");
+    w.type(f.link_fields[4], "12");
+    f.refresh_controls();
+    EXPECT_TRUE(f.calculate_action->isEnabled());
+    EXPECT_TRUE(f.link_calculate_button->isEnabled());
+}
+
 TEST(Pages, NextAndBack) {
     Window w;
     MainForm& f = *w.form;
