@@ -146,6 +146,29 @@ TEST(HelpPictures, OnlyTheUsersEntryShowsThePicture) {
     }
 }
 
+// Entering an empty bottom cover copies the top cover as a proposal that
+// typing replaces, whether the field is entered by Tab or by a click.
+TEST(HelpPictures, BottomCoverCopySelectedOnEveryEntry) {
+    for (bool by_click : {false, true}) {
+        Window w;
+        MainForm& f = *w.form;
+        f.pages->setCurrentIndex(1);
+        w.type(f.top_cover_edit, "30");
+        w.type(f.bottom_cover_edit, "");
+        if (by_click) {
+            QTest::mouseClick(f.bottom_cover_edit, Qt::LeftButton, {}, QPoint(f.bottom_cover_edit->width() - 4, 5));
+        } else {
+            f.top_cover_edit->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(f.top_cover_edit, Qt::Key_Tab);
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(f.bottom_cover_edit->hasFocus()) << by_click;
+        EXPECT_EQ(f.bottom_cover_edit->text(), "30") << by_click;
+        QTest::keyClicks(f.bottom_cover_edit, "25");
+        EXPECT_EQ(f.bottom_cover_edit->text(), "25") << by_click;
+    }
+}
+
 TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     Window w;
     MainForm& f = *w.form;
