@@ -209,7 +209,8 @@ bool MainForm::moment_warning(const char* corner) {
     if ((p != kInternal && p != kEdge) || !moments_radio->isChecked()) return true;
     const std::string text = std::string("Please be aware by switching to an ") + corner +
                              " corner condition\n\r- moment values are not required and will be removed.";
-    return messages_.question("Warning", text, MessageSink::Buttons::OkCancel) == MessageSink::Answer::Yes;
+    return messages_.question("Warning", text, MessageSink::Buttons::OkCancel, MessageIcon::Warning) ==
+           MessageSink::Answer::Yes;
 }
 
 void MainForm::set_position(int position, QToolButton* button) {

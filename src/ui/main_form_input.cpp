@@ -208,7 +208,7 @@ void MainForm::bar_diameter_changed(int layer) {
     }
     if (record.second_set_used) {
         if (messages_.question("Steel area modification", "Previous steel area characteristics will be removed.",
-                               MessageSink::Buttons::OkCancel) != MessageSink::Answer::Yes) {
+                               MessageSink::Buttons::OkCancel, MessageIcon::Warning) != MessageSink::Answer::Yes) {
             const QSignalBlocker block(list);
             const int i = list->findText(QString::number(record.bar_diameter));
             if (i >= 0) list->setCurrentIndex(i);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
+#include "ui/qt_messages.h"
+#include <QTimer>
+#include <QMessageBox>
 
 #include <QFile>
 #include <QGroupBox>
@@ -169,6 +172,38 @@ TEST(HelpPictures, BottomCoverCopySelectedOnEveryEntry) {
     }
 }
 
+// The window's message boxes carry the icon each message asks for, a
+// question's box too.
+TEST(Messages, BoxesShowTheIconTheyAreGiven) {
+    WindowMessages messages;
+    struct Case {
+        MessageIcon icon;
+        QMessageBox::Icon shown;
+    } cases[] = {{MessageIcon::Question, QMessageBox::Question},
+                 {MessageIcon::Warning, QMessageBox::Warning},
+                 {MessageIcon::None, QMessageBox::NoIcon}};
+    for (const Case& c : cases) {
+        QMessageBox::Icon shown = QMessageBox::Critical;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->icon();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        messages.question("Warning", "text", MessageSink::Buttons::OkCancel, c.icon);
+        EXPECT_EQ(shown, c.shown);
+    }
+    QMessageBox::Icon shown = QMessageBox::Critical;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->icon();
+        box->button(QMessageBox::No)->click();
+    });
+    messages.ask("New calculation", "Are you sure you want to clear all the values ?", false);
+    EXPECT_EQ(shown, QMessageBox::Question);
+}
+
 TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     Window w;
     MainForm& f = *w.form;
@@ -182,6 +217,7 @@ TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     f.internal_corner_button->click();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "Warning");
+    EXPECT_EQ(w.messages.messages[0].icon, MessageIcon::Warning);  // a warning asked with OK and Cancel
     EXPECT_EQ(w.messages.messages[0].text,
               "Please be aware by switching to an internal corner condition\n\r- moment values are not required and "
               "will be removed.");
