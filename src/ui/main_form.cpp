@@ -23,6 +23,7 @@
 #include "design/buffer_file.h"
 #include "design/design.h"
 #include "design/link_conversion.h"
+#include "ui/holes_link.h"
 #include "drawing/layout_paint.h"
 #include "design/flag_guard.h"
 #include "drawing/layout_records.h"
@@ -56,11 +57,14 @@ public:
     void paint_layout() override {
         DesignState& s = form.state();
         form.layout_canvas->clear_canvas();
+        form.layout_box->setTitle(" Layout  ");
         const LayoutGeometry layout =
             draw_layout_picture(form.layout_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
         form.layout_canvas->update();
+        records_pending = false;  // these records are newer than any redraw's
         write_records(s, layout_records(s, layout));
     }
+    void draw_holes_overlay() override { form.findChild<HolesLink*>()->draw_holes_overlay(); }
     void redraw_layout() override {
         DesignState& s = form.state();
         form.layout_canvas->clear_canvas();
@@ -74,8 +78,18 @@ public:
             const FlagGuard recording(s.quiet_mode, false);
             records = layout_records(s, layout);
         }
-        write_records(s, records);
         last_records = std::move(records);
+        // The files follow once the new picture is on the screen: a hand
+        // change then shows at once, however slow the disk, and a run of
+        // them writes the files once.
+        if (!records_pending) {
+            records_pending = true;
+            QTimer::singleShot(0, &form, [this] {
+                if (!records_pending) return;
+                records_pending = false;
+                write_records(form.state(), last_records);
+            });
+        }
     }
     void show_records_view() override {
         form.layout_canvas->clear_canvas();
@@ -85,6 +99,7 @@ public:
     void show_studs_editor() override { form.layout_editing().open_studs_editor(false); }
     MainForm& form;
     LayoutRecords last_records;
+    bool records_pending = false;
 
 private:
     void write_records(const DesignState& s, const LayoutRecords& records) {
@@ -101,6 +116,7 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     hooks_ = std::make_unique<MainWindowHooks>(*this, messages_);
     build_form();
     connect_handlers();
+    new HolesLink(*this, messages_);
     layout_editing_ = new LayoutEditingControls(*this);
     main_timer = new QTimer(this);
     main_timer->setObjectName("Timer1");
@@ -271,6 +287,7 @@ void MainForm::withdraw_result() {
     mark_changed();
     show_calculation_panels(state_, false, snapshot(), settings());
     show_results();
+    draw_input_preview();
 }
 
 void MainForm::render_status_panel() { status_box->show_box(state_.status); }
