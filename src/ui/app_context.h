@@ -11,6 +11,7 @@
 namespace mavrel::ui {
 
 class FileChooser;
+class Desktop;
 
 // What the windows share for the program's run: the folders, the settings
 // from the defaults file and the start-up log.
@@ -33,6 +34,7 @@ struct AppContext {
     QStringList startup_log;   // the splash window's lines
     bool silent = false;       // a "-fes" run: no window is ever shown
     FileChooser* file_chooser = nullptr;  // every file choice of the windows
+    Desktop* desktop = nullptr;  // opens folders in the file manager; the system's when not set
     // Re-reads the defaults file into the settings (before each calculation).
     std::function<void()> reload_settings;
     // Shows the save-calculation window.

@@ -45,6 +45,7 @@ struct ProjectStrings {
 files::ProjectStrings to_files(const ProjectStrings& p);
 
 class LayoutImage;
+class LayoutEditingControls;
 class RcCalculator;
 class ResultsGrid;
 class AreaGrid;
@@ -64,7 +65,11 @@ public:
 
     // The one open calculation.
     DesignState& state() { return state_; }
+    WindowHooks& window_hooks() { return *hooks_; }
     const Settings& settings() const;
+    MessageSink& messages() { return messages_; }
+    // The layout panels, the Voids page's reductions, the studs editor and the worst-case window.
+    LayoutEditingControls& layout_editing() { return *layout_editing_; }
 
     // The fields as the design reads them.
     MainInputs snapshot() const;
@@ -130,6 +135,24 @@ public:
     // The report as the settings window asks for it, then the ".prn" copy and the DXF.
     void print_report(const report::PrintRequest& request);
     report::ResultsPrintSetup* print_setup() { return print_setup_; }
+
+    // --- DXF drawings and the input preview (main_form_dxf.cpp) ---------------
+    // "Create dxf file": the layout with its title block into the job's DXF
+    // folder below the projects folder, then the ".prn" copy. Silent (after a
+    // print): no success and no missing-reference message. The file
+    // written, empty when none was.
+    QString create_dxf_file(bool silent);
+    // "Go to dxf folder": the job's DXF folder in the file manager.
+    void go_to_dxf_folder();
+    // The Voids page's "Create dxf": the typed support, its slab edges and
+    // seven perimeters into a file the user chooses.
+    void create_generic_dxf();
+    // The studs editor's "Create dxf": the layout without its title block
+    // into a file the user chooses.
+    void create_studs_editor_dxf();
+    // The sketch of the typed support and its slab edges on the layout image.
+    void draw_input_preview();
+
     // "-fes"/"-fen": the batch input through the support buttons and the
     // calculate command, then the silent save. The run's exit code.
     int run_batch_file(const QString& batch_file, MessageSink& messages);
@@ -228,7 +251,7 @@ public:
     QLineEdit *first_stud_spacing_edit = nullptr, *subsequent_stud_spacing_edit = nullptr;
     std::array<QRadioButton*, 7> stud_buttons{};  // RadioButton3 to RadioButton9: 8 to 25 mm
     QLabel* rails_picture = nullptr;
-    std::array<QToolButton*, 8> rail_buttons{};    // SpeedButton6, 7, 13, 14, 8, 12, 15, 16
+    std::array<QToolButton*, 8> rail_buttons{};    // add/remove top, bottom, left, right: SpeedButton6, 7, 8, 12, 16, 15, 13, 14
     std::array<QToolButton*, 4> corner_buttons{};  // SpeedButton25 to SpeedButton28
     std::array<QToolButton*, 7> view_buttons{};    // zoom in, zoom out, left, right, up, down, reset
     AreaGrid* area_grid = nullptr;
@@ -259,6 +282,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ending_ = false;  // the program is ending: no more questions
     void build_form();
     void build_menus();
     void build_left_strip(QWidget* parent);
@@ -325,6 +349,7 @@ private:
     QButtonGroup* corner_group_ = nullptr;    // ids: corner_buttons' indices
     std::vector<QWidget*> help_fields_;
     std::unique_ptr<RcCalculator> rc_calculator_;
+    LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
     report::ResultsPrintSetup* print_setup_ = nullptr;  // made at the first print command
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;

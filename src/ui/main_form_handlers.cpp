@@ -65,17 +65,14 @@ void MainForm::connect_handlers() {
     connect(save_action, &QAction::triggered, this, not_yet("The save window"));
     connect(search_action, &QAction::triggered, this, not_yet("The project search"));
     connect(default_values_action, &QAction::triggered, this, not_yet("The default values window"));
-    connect(minimum_layout_action, &QAction::triggered, this, not_yet("The minimum layout"));
-    connect(dxf_folder_action, &QAction::triggered, this, not_yet("The DXF folder"));
-    connect(worst_case_action, &QAction::triggered, this, not_yet("The worst case window"));
-    connect(holes_action, &QAction::triggered, this, not_yet("The holes window"));
-    connect(records_action, &QAction::triggered, this, not_yet("The records view"));
+    connect(dxf_folder_action, &QAction::triggered, this, &MainForm::go_to_dxf_folder);
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
     });
     connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
-    connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
+    connect(create_dxf_action, &QAction::triggered, this, [this] { create_dxf_file(false); });
+    connect(generic_dxf_button, &QToolButton::clicked, this, &MainForm::create_generic_dxf);
 
     connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
     connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);
