@@ -66,7 +66,6 @@ void MainForm::connect_handlers() {
     connect(search_action, &QAction::triggered, this, not_yet("The project search"));
     connect(default_values_action, &QAction::triggered, this, not_yet("The default values window"));
     connect(dxf_folder_action, &QAction::triggered, this, &MainForm::go_to_dxf_folder);
-    connect(holes_action, &QAction::triggered, this, not_yet("The holes window"));
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
