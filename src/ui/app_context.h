@@ -34,6 +34,9 @@ struct AppContext {
     std::function<void()> reload_settings;
     // Shows the save-calculation window.
     std::function<void()> show_save_window;
+    // Fetches the maker's numbered message and shows it once (after the
+    // disclaimer); empty in a batch run or when no server is set.
+    std::function<void()> fetch_server_message;
     // Appends a line to the start-up log (adds "...").
     std::function<void(const QString&)> log;
     // The first tick of the main timer: connectivity, disclaimer.

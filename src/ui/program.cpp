@@ -10,7 +10,9 @@
 #include "files/data_folder.h"
 #include "main_form.h"
 #include "design/messages.h"
+#include "files/server_message.h"
 #include "qt_messages.h"
+#include "server_message_download.h"
 #include "splash_screen.h"
 
 namespace mavrel::ui {
@@ -130,6 +132,14 @@ void Program::form_create() {
         messages().show("Not available", "The save window is not available yet in this version of the program.",
                         MessageIcon::Information);
     };
+    if (!app_.silent) {
+        const QString server = files::server_address(app_.data_folder, app_.program_folder);
+        if (!server.isEmpty())
+            app_.fetch_server_message = [this, server] {
+                if (!download_) download_ = std::make_unique<HttpsDownload>();
+                fetch_server_message(*download_, server, app_.data_folder, messages());
+            };
+    }
     log("Form1 created");
 }
 

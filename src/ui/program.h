@@ -14,6 +14,7 @@ namespace mavrel::ui {
 
 class MainForm;
 class SplashScreen;
+class TextDownload;
 class WindowMessages;
 
 // The program's run: the start-up steps with their log, the windows, and a
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<StderrMessages> batch_messages_;
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<MainForm> main_;
+    std::unique_ptr<TextDownload> download_;
     MessageSink* external_messages_ = nullptr;
     int exit_code_ = 0;
 };

@@ -20,6 +20,8 @@ QMessageBox::Icon qt_icon(MessageIcon icon) {
 void WindowMessages::show(const std::string& caption, const std::string& text, MessageIcon icon) {
     QMessageBox box(qt_icon(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
                     owner_);
+    // Texts from files and the server are never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -29,6 +31,7 @@ MessageSink::Answer WindowMessages::question(const std::string& caption, const s
     if (kind == Buttons::OkCancel) buttons = QMessageBox::Ok | QMessageBox::Cancel;
     QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text), buttons,
                     owner_);
+    box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes || answer == QMessageBox::Ok) return Answer::Yes;
     if (answer == QMessageBox::No) return Answer::No;
