@@ -10,6 +10,8 @@
 
 namespace mavrel::ui {
 
+class FileChoices;
+
 // What the windows share for the program's run: the folders, the settings
 // from the defaults file and the start-up log.
 struct AppContext {
@@ -34,6 +36,8 @@ struct AppContext {
     std::function<void()> reload_settings;
     // Shows the save-calculation window.
     std::function<void()> show_save_window;
+    // The user's choices of files and folders (a scripted double in tests).
+    FileChoices* file_choices = nullptr;
     // Fetches the maker's numbered message and shows it once (after the
     // disclaimer); empty in a batch run or when no server is set.
     std::function<void()> fetch_server_message;

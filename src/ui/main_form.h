@@ -11,6 +11,7 @@
 #include "design/messages.h"
 #include "design/settings.h"
 #include "design/state.h"
+#include "files/project.h"
 #include "ui/window_hooks.h"
 
 class QAction;
@@ -33,9 +34,7 @@ class QTreeWidget;
 namespace mavrel::ui {
 
 // The seven project strings of the open calculation.
-struct ProjectStrings {
-    std::string project_reference, project_name, project_name_2, column_reference, revision, building, floor;
-};
+using ProjectStrings = files::ProjectStrings;
 
 class LayoutImage;
 class RcCalculator;
@@ -110,6 +109,8 @@ public:
     void moments_allow(bool allow);
     void help_images();
     void update_project_info_field();
+    // The size captions of a wall by the mode and the wall-return option.
+    void wall_captions();
 
     // --- calculation files (main_form_files.cpp) ------------------------------
     // Opens a calculation file: source 0 (project tree) and 1 (open dialog)
@@ -284,7 +285,6 @@ private:
     void select_shape_button(QToolButton* chosen);
     void select_position_button(QToolButton* chosen);
     bool width_only_wall() const;
-    void wall_captions();
     void column_shape_handler(int shape, QToolButton* button);
     void fill_load_factors(int position);
     bool moment_warning(const char* corner);

@@ -55,23 +55,16 @@ void MainForm::connect_handlers() {
     connect(New1, &QAction::triggered, this, &MainForm::New1Click);
     connect(SpeedButton23, &QToolButton::clicked, this, &MainForm::New1Click);
     connect(Exit1, &QAction::triggered, this, &MainForm::Exit1Click);
-    // Commands whose windows come with later versions say so.
+    // Commands whose windows come with later versions say so (the filing
+    // commands are connected by the project windows).
     const auto not_yet = [this](const char* what) {
         return [this, what] {
             messages_.show("Not available", std::string(what) + " is not available yet in this version of the program.",
                            MessageIcon::Information);
         };
     };
-    connect(Open1, &QAction::triggered, this, not_yet("Opening a calculation"));
-    connect(SpeedButton1, &QToolButton::clicked, this, not_yet("Opening a calculation"));
-    connect(Save1, &QAction::triggered, this, not_yet("The save window"));
-    connect(SpeedButton19, &QToolButton::clicked, this, not_yet("The save window"));
-    connect(Search1, &QAction::triggered, this, not_yet("The project search"));
-    connect(SpeedButton24, &QToolButton::clicked, this, not_yet("The project search"));
-    connect(Deafaultvalues1, &QAction::triggered, this, not_yet("The default values window"));
     connect(Minimumlayout1, &QAction::triggered, this, not_yet("The minimum layout"));
     connect(SpeedButton32, &QToolButton::clicked, this, not_yet("The minimum layout"));
-    connect(Gotodxffolder1, &QAction::triggered, this, not_yet("The DXF folder"));
     connect(Help2, &QAction::triggered, this, not_yet("The manual"));
     connect(SpeedButton20, &QToolButton::clicked, this, not_yet("The manual"));
     connect(About1, &QAction::triggered, this, not_yet("The about window"));

@@ -6,11 +6,15 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "files/data_folder.h"
 #include "main_form.h"
 #include "design/messages.h"
+#include "file_choices.h"
 #include "files/server_message.h"
+#include "project_tree_page.h"
+#include "project_windows.h"
 #include "qt_messages.h"
 #include "server_message_download.h"
 #include "splash_screen.h"
@@ -80,6 +84,8 @@ void Program::form_create() {
 
     main_ = std::make_unique<MainForm>(app_, messages());
     window_messages_->set_owner(main_.get());
+    file_choices_ = std::make_unique<DialogFileChoices>(main_.get());
+    app_.file_choices = file_choices_.get();
     log("Hide form in silent mode");
     if (app_.silent) {
         main_->resize(1, 1);
@@ -103,9 +109,12 @@ void Program::form_create() {
     log("Assigning dbase.inf file");
     log("Checking projects folder path");
     app_.access_codes = files::load_access_codes({app_.data_folder, app_.program_folder});
-    read_defaults_file(true);
-    app_.reload_settings = [this] { read_defaults_file(false); };
+    read_defaults_file(app_, messages(), true);
+    app_.reload_settings = [this] { read_defaults_file(app_, messages(), false); };
     log("Show directories");
+    project_windows_ = new ProjectWindows(*main_, app_, messages());
+    project_windows_->tree_page().rebuild_project_tree();
+    main_->TreeView1->setCurrentItem(nullptr);
     log("Setting form1 colors");
     main_->state().layout_from_file = false;
     main_->startup();
@@ -122,16 +131,14 @@ void Program::form_create() {
     main_->Pagecontrol1->setTabVisible(4, true);
     main_->Pagecontrol1->setCurrentIndex(0);
     log("Check permisions");
-    main_->setWindowTitle(app_.settings.master_copy_mode ? QStringLiteral("Corvane® Design Program - MASTER COPY")
-                                                          : QStringLiteral("Corvane® Design Program"));
+    // The caption follows the access code (set with the project windows).
     log("Check for parameters");
     main_->command_line = arguments_;
     main_->has_command_line = arguments_.size() > 1 && !arguments_[1].isEmpty();
     app_.command_line_run = [this](const QStringList& args) { run_command_line(args); };
-    app_.show_save_window = [this] {
-        messages().show("Not available", "The save window is not available yet in this version of the program.",
-                        MessageIcon::Information);
-    };
+    if (!app_.silent)
+        // Until the disclaimer asks for it after its "Continue".
+        app_.first_tick = [this] { project_windows_->prompt_for_projects_folder(); };
     if (!app_.silent) {
         const QString server = files::server_address(app_.data_folder, app_.program_folder);
         if (!server.isEmpty())
@@ -141,26 +148,6 @@ void Program::form_create() {
             };
     }
     log("Form1 created");
-}
-
-void Program::read_defaults_file(bool startup) {
-    const files::DefaultsRead read = files::read_defaults(app_.data_folder);
-    if (!read.problem.empty()) {
-        // Later reads keep the values in use; the first starts from the built-in ones.
-        if (!startup) return;
-        messages().show("I/O Error", read.problem, MessageIcon::Warning);
-    }
-    app_.defaults = read.values;
-    std::string fyv_problem;
-    files::apply_defaults(read.values, app_.settings, &fyv_problem);
-    if (startup && !fyv_problem.empty()) messages().show("Warning", fyv_problem, MessageIcon::Warning);
-    app_.access_role = app_.access_codes.role_of(read.values.access_code);
-    files::apply_access_role(app_.access_role, app_.settings);
-    if (!startup) return;
-    const files::ProjectsRoot root = files::prepare_projects_root(read.values.projects_folder);
-    app_.projects_state = root.state;
-    app_.projects_folder = root.state == files::ProjectsRoot::State::NotDefined ? QString() : root.folder;
-    app_.projects_root = root.calcs;
 }
 
 void Program::run_command_line(const QStringList& args) {

@@ -15,6 +15,8 @@ namespace mavrel::ui {
 class MainForm;
 class SplashScreen;
 class TextDownload;
+class DialogFileChoices;
+class ProjectWindows;
 class WindowMessages;
 
 // The program's run: the start-up steps with their log, the windows, and a
@@ -33,12 +35,11 @@ public:
     MessageSink& messages();
     int exit_code() const { return exit_code_; }
     bool silent() const { return app_.silent; }
+    // The defaults, save and search windows and the project tree.
+    ProjectWindows& project_windows() { return *project_windows_; }
 
 private:
     void form_create();
-    // Reads "defaults.cfg" into the settings; at start-up (`startup`) also
-    // the projects folder, and a file that cannot be read is reported.
-    void read_defaults_file(bool startup);
     void run_command_line(const QStringList& args);
 
     QStringList arguments_;
@@ -48,6 +49,8 @@ private:
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<MainForm> main_;
     std::unique_ptr<TextDownload> download_;
+    std::unique_ptr<DialogFileChoices> file_choices_;
+    ProjectWindows* project_windows_ = nullptr;  // owned by the main window
     MessageSink* external_messages_ = nullptr;
     int exit_code_ = 0;
 };

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include "files/defaults_file.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +17,14 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     qunsetenv("XDG_DOCUMENTS_DIR");
     QApplication app(argc, argv);
+    // A user who has chosen a projects folder; tests of a fresh account
+    // rewrite the file.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Mavrel software data";
+    QDir().mkpath(data);
+    QDir().mkpath(home.path() + "/Projects");
+    mavrel::files::Defaults defaults;
+    defaults.projects_folder = (home.path() + "/Projects").toStdString();
+    if (!mavrel::files::write_defaults(data, defaults).empty()) return 2;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
