@@ -47,7 +47,7 @@ ProjectSearchWindow::ProjectSearchWindow(QString index_file, MessageSink& messag
     results_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    results_grid->setMinimumSize(80 + 215 + 215 + 4, 240);
+    results_grid->setMinimumSize(80 + 215 + 215 + 24, 240);
 
     connect(phrase_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
         search_button->setEnabled(!text.isEmpty() && text != " ");
