@@ -24,7 +24,7 @@ struct DesignInputs {
 };
 
 // Both reduction boxes of the Voids page, either ticked.
-inline bool reductions_on(const MainInputs& in) { return in.CheckBox3 || in.CheckBox10; }
+inline bool reductions_on(const MainInputs& in) { return in.reduce_by_length || in.reduce_by_percentage; }
 
 // Slab depth, covers and bar diameters into the state; d, d1, d2.
 void read_slab_depths(DesignState& s, const MainInputs& in);

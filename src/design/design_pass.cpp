@@ -11,11 +11,11 @@ namespace {
 
 // The values the input handlers keep in step with their fields.
 void take_handler_values(DesignState& s, const MainInputs& f) {
-    if (f.CheckBox9) {
-        if (auto v = parse_number(f.Edit51)) s.pt_effect = *v;
+    if (f.use_pt_effect) {
+        if (auto v = parse_number(f.pt_effect)) s.pt_effect = *v;
     }
-    if (f.CheckBox4) {
-        if (auto v = parse_number(f.Edit45)) s.load_reduction_intensity = *v;
+    if (f.use_load_reduction) {
+        if (auto v = parse_number(f.reduction_load)) s.load_reduction_intensity = *v;
     }
 }
 
@@ -23,18 +23,18 @@ void read_support_sizes(DesignState& s, const DesignInputs& in) {
     const MainInputs& f = in.form;
     const bool limited = in.settings.limit_wall_return;
     if (s.column_position >= kWallEnd) {
-        s.column_size_y = field_whole(limited ? f.Edit27 : f.Edit28, limited ? "Wall width:" : "b");
+        s.column_size_y = field_whole(limited ? f.size_a : f.size_b, limited ? "Wall width:" : "b");
         read_slab_depths(s, f);
         s.column_size_x = limited ? std::min(static_cast<int>(std::trunc(1.5 * s.effective_depth)), 2 * s.column_size_y)
-                                  : field_whole(f.Edit27, "a");
-        s.edge_distance_x = s.column_position == kWallEdge ? field_whole(f.Edit39, "c") : 0;
+                                  : field_whole(f.size_a, "a");
+        s.edge_distance_x = s.column_position == kWallEdge ? field_whole(f.edge_distance_c, "c") : 0;
         s.edge_distance_y = 0;
     } else {
-        s.column_size_x = field_whole(f.Edit27, "a");
-        s.column_size_y = s.column_shape == kRectangular ? field_whole(f.Edit28, "b") : 0;
-        s.edge_distance_x = s.column_position != kInternal ? field_whole(f.Edit39, "c") : 0;
+        s.column_size_x = field_whole(f.size_a, "a");
+        s.column_size_y = s.column_shape == kRectangular ? field_whole(f.size_b, "b") : 0;
+        s.edge_distance_x = s.column_position != kInternal ? field_whole(f.edge_distance_c, "c") : 0;
         s.edge_distance_y =
-            (s.column_position != kInternal && s.column_position != kEdge) ? field_whole(f.Edit40, "d") : 0;
+            (s.column_position != kInternal && s.column_position != kEdge) ? field_whole(f.edge_distance_d, "d") : 0;
     }
     s.perimeter_asv.fill(0);
     s.required_area.fill(0);
@@ -59,7 +59,7 @@ bool run_design_pass(DesignState& s, const DesignInputs& in) {
         read_perimeter_reductions(s, in);
         read_slab_depths(s, in.form);
         calculate_punching_shear(s, in);
-        if (in.form.CheckBox4) calculate_perimeter_lengths(s);
+        if (in.form.use_load_reduction) calculate_perimeter_lengths(s);
         at_perimeters = true;
         for (int n = 1; n <= 8; ++n) {
             calculate_perimeter_steel(s, in, n);

@@ -13,8 +13,8 @@ namespace mavrel {
 void calculate_effective_shear(DesignState& s, const DesignInputs& in) {
     const MainInputs& f = in.form;
     CalcLines& lines = s.lines;
-    s.moment_x = std::fabs(field_number_or_zero(f.Edit43, "Mx"));
-    s.moment_y = std::fabs(field_number_or_zero(f.Edit44, "My"));
+    s.moment_x = std::fabs(field_number_or_zero(f.moment_x, "Mx"));
+    s.moment_y = std::fabs(field_number_or_zero(f.moment_y, "My"));
     const bool has_mx = s.moment_x != 0, has_my = s.moment_y != 0;
     if (!has_mx && !has_my)
         throw DesignFault("Both moments are zero.\nEnter Mx or My, or choose \"Load factor\".");
@@ -37,7 +37,7 @@ void calculate_effective_shear(DesignState& s, const DesignInputs& in) {
     const std::string a = fmt_int(s.column_size_x);
     const std::string side_a = fmt_int(internal && s.column_shape == kRectangular ? s.column_size_y : s.column_size_x);
     const std::string two_d = " + ( 2 x 1.5 x " + fmt1(d) + " )";
-    if (internal && s.column_shape != kRectangular && !f.CheckBox3) {
+    if (internal && s.column_shape != kRectangular && !f.reduce_by_length) {
         lines.write_calc_line("X = " + a + two_d, fmt0(xx) + " mm");
     } else {
         const RowKind kind = reduced ? RowKind::Reduced : RowKind::Ordinary;

@@ -4,15 +4,15 @@ namespace mavrel {
 
 namespace {
 using Field = std::string MainInputs::*;
-constexpr std::array<Field, 9> kReductions = {&MainInputs::Edit32, &MainInputs::Edit35, &MainInputs::Edit38,
-                                              &MainInputs::Edit46, &MainInputs::Edit47, &MainInputs::Edit48,
-                                              &MainInputs::Edit49, &MainInputs::Edit50, &MainInputs::Edit1};
+constexpr std::array<Field, 9> kReductions = {&MainInputs::reduction_0, &MainInputs::reduction_1, &MainInputs::reduction_2,
+                                              &MainInputs::reduction_3, &MainInputs::reduction_4, &MainInputs::reduction_5,
+                                              &MainInputs::reduction_6, &MainInputs::reduction_7, &MainInputs::reduction_8};
 constexpr std::array<Field, 24> kLinks = {
-    &MainInputs::Edit2,  &MainInputs::Edit3,  &MainInputs::Edit4,  &MainInputs::Edit5,  &MainInputs::Edit6,
-    &MainInputs::Edit7,  &MainInputs::Edit8,  &MainInputs::Edit9,  &MainInputs::Edit10, &MainInputs::Edit11,
-    &MainInputs::Edit12, &MainInputs::Edit13, &MainInputs::Edit14, &MainInputs::Edit15, &MainInputs::Edit16,
-    &MainInputs::Edit17, &MainInputs::Edit18, &MainInputs::Edit19, &MainInputs::Edit20, &MainInputs::Edit21,
-    &MainInputs::Edit22, &MainInputs::Edit23, &MainInputs::Edit24, &MainInputs::Edit25};
+    &MainInputs::half_d_diameter,  &MainInputs::half_d_links,  &MainInputs::half_d_area,  &MainInputs::u1_diameter,  &MainInputs::u1_links,
+    &MainInputs::u1_area,  &MainInputs::u2_diameter,  &MainInputs::u2_links,  &MainInputs::u2_area, &MainInputs::u3_diameter,
+    &MainInputs::u3_links, &MainInputs::u3_area, &MainInputs::u4_diameter, &MainInputs::u4_links, &MainInputs::u4_area,
+    &MainInputs::u5_diameter, &MainInputs::u5_links, &MainInputs::u5_area, &MainInputs::u6_diameter, &MainInputs::u6_links,
+    &MainInputs::u6_area, &MainInputs::u7_diameter, &MainInputs::u7_links, &MainInputs::u7_area};
 }  // namespace
 
 const std::string& MainInputs::reduction_field(int i) const { return this->*kReductions[static_cast<std::size_t>(i)]; }

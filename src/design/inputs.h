@@ -8,76 +8,79 @@ namespace mavrel {
 
 // A snapshot of the main window's inputs as the design reads them: field
 // texts (UTF-8, as typed), the text shown in each list and each tick. The
-// members carry the names of the window's controls so that every rule can be
-// traced to the control it reads. The window fills it; tests and batch runs
-// fill it directly.
+// window fills it; tests and batch runs fill it directly.
 struct MainInputs {
-    // Mode: "Design" (RadioButton2) or "Link conversion" (RadioButton1).
-    bool RadioButton1 = false;
-    bool RadioButton2 = true;
+    // Mode: "Design" or "Link conversion".
+    bool link_conversion_mode = false;
+    bool design_mode = true;
 
     // General page: support sizes and edge distances (mm, whole numbers).
-    std::string Edit27;  // a (column size, diameter, wall size or width)
-    std::string Edit28;  // b
-    std::string Edit39;  // c, edge distance
-    std::string Edit40;  // d, second edge distance
-    bool Edit28_visible = false;
-    bool Edit39_visible = false;
-    bool Edit40_visible = false;
+    std::string size_a;           // column size, diameter, wall size or width
+    std::string size_b;
+    std::string edge_distance_c;
+    std::string edge_distance_d;  // the second edge distance
+    bool size_b_visible = false;
+    bool edge_distance_c_visible = false;
+    bool edge_distance_d_visible = false;
 
-    // Slab and reinforcement.
-    std::string Edit29;              // slab depth h
-    std::string Edit30;              // top cover Ct
-    std::string Edit31;              // bottom cover Cb
-    std::string ComboBox2 = "30";    // fcu
-    std::string ComboBox3 = "12";    // T1 bar diameter
-    std::string ComboBox4 = "12";    // T2 bar diameter
-    std::string Edit33;              // T1 bar spacing
-    std::string Edit34;              // T1 area, mm² per m
-    std::string Edit36;              // T2 bar spacing
-    std::string Edit37;              // T2 area, mm² per m
-    bool CheckBox7 = false;          // "Direct reinforcement area input"
+    // Slab and reinforcement (mm; areas in mm² per m).
+    std::string slab_depth;    // h
+    std::string top_cover;     // Ct
+    std::string bottom_cover;  // Cb
+    std::string fcu = "30";
+    std::string t1_diameter = "12";
+    std::string t2_diameter = "12";
+    std::string t1_spacing;
+    std::string t1_area;
+    std::string t2_spacing;
+    std::string t2_area;
+    bool direct_area_input = false;  // "Direct reinforcement area input"
 
     // Design input page: the load.
-    std::string Edit26;              // shear load V, kN
-    bool RadioButton10 = true;       // "Vt"
-    bool RadioButton11 = false;      // "Veff"
-    bool RadioButton12 = true;       // "Load factor"
-    bool RadioButton13 = false;      // "Moments (if required):"
-    std::string ComboBox1 = "1.15";  // load factor as shown
-    bool ComboBox1_visible = true;
-    std::string Edit43;              // Mx, kNm
-    std::string Edit44;              // My, kNm
-    bool Edit43_visible = true;
-    bool Edit44_visible = true;
-    bool CheckBox4 = false;          // "Load reduction"
-    std::string Edit45;              // its load, kN/m²
-    bool CheckBox9 = false;          // "PT effect"
-    std::string Edit51;              // its value, N/mm²
-    bool CheckBox1 = false;          // "Use forced spacings"
-    std::string Edit41;              // "First stud"
-    std::string Edit42;              // "Subsequent studs"
-    bool CheckBox2 = false;          // "Auto" stud diameter
-    bool CheckBox11 = true;          // "Turn off rail too close limitation"
+    std::string shear_load;  // V, kN
+    bool load_is_vt = true;
+    bool load_is_veff = false;
+    bool use_load_factor = true;
+    bool use_moments = false;          // "Moments (if required):"
+    std::string load_factor = "1.15";  // as shown
+    bool load_factor_visible = true;
+    std::string moment_x;  // Mx, kNm
+    std::string moment_y;  // My, kNm
+    bool moment_x_visible = true;
+    bool moment_y_visible = true;
+    bool use_load_reduction = false;
+    std::string reduction_load;  // kN/m²
+    bool use_pt_effect = false;
+    std::string pt_effect;  // N/mm²
+    bool use_forced_spacings = false;
+    std::string first_stud_spacing;
+    std::string subsequent_stud_spacing;
+    bool auto_stud_diameter = false;
+    bool rail_too_close_limit_off = true;  // "Turn off rail too close limitation"
 
     // Voids page: perimeter reductions.
-    bool CheckBox3 = false;          // "By perimeter length"
-    bool CheckBox10 = false;         // "By percentage"
-    std::string Edit69;              // the percentage
-    std::string Edit32, Edit35, Edit38, Edit46, Edit47, Edit48, Edit49, Edit50, Edit1;  // rows 0 to 8
-    std::string Edit52;              // Xx reduction (master copy)
-    std::string Edit53;              // Xy reduction (master copy)
-    bool CheckBox8 = false;          // the voids-grid Apply switch
-    // The voids table SortGrid1: rows 1 to 8, columns 1 to 4 (e, f, g, h in mm).
-    std::array<std::array<std::string, 4>, 8> SortGrid1{};
+    bool reduce_by_length = false;      // "By perimeter length"
+    bool reduce_by_percentage = false;  // "By percentage"
+    std::string reduction_percentage;
+    // The reductions of perimeters 0 (the column face) to 8, mm.
+    std::string reduction_0, reduction_1, reduction_2, reduction_3, reduction_4, reduction_5, reduction_6,
+        reduction_7, reduction_8;
+    std::string x_reduction;  // Xx reduction (master copy)
+    std::string y_reduction;  // Xy reduction (master copy)
+    bool voids_apply = false;  // the voids table's Apply switch
+    // The voids table: rows 1 to 8, columns 1 to 4 (e, f, g, h in mm).
+    std::array<std::array<std::string, 4>, 8> voids{};
 
-    // Link conversion page: rows 0.5d, U1 to U7 of diameter, links and area.
-    std::string Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13;
-    std::string Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25;
-    bool CheckBox5 = true;           // "Use same link diameters"
-    bool CheckBox6 = false;          // "Input link area"
+    // Link conversion page: the rows 0.5d and U1 to U7 of diameter, number of links and area.
+    std::string half_d_diameter, half_d_links, half_d_area;
+    std::string u1_diameter, u1_links, u1_area, u2_diameter, u2_links, u2_area, u3_diameter, u3_links, u3_area;
+    std::string u4_diameter, u4_links, u4_area, u5_diameter, u5_links, u5_area, u6_diameter, u6_links, u6_area;
+    std::string u7_diameter, u7_links, u7_area;
+    bool same_link_diameters = true;  // "Use same link diameters"
+    bool link_area_input = false;     // "Input link area"
 
-    // Fields whose font is red: a bad entry that blocks the calculate command.
+    // Fields whose font is red, by member name ("slab_depth"): a bad entry
+    // that blocks the calculate command.
     std::set<std::string> red;
     bool is_red(const char* field) const { return red.count(field) != 0; }
 

@@ -56,7 +56,7 @@ int take_additions(DesignState& s, const SideRails& rails, int added) {
 int add_solver_rails_for_area(DesignState& s, const DesignInputs& in) {
     int added = 0;
     compute_rail_spacings(s);
-    if (in.form.CheckBox2) {
+    if (in.form.auto_stud_diameter) {
         SideRails rails = rails_of(s);
         const RailSpacings spacings = rail_spacings_for(s, rails);
         added += take_additions(s, rails, add_rails_for_spacing(s, rails, spacings));
@@ -511,7 +511,7 @@ LayoutOutcome solve_rail_layout(DesignState& s, const DesignInputs& in, MessageS
         if (const int index = stud_diameter_index(max_diameter); index != 0)
             s.diameter_index = static_cast<std::uint8_t>(index);
     }
-    const bool too_close_allowed = settings.master_copy_mode && in.form.CheckBox11;
+    const bool too_close_allowed = settings.master_copy_mode && in.form.rail_too_close_limit_off;
     bool master_note_shown = false;
 
     for (;;) {
@@ -670,7 +670,7 @@ bool spacings_within_limit(const DesignState& s) {
 }
 
 bool can_remove_rail(const DesignState& s, Side side, const MainInputs& form) {
-    if (!form.CheckBox2) return true;
+    if (!form.auto_stud_diameter) return true;
     SideRails rails = rails_of(s);
     const int pos = s.column_position;
     const double limit = 1.5 * s.effective_depth;

@@ -25,22 +25,22 @@ std::optional<double> row_area(const MainInputs& in, int k) {
 
 void follow_u1_area(DesignState& s, MainInputs& in) {
     double u1 = 0;
-    if (!in.Edit7.empty()) {
-        if (auto v = parse_number(in.Edit7)) u1 = *v;
+    if (!in.u1_area.empty()) {
+        if (auto v = parse_number(in.u1_area)) u1 = *v;
     }
     s.required_area[0] = 0.4 * u1;
-    in.Edit4 = fmt2(s.required_area[0]);
+    in.half_d_area = fmt2(s.required_area[0]);
 }
 
 void calculate_link_area(DesignState& s, MainInputs& in) {
-    const bool typed = in.CheckBox6;
+    const bool typed = in.link_area_input;
     if (auto a0 = row_area(in, 0)) {
         if (!typed) {
             s.required_area[0] = *a0;
-            in.Edit4 = fmt2(*a0);
+            in.half_d_area = fmt2(*a0);
         }
     } else if (!typed) {
-        in.Edit4.clear();
+        in.half_d_area.clear();
     }
     for (int k = 1; k <= 7; ++k) {
         const auto here = row_area(in, k);
@@ -50,10 +50,10 @@ void calculate_link_area(DesignState& s, MainInputs& in) {
                 s.required_area[static_cast<std::size_t>(k)] = *here + *inside;
                 in.link_area(k) = fmt2(*here);
             }
-            if (in.CheckBox5) in.link_diameter(k) = in.Edit2;
+            if (in.same_link_diameters) in.link_diameter(k) = in.half_d_diameter;
         } else {
             if (!typed) in.link_area(k).clear();
-            if (in.CheckBox5) in.link_diameter(k).clear();
+            if (in.same_link_diameters) in.link_diameter(k).clear();
         }
     }
     if (!typed) return;

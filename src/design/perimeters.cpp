@@ -22,10 +22,10 @@ void read_perimeter_reductions(DesignState& s, const DesignInputs& in) {
     s.veff_side_reduction_y.fill(0);
     for (int i = 0; i <= 8; ++i)
         s.length_reduction[static_cast<std::size_t>(i)] = field_number_or_zero(f.reduction_field(i), "Perimeter reductions:");
-    if (!f.CheckBox3 && !f.CheckBox10) s.length_reduction.fill(0);
+    if (!f.reduce_by_length && !f.reduce_by_percentage) s.length_reduction.fill(0);
     if (in.settings.master_copy_mode) {
-        if (!f.Edit52.empty()) s.veff_side_reduction_x[0] = field_number(f.Edit52, "Xx");
-        if (!f.Edit53.empty()) s.veff_side_reduction_y[0] = field_number(f.Edit53, "Xy");
+        if (!f.x_reduction.empty()) s.veff_side_reduction_x[0] = field_number(f.x_reduction, "Xx");
+        if (!f.y_reduction.empty()) s.veff_side_reduction_y[0] = field_number(f.y_reduction, "Xy");
     }
 }
 
@@ -121,7 +121,7 @@ void write_shear_stress(DesignState& s, const DesignInputs& in, int n) {
     const double u = s.perimeter_length[static_cast<std::size_t>(n)];
     const double veff = s.effective_shear;
     CalcLines& lines = s.lines;
-    if (!in.form.CheckBox4) {
+    if (!in.form.use_load_reduction) {
         s.shear_stress = formulas::shear_stress(veff, u, d);
         lines.write_calc_line("v = (" + fmt2(veff) + " x 10 ³) / ( " + fmt1(u) + " x " + fmt1(d) + " )",
                               fmt3(s.shear_stress) + kStressUnit);

@@ -16,11 +16,11 @@ std::string I(int v) { return fmt_int(v); }
 }  // namespace
 
 void read_slab_depths(DesignState& s, const MainInputs& in) {
-    s.slab_depth = field_whole(in.Edit29, "Slab depth (h):");
-    s.top_cover = field_whole(in.Edit30, "Top cover (Ct):");
-    s.bottom_cover = field_whole(in.Edit31, "Bottom cover (Cb):");
-    s.main_bar_diameter = field_whole(in.ComboBox3, "Main reinforcement (T1):");
-    s.secondary_bar_diameter = field_whole(in.ComboBox4, "Secondary reinforcement (T2):");
+    s.slab_depth = field_whole(in.slab_depth, "Slab depth (h):");
+    s.top_cover = field_whole(in.top_cover, "Top cover (Ct):");
+    s.bottom_cover = field_whole(in.bottom_cover, "Bottom cover (Cb):");
+    s.main_bar_diameter = field_whole(in.t1_diameter, "Main reinforcement (T1):");
+    s.secondary_bar_diameter = field_whole(in.t2_diameter, "Secondary reinforcement (T2):");
     s.effective_depth =
         formulas::effective_depth(s.slab_depth, s.top_cover, s.main_bar_diameter, s.secondary_bar_diameter);
     s.effective_depth_1 = formulas::effective_depth_1(s.slab_depth, s.top_cover, s.main_bar_diameter);
@@ -60,9 +60,9 @@ void set_veff_sides(DesignState& s, bool reduced) {
 // Three lines for a wall whose return is limited to min(1.5 d, 2 b).
 void write_wall_return_lines(DesignState& s, const MainInputs& in) {
     CalcLines& lines = s.lines;
-    const double width = field_number(in.Edit27, "Wall width:");
+    const double width = field_number(in.size_a, "Wall width:");
     const double d = s.effective_depth;
-    lines.write_calc_line("2 x wall width = 2 x " + in.Edit27, fmt0(2 * width) + " mm");
+    lines.write_calc_line("2 x wall width = 2 x " + in.size_a, fmt0(2 * width) + " mm");
     lines.write_calc_line("1.5 x d = 1.5 x " + fmt1(d), I(static_cast<int>(std::trunc(1.5 * d))) + " mm");
     lines.write_calc_line(1.5 * d > 2 * width ? "2 x wall width < 1.5 x d    therefore    a ="
                                               : "1.5 x d < 2 x wall width    therefore    a =",
@@ -84,8 +84,8 @@ std::string vc_label(const char* name, double r, double k, int fcu, bool prestre
 // The concrete shear strength vc and vc' (the last steps of the first pass).
 void calculate_concrete_strength(DesignState& s, const MainInputs& in) {
     CalcLines& lines = s.lines;
-    s.main_steel_area = field_number(in.Edit34, "Area of T1");
-    s.secondary_steel_area = field_number(in.Edit37, "Area of T2");
+    s.main_steel_area = field_number(in.t1_area, "Area of T1");
+    s.secondary_steel_area = field_number(in.t2_area, "Area of T2");
     const double d1 = s.effective_depth_1, d2 = s.effective_depth_2;
     if (d1 <= 0 || d2 <= 0)
         throw DesignFault("The depth to the secondary reinforcement is " + fmt1(d2) +
@@ -108,7 +108,7 @@ void calculate_concrete_strength(DesignState& s, const MainInputs& in) {
 
     s.vc = formulas::concrete_shear_stress(s.steel_ratio, s.depth_factor, s.fcu);
     s.vc_prime = formulas::concrete_shear_stress(s.steel_ratio, s.depth_factor_steel, s.fcu);
-    const bool prestress = in.CheckBox9 && s.pt_effect != 0;
+    const bool prestress = in.use_pt_effect && s.pt_effect != 0;
     if (prestress) {
         s.vc += s.pt_effect;
         s.vc_prime += s.pt_effect;
@@ -142,18 +142,18 @@ void calculate_punching_shear(DesignState& s, const DesignInputs& in) {
 
     set_veff_sides(s, reduced);
 
-    s.shear_load = field_number(f.Edit26, "Load");
-    s.load_factor = f.RadioButton12 ? field_number(f.ComboBox1, "Load factor") : 0.0;
-    s.fcu = field_whole(f.ComboBox2, "fcu");
+    s.shear_load = field_number(f.shear_load, "Load");
+    s.load_factor = f.use_load_factor ? field_number(f.load_factor, "Load factor") : 0.0;
+    s.fcu = field_whole(f.fcu, "fcu");
 
-    if (f.RadioButton11) {
+    if (f.load_is_veff) {
         s.effective_shear = s.shear_load;
         lines.write_calc_line("Veff = ", fmt2(s.effective_shear) + " kN");
-    } else if (f.RadioButton13) {
+    } else if (f.use_moments) {
         calculate_effective_shear(s, in);
     } else {
         s.effective_shear = s.shear_load * s.load_factor;
-        lines.write_calc_line("Veff = " + f.ComboBox1 + " x " + fmt0(s.shear_load), fmt2(s.effective_shear) + " kN");
+        lines.write_calc_line("Veff = " + f.load_factor + " x " + fmt0(s.shear_load), fmt2(s.effective_shear) + " kN");
     }
 
     const double r = reduced ? s.length_reduction[0] : 0.0;

@@ -15,7 +15,7 @@ inline constexpr std::array<int, 7> kStudDiameters = {8, 10, 12, 14, 16, 20, 25}
 struct Settings {
     // Allowed stud diameters, boxes "8 mm" to "25 mm" (8 mm off by default).
     std::array<bool, 7> allowed_diameter = {false, true, true, true, true, true, true};
-    bool no_distance_limit_for_cantilevers = false;  // defaults CheckBox9
+    bool no_distance_limit_for_cantilevers = false;  // defaults use_pt_effect
     int fyv = 500;                                   // N/mm², 460 or 500
     StudSurface stud_surface = StudSurface::Smooth;
     bool master_copy_mode = false;

@@ -33,12 +33,12 @@ enum DesignCase : std::uint8_t {
 enum class StatusColour : std::uint8_t { Neutral, Green, Amber, Red };
 
 // What the status box shows: its verdict colour and its text lines
-// (Label68 to Label70 captions, Label71 to Label73 values).
+// (three captions and three values).
 struct StatusBox {
     StatusColour colour = StatusColour::Neutral;
-    bool enabled = false;  // Panel12
-    std::string caption_rails, caption_code, caption_spacing;  // Label68, Label69, Label70
-    std::string line_1, line_2, line_3;                         // Label71, Label72, Label73
+    bool enabled = false;
+    std::string caption_rails, caption_code, caption_spacing;
+    std::string line_1, line_2, line_3;
     int line_1_left = 62, line_2_left = 62, line_3_left = 62;
     int line_1_top = 4, line_2_top = 18;
 };
@@ -46,26 +46,25 @@ struct StatusBox {
 // The result controls of the main window as values: the window paints them,
 // the calculate command and the results display set them.
 struct ResultView {
-    // Result panels: Panel9 force spacing, Panel10 stud, Panel11 add/remove
-    // rails, Panel13 zoom and move (the status box Panel12 is status.enabled).
-    bool panel9 = false, panel10 = false, panel11 = false, panel13 = false;
-    bool bevel_captions_grey = true;
-    // Stud-diameter buttons 8 to 25 mm (RadioButton3 to RadioButton9).
+    // The result panels (the status box is status.enabled).
+    bool forced_spacing_enabled = false, stud_choice_enabled = false, rail_editing_enabled = false, view_moves_enabled = false;
+    bool result_captions_grey = true;
+    // Stud-diameter buttons 8 to 25 mm.
     std::array<bool, 7> stud_button_enabled = {false, true, true, true, true, true, true};
     int checked_stud_diameter = 0;
     // Notes under the area table.
-    std::string spacing_note;  // Label49
+    std::string spacing_note;
     bool spacing_note_red = false;
     bool spacing_note_visible = false;
-    bool studs_modified_note = false;    // Label60
-    bool load_reduction_note = false;    // Label83
-    bool perimeter_reduction_note = false;  // Label42
-    // DXF (SpeedButton17, Createdxffile1), print (SpeedButton18, Print1), save (SpeedButton19, Save1).
+    bool studs_modified_note = false;
+    bool load_reduction_note = false;
+    bool perimeter_reduction_note = false;
+    // The DXF, print and save commands (menu entry and toolbar button alike).
     bool dxf_enabled = false, print_enabled = false, save_enabled = false;
     bool rail_buttons_visible = true;  // all eight add/remove buttons
     bool rail_top_visible = true, rail_left_visible = true;
     std::string add_rails_picture = "AddRails_off";
-    bool help_panel_visible = false;  // Panel8
+    bool help_panel_visible = false;
     bool layout_cleared = true;
 };
 

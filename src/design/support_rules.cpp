@@ -18,17 +18,17 @@ const char* position_word(int position) {
 
 void show_support_fields(MainInputs& m, int shape, int position, bool width_only_wall) {
     if (is_wall(position)) {
-        m.Edit28_visible = !width_only_wall;
-        m.Edit39_visible = position == kWallEdge;
-        m.Edit40_visible = false;
+        m.size_b_visible = !width_only_wall;
+        m.edge_distance_c_visible = position == kWallEdge;
+        m.edge_distance_d_visible = false;
     } else {
-        m.Edit28_visible = shape == kRectangular;
-        m.Edit39_visible = position != kInternal;
-        m.Edit40_visible = position == kInternalCorner || position == kExternalCorner;
+        m.size_b_visible = shape == kRectangular;
+        m.edge_distance_c_visible = position != kInternal;
+        m.edge_distance_d_visible = position == kInternalCorner || position == kExternalCorner;
     }
-    m.ComboBox1_visible = m.RadioButton10;
-    m.Edit43_visible = m.RadioButton10;
-    m.Edit44_visible = m.RadioButton10;
+    m.load_factor_visible = m.load_is_vt;
+    m.moment_x_visible = m.load_is_vt;
+    m.moment_y_visible = m.load_is_vt;
 }
 
 std::vector<std::string> load_factor_items(int position) {

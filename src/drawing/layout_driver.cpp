@@ -27,15 +27,15 @@ int default_stud_spacing(double effective_depth) { return trunc_int(0.75 * effec
 LayoutOutcome prepare_layout(DesignState& s, const DesignInputs& in, MessageSink& messages) {
     const MainInputs& f = in.form;
     const double d = s.effective_depth;
-    const int first = f.CheckBox1 ? field_whole(f.Edit41, "First stud") : default_first_stud_distance(d);
-    const int spacing = f.CheckBox1 ? field_whole(f.Edit42, "Subsequent studs") : default_stud_spacing(d);
+    const int first = f.use_forced_spacings ? field_whole(f.first_stud_spacing, "First stud") : default_first_stud_distance(d);
+    const int spacing = f.use_forced_spacings ? field_whole(f.subsequent_stud_spacing, "Subsequent studs") : default_stud_spacing(d);
     const bool column = s.column_position <= kEdge;
     int a = s.column_size_x, b = s.column_size_y, c = s.edge_distance_x, e = s.edge_distance_y;
     if (column) {
-        a = field_whole(f.Edit27, "a");
-        b = s.column_shape == kRectangular ? field_whole(f.Edit28, "b") : 0;
-        c = optional_whole(f.Edit39, f.Edit39_visible, "c");
-        e = optional_whole(f.Edit40, f.Edit40_visible, "d");
+        a = field_whole(f.size_a, "a");
+        b = s.column_shape == kRectangular ? field_whole(f.size_b, "b") : 0;
+        c = optional_whole(f.edge_distance_c, f.edge_distance_c_visible, "c");
+        e = optional_whole(f.edge_distance_d, f.edge_distance_d_visible, "d");
     }
 
     s.first_stud_distance = first;

@@ -137,58 +137,58 @@ AppliedBatch apply_batch_input(const BatchInput& b, const MainInputs& inputs, co
     s.too_many_perimeters = false;
     s.areas_sufficient = true;
     s.spacing_within_limit = true;
-    m.RadioButton1 = false;
-    m.RadioButton2 = true;
+    m.link_conversion_mode = false;
+    m.design_mode = true;
 
     s.column_shape = static_cast<std::uint8_t>(b.shape);
     if (position >= 0) s.column_position = static_cast<std::uint8_t>(position);
     // What the position buttons set: their factor list's default, and no
     // moments where the position allows none.
-    m.ComboBox1 = default_load_factor(s.column_position);
+    m.load_factor = default_load_factor(s.column_position);
     const bool corner = s.column_position == kInternalCorner || s.column_position == kExternalCorner;
     if (corner || s.column_position == kWallCorner || s.column_position == kWallEdge) {
-        m.Edit43.clear();
-        m.Edit44.clear();
+        m.moment_x.clear();
+        m.moment_y.clear();
     }
 
-    m.Edit27 = b.a;
-    m.Edit28 = b.b;
-    m.Edit39 = b.c;
-    m.Edit40 = b.d;
-    m.Edit29 = b.slab_depth;
-    m.Edit30 = b.top_cover;
-    m.Edit31 = b.bottom_cover;
-    m.ComboBox2 = b.fcu <= 29 ? "25" : b.fcu <= 34 ? "30" : b.fcu <= 39 ? "35" : "40";
-    m.CheckBox7 = true;
-    m.ComboBox3 = kBarDiameterTexts[static_cast<std::size_t>(bar_diameter_index(b.t1_diameter))];
-    m.Edit34 = b.t1_area;
-    m.ComboBox4 = kBarDiameterTexts[static_cast<std::size_t>(bar_diameter_index(b.t2_diameter))];
-    m.Edit37 = b.t2_area;
-    m.Edit26 = b.shear_load;
-    m.RadioButton10 = !b.load_is_veff;
-    m.RadioButton11 = b.load_is_veff;
+    m.size_a = b.a;
+    m.size_b = b.b;
+    m.edge_distance_c = b.c;
+    m.edge_distance_d = b.d;
+    m.slab_depth = b.slab_depth;
+    m.top_cover = b.top_cover;
+    m.bottom_cover = b.bottom_cover;
+    m.fcu = b.fcu <= 29 ? "25" : b.fcu <= 34 ? "30" : b.fcu <= 39 ? "35" : "40";
+    m.direct_area_input = true;
+    m.t1_diameter = kBarDiameterTexts[static_cast<std::size_t>(bar_diameter_index(b.t1_diameter))];
+    m.t1_area = b.t1_area;
+    m.t2_diameter = kBarDiameterTexts[static_cast<std::size_t>(bar_diameter_index(b.t2_diameter))];
+    m.t2_area = b.t2_area;
+    m.shear_load = b.shear_load;
+    m.load_is_vt = !b.load_is_veff;
+    m.load_is_veff = b.load_is_veff;
     // The Vt handler selects the position's default factor again.
-    if (!b.load_is_veff) m.ComboBox1 = default_load_factor(s.column_position);
+    if (!b.load_is_veff) m.load_factor = default_load_factor(s.column_position);
     const auto factor = parse_number(b.load_factor);
     if (factor && *factor == 0) {
-        m.RadioButton13 = true;
-        m.RadioButton12 = false;
+        m.use_moments = true;
+        m.use_load_factor = false;
     } else {
-        m.RadioButton12 = true;
-        m.RadioButton13 = false;
-        m.ComboBox1 = b.load_factor;
+        m.use_load_factor = true;
+        m.use_moments = false;
+        m.load_factor = b.load_factor;
     }
-    m.Edit43 = b.moment_x;
-    m.Edit44 = b.moment_y;
+    m.moment_x = b.moment_x;
+    m.moment_y = b.moment_y;
     if (corner) {
-        m.ComboBox1 = "1.25";
-        m.RadioButton12 = true;
-        m.RadioButton13 = false;
+        m.load_factor = "1.25";
+        m.use_load_factor = true;
+        m.use_moments = false;
     }
     const auto reduction = parse_number(b.load_reduction);
     if (!(reduction && *reduction == 0)) {
-        m.CheckBox4 = true;
-        m.Edit45 = b.load_reduction;
+        m.use_load_reduction = true;
+        m.reduction_load = b.load_reduction;
     }
     show_support_fields(m, s.column_shape, s.column_position, s.column_position >= kWallEnd && settings.limit_wall_return);
     return out;

@@ -68,7 +68,7 @@ CalcFile calc_file_from_state(const DesignState& s, const MainInputs& m, const S
     pi.spacing_text = s.spacing_text;
     pi.number_of_locations = s.number_of_locations;
 
-    const bool design = m.RadioButton2;
+    const bool design = m.design_mode;
     const bool wall = is_wall(s.column_position);
     auto& in = f.input;
     in.design_mode = design;
@@ -86,22 +86,22 @@ CalcFile calc_file_from_state(const DesignState& s, const MainInputs& m, const S
 
     if (design) {
         CalcFile::DesignInput di;
-        di.t1_spacing = m.CheckBox7 ? "1" : m.Edit33;
-        di.t2_spacing = m.CheckBox7 ? "1" : m.Edit36;
-        di.t1_area = m.Edit34;
-        di.t2_area = m.Edit37;
-        di.direct_area_input = m.CheckBox7;
+        di.t1_spacing = m.direct_area_input ? "1" : m.t1_spacing;
+        di.t2_spacing = m.direct_area_input ? "1" : m.t2_spacing;
+        di.t1_area = m.t1_area;
+        di.t2_area = m.t2_area;
+        di.direct_area_input = m.direct_area_input;
         di.fcu = s.fcu;
         in.design = di;
 
         CalcFile::Design d;
-        d.shear_load = m.Edit26;
-        d.load_is_veff = m.RadioButton11;
+        d.shear_load = m.shear_load;
+        d.load_is_veff = m.load_is_veff;
         d.load_factor = s.load_factor;
-        d.moment_x = m.RadioButton13 ? m.Edit43 : "#";
-        d.moment_y = m.RadioButton13 ? m.Edit44 : "#";
-        d.load_reduction = m.CheckBox4;
-        d.load_reduction_value = (m.CheckBox4 && !m.Edit45.empty()) ? m.Edit45 : "0";
+        d.moment_x = m.use_moments ? m.moment_x : "#";
+        d.moment_y = m.use_moments ? m.moment_y : "#";
+        d.load_reduction = m.use_load_reduction;
+        d.load_reduction_value = (m.use_load_reduction && !m.reduction_load.empty()) ? m.reduction_load : "0";
         d.side_gap_reset = s.side_gap_reset;
         d.rail_group_flags = to_array(s.rail_group_flags);
         f.design = d;
@@ -111,7 +111,7 @@ CalcFile calc_file_from_state(const DesignState& s, const MainInputs& m, const S
             const std::string& r = m.reduction_field(i);
             h.reduction[static_cast<std::size_t>(i)] = is_numeric(r) ? r : "0";
         }
-        h.by_perimeter_length = m.CheckBox3;
+        h.by_perimeter_length = m.reduce_by_length;
         f.holes = h;
     } else {
         CalcFile::Links links;
@@ -119,21 +119,21 @@ CalcFile calc_file_from_state(const DesignState& s, const MainInputs& m, const S
             links.diameter[static_cast<std::size_t>(k)] = m.link_diameter(k);
             links.count[static_cast<std::size_t>(k)] = m.link_count(k);
         }
-        links.same_diameters = m.CheckBox5;
+        links.same_diameters = m.same_link_diameters;
         f.links = links;
 
         CalcFile::LinkAreas la;
-        la.input_link_area = m.CheckBox6;
-        for (int k = 0; k < 8; ++k) la.area[static_cast<std::size_t>(k)] = m.CheckBox6 ? m.link_area(k) : "0";
+        la.input_link_area = m.link_area_input;
+        for (int k = 0; k < 8; ++k) la.area[static_cast<std::size_t>(k)] = m.link_area_input ? m.link_area(k) : "0";
         f.link_areas = la;
     }
 
     auto& dt = f.details;
     dt.stud_diameter = s.stud_diameter;
-    dt.auto_diameter = m.CheckBox2;
-    dt.forced_spacings = m.CheckBox1;
-    dt.forced_first_stud = m.CheckBox1 ? m.Edit41 : "0";
-    dt.forced_stud_spacing = m.CheckBox1 ? m.Edit42 : "0";
+    dt.auto_diameter = m.auto_stud_diameter;
+    dt.forced_spacings = m.use_forced_spacings;
+    dt.forced_first_stud = m.use_forced_spacings ? m.first_stud_spacing : "0";
+    dt.forced_stud_spacing = m.use_forced_spacings ? m.subsequent_stud_spacing : "0";
     dt.rails_top = s.rails_top;
     dt.rails_bottom = s.rails_bottom;
     dt.rails_left = s.rails_left;
@@ -147,19 +147,19 @@ CalcFile calc_file_from_state(const DesignState& s, const MainInputs& m, const S
     f.version = std::max(program_version, kSteelAreasVersion / 1000.0);
 
     CalcFile::Voids v;
-    v.by_percentage = m.CheckBox10;
-    v.percentage = (m.CheckBox10 && !m.Edit69.empty()) ? m.Edit69 : "0";
+    v.by_percentage = m.reduce_by_percentage;
+    v.percentage = (m.reduce_by_percentage && !m.reduction_percentage.empty()) ? m.reduction_percentage : "0";
     for (std::size_t row = 0; row < 8; ++row)
         for (std::size_t col = 0; col < 4; ++col) {
-            const std::string& cell = m.SortGrid1[row][col];
+            const std::string& cell = m.voids[row][col];
             v.cells[row][col] = cell.empty() ? "X" : cell;
         }
-    v.apply = m.CheckBox8;
+    v.apply = m.voids_apply;
     f.voids = v;
 
     CalcFile::Other o;
-    o.pt_effect = m.CheckBox9;
-    o.pt_effect_value = m.Edit51.empty() ? "0" : m.Edit51;
+    o.pt_effect = m.use_pt_effect;
+    o.pt_effect_value = m.pt_effect.empty() ? "0" : m.pt_effect;
     o.minimum_layout_applied = s.minimum_layout_applied;
     std::array<CalcFile::SteelAreaSets, 2> sets{};
     for (std::size_t layer = 0; layer < 2; ++layer) {
@@ -205,8 +205,8 @@ LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, c
     }
 
     // Input.
-    m.RadioButton1 = !design;
-    m.RadioButton2 = design;
+    m.link_conversion_mode = !design;
+    m.design_mode = design;
     const bool wall = in.column_shape == 99;
     if (wall) s.column_shape = kWall;
     else if (in.column_shape >= 0 && in.column_shape <= 2) s.column_shape = static_cast<std::uint8_t>(in.column_shape);
@@ -218,46 +218,46 @@ LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, c
     out.automatic_return = in.size_a < 0;
     const bool automatic = out.automatic_return;
     out.return_length_warning = !automatic && width_only;
-    if (in.size_a > 0) m.Edit27 = fmt_int(in.size_a);
+    if (in.size_a > 0) m.size_a = fmt_int(in.size_a);
     else s.column_size_x = -in.size_a;
-    if (wall && design && (automatic || settings.limit_wall_return)) m.Edit27 = fmt_int(in.size_b);
-    else m.Edit28 = fmt_int(in.size_b);
-    m.Edit39 = fmt_int(in.edge_distance_c);
-    m.Edit40 = fmt_int(in.edge_distance_d);
+    if (wall && design && (automatic || settings.limit_wall_return)) m.size_a = fmt_int(in.size_b);
+    else m.size_b = fmt_int(in.size_b);
+    m.edge_distance_c = fmt_int(in.edge_distance_c);
+    m.edge_distance_d = fmt_int(in.edge_distance_d);
 
     if (!wall) {
-        s.column_size_x = whole_or(m.Edit27, s.column_size_x);
-        s.column_size_y = s.column_shape == kRectangular ? whole_or(m.Edit28, 0) : 0;
+        s.column_size_x = whole_or(m.size_a, s.column_size_x);
+        s.column_size_y = s.column_shape == kRectangular ? whole_or(m.size_b, 0) : 0;
     } else {
         if (!automatic) {
-            s.column_size_x = whole_or(m.Edit27, s.column_size_x);
-            s.column_size_y = whole_or(m.Edit28, 0);
+            s.column_size_x = whole_or(m.size_a, s.column_size_x);
+            s.column_size_y = whole_or(m.size_b, 0);
         } else {
             s.column_size_y = 0;
         }
-        if ((!automatic && width_only) || automatic) s.column_size_y = whole_or(m.Edit27, 0);
+        if ((!automatic && width_only) || automatic) s.column_size_y = whole_or(m.size_a, 0);
     }
-    s.edge_distance_x = whole_or(m.Edit39, 0);
-    s.edge_distance_y = whole_or(m.Edit40, 0);
+    s.edge_distance_x = whole_or(m.edge_distance_c, 0);
+    s.edge_distance_y = whole_or(m.edge_distance_d, 0);
     if (wall && automatic && !settings.limit_wall_return) {
         // The saved automatic return becomes a fixed one.
-        m.Edit27 = fmt_int(s.column_size_x);
-        m.Edit28 = fmt_int(s.column_size_y);
+        m.size_a = fmt_int(s.column_size_x);
+        m.size_b = fmt_int(s.column_size_y);
     }
 
-    m.Edit29 = fmt_int(in.slab_depth);
-    m.Edit30 = fmt_int(in.top_cover);
-    m.Edit31 = fmt_int(in.bottom_cover);
-    m.ComboBox3 = fmt_int(in.main_bar_diameter);
-    m.ComboBox4 = fmt_int(in.secondary_bar_diameter);
+    m.slab_depth = fmt_int(in.slab_depth);
+    m.top_cover = fmt_int(in.top_cover);
+    m.bottom_cover = fmt_int(in.bottom_cover);
+    m.t1_diameter = fmt_int(in.main_bar_diameter);
+    m.t2_diameter = fmt_int(in.secondary_bar_diameter);
     if (design && in.design) {
         const auto& di = *in.design;
-        m.Edit33 = di.t1_spacing;
-        m.Edit36 = di.t2_spacing;
-        m.Edit34 = di.t1_area;
-        m.Edit37 = di.t2_area;
-        m.CheckBox7 = di.direct_area_input;
-        m.ComboBox2 = fmt_int(di.fcu);
+        m.t1_spacing = di.t1_spacing;
+        m.t2_spacing = di.t2_spacing;
+        m.t1_area = di.t1_area;
+        m.t2_area = di.t2_area;
+        m.direct_area_input = di.direct_area_input;
+        m.fcu = fmt_int(di.fcu);
     }
 
     if (!design && f.links) {
@@ -265,36 +265,36 @@ LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, c
             m.link_diameter(k) = f.links->diameter[static_cast<std::size_t>(k)];
             m.link_count(k) = f.links->count[static_cast<std::size_t>(k)];
         }
-        m.CheckBox5 = f.links->same_diameters;
+        m.same_link_diameters = f.links->same_diameters;
     }
 
     if (design && f.design) {
         const auto& d = *f.design;
-        m.Edit26 = d.shear_load;
-        m.RadioButton10 = !d.load_is_veff;
-        m.RadioButton11 = d.load_is_veff;
+        m.shear_load = d.shear_load;
+        m.load_is_vt = !d.load_is_veff;
+        m.load_is_veff = d.load_is_veff;
         const std::vector<std::string> items = load_factor_items(s.column_position);
-        m.ComboBox1 = items[0];
+        m.load_factor = items[0];
         const std::string saved = fmt2(d.load_factor);
-        if (saved == items[0] || saved == items[1]) m.ComboBox1 = saved;
+        if (saved == items[0] || saved == items[1]) m.load_factor = saved;
         // A factor off the list (a batch run takes any) stays as saved.
-        else if (d.load_factor > 0) m.ComboBox1 = saved;
-        m.RadioButton12 = true;
-        m.RadioButton13 = false;
-        if (d.moment_x == "#") m.Edit43.clear();
+        else if (d.load_factor > 0) m.load_factor = saved;
+        m.use_load_factor = true;
+        m.use_moments = false;
+        if (d.moment_x == "#") m.moment_x.clear();
         else {
-            m.Edit43 = d.moment_x;
-            m.RadioButton13 = true;
-            m.RadioButton12 = false;
+            m.moment_x = d.moment_x;
+            m.use_moments = true;
+            m.use_load_factor = false;
         }
-        if (d.moment_y == "#") m.Edit44.clear();
+        if (d.moment_y == "#") m.moment_y.clear();
         else {
-            m.Edit44 = d.moment_y;
-            m.RadioButton13 = true;
-            m.RadioButton12 = false;
+            m.moment_y = d.moment_y;
+            m.use_moments = true;
+            m.use_load_factor = false;
         }
-        m.CheckBox4 = d.load_reduction;
-        m.Edit45 = d.load_reduction_value == "0" ? std::string() : d.load_reduction_value;
+        m.use_load_reduction = d.load_reduction;
+        m.reduction_load = d.load_reduction_value == "0" ? std::string() : d.load_reduction_value;
         s.side_gap_reset = d.side_gap_reset;
         s.rail_group_flags = to_flags(d.rail_group_flags);
     }
@@ -303,11 +303,11 @@ LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, c
     const auto& dt = f.details;
     s.stud_diameter = static_cast<std::uint8_t>(std::clamp(dt.stud_diameter, 0, 255));
     s.layout_from_file = true;
-    m.CheckBox2 = dt.auto_diameter;
-    m.CheckBox1 = dt.forced_spacings;
+    m.auto_stud_diameter = dt.auto_diameter;
+    m.use_forced_spacings = dt.forced_spacings;
     if (dt.forced_spacings) s.forced_spacings_used = true;
-    m.Edit41 = dt.forced_spacings ? dt.forced_first_stud : std::string();
-    m.Edit42 = dt.forced_spacings ? dt.forced_stud_spacing : std::string();
+    m.first_stud_spacing = dt.forced_spacings ? dt.forced_first_stud : std::string();
+    m.subsequent_stud_spacing = dt.forced_spacings ? dt.forced_stud_spacing : std::string();
     s.rails_top = dt.rails_top;
     s.rails_bottom = dt.rails_bottom;
     s.rails_left = dt.rails_left;
@@ -358,7 +358,7 @@ LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, c
 
     if (!design && f.link_areas) {
         const auto& la = *f.link_areas;
-        m.CheckBox6 = la.input_link_area;
+        m.link_area_input = la.input_link_area;
         // "0" stands for an area not in use only while the box is unticked;
         // a ticked box's areas go in as they stand.
         for (int k = 0; k < 8; ++k) {
@@ -372,7 +372,7 @@ LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, c
             const std::string& r = f.holes->reduction[static_cast<std::size_t>(i)];
             m.reduction_field(i) = r == "0" ? std::string() : r;
         }
-        m.CheckBox3 = f.holes->by_perimeter_length;
+        m.reduce_by_length = f.holes->by_perimeter_length;
     }
 
     s.side_rotation = f.side_rotation;
@@ -382,19 +382,19 @@ LoadedCalculation apply_calc_file(const CalcFile& f, const MainInputs& inputs, c
     // file then kept the previous calculation's voids, PT effect and bar sets.
     if (f.voids) {
         const auto& v = *f.voids;
-        m.CheckBox10 = v.by_percentage;
-        m.Edit69 = v.percentage == "0" ? std::string() : v.percentage;
+        m.reduce_by_percentage = v.by_percentage;
+        m.reduction_percentage = v.percentage == "0" ? std::string() : v.percentage;
         for (std::size_t row = 0; row < 8; ++row)
             for (std::size_t col = 0; col < 4; ++col) {
                 const std::string& cell = v.cells[row][col];
-                m.SortGrid1[row][col] = cell == "X" ? std::string() : cell;
+                m.voids[row][col] = cell == "X" ? std::string() : cell;
             }
         s.saved_void_apply = v.apply;
     }
     if (f.other) {
         const auto& o = *f.other;
-        m.CheckBox9 = o.pt_effect;
-        m.Edit51 = o.pt_effect_value;
+        m.use_pt_effect = o.pt_effect;
+        m.pt_effect = o.pt_effect_value;
         s.minimum_layout_applied = o.minimum_layout_applied;
         if (o.steel_areas) {
             for (std::size_t layer = 0; layer < 2; ++layer) {
@@ -437,8 +437,8 @@ void restore_stud_spacings(DesignState& s, const MainInputs& m) {
     const int first = static_cast<int>(std::trunc(0.5 * s.effective_depth)) / 5 * 5;
     const int spacing = static_cast<int>(std::trunc(0.75 * s.effective_depth)) / 5 * 5;
     if (s.forced_spacings_used) {
-        s.first_stud_distance = whole_or(m.Edit41, first);
-        s.stud_spacing = whole_or(m.Edit42, spacing);
+        s.first_stud_distance = whole_or(m.first_stud_spacing, first);
+        s.stud_spacing = whole_or(m.subsequent_stud_spacing, spacing);
     } else {
         s.first_stud_distance = first;
         s.stud_spacing = spacing;

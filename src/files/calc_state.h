@@ -77,8 +77,9 @@ void restore_stud_spacings(DesignState& state, const MainInputs& inputs);
 
 
 // The support buttons a load presses, in order: 1 to 4 the shape buttons
-// (square, circular, rectangular, wall; BitBtnNew1 to BitBtnNew4), 5 to 8
-// the position buttons BitBtnNew5 to BitBtnNew8.
+// (square, circular, rectangular, wall), 5 to 8 the position buttons
+// (internal, internal corner, external corner, edge; for a wall: end, edge,
+// -, corner).
 std::vector<int> support_button_clicks(const CalcFile::Input& input);
 
 }  // namespace mavrel::files

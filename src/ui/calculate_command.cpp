@@ -36,11 +36,11 @@ bool input_checks(DesignState& s, const MainInputs& in, const Settings& settings
         m.show("Error", text, MessageIcon::Warning);
         ok = false;
     };
-    const int h = whole_or_zero(in.Edit29);
+    const int h = whole_or_zero(in.slab_depth);
     int length = 0;
     stud_length(in, length);
-    const int a = whole_or_zero(in.Edit27), b = whole_or_zero(in.Edit28);
-    const int c = whole_or_zero(in.Edit39), d = whole_or_zero(in.Edit40);
+    const int a = whole_or_zero(in.size_a), b = whole_or_zero(in.size_b);
+    const int c = whole_or_zero(in.edge_distance_c), d = whole_or_zero(in.edge_distance_d);
     const double deff = s.effective_depth;
     const int pos = s.column_position;
     const bool circular = s.column_shape == kCircular;
@@ -70,7 +70,7 @@ bool input_checks(DesignState& s, const MainInputs& in, const Settings& settings
 
 void tick_auto_on_first_outcome(DesignState& s, MainInputs& in) {
     if (s.first_calculation) {
-        in.CheckBox2 = true;
+        in.auto_stud_diameter = true;
         s.first_calculation = false;
     }
 }
@@ -81,15 +81,15 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
                        WindowHooks& window) {
     check_diameter_against_length(s, in, settings);
     const CalcButtonRule rule = calc_button_rule(in, s.column_shape, s.column_position);
-    if (rule.untick_perimeter_length) in.CheckBox3 = false;
+    if (rule.untick_perimeter_length) in.reduce_by_length = false;
     if (!rule.allowed) return false;
     if (const std::string fault = length_field_fault(in); !fault.empty()) {
         messages.show("Error", fault, MessageIcon::Warning);
         return false;
     }
     // Forced spacings that are no whole numbers have no meaning as a stud distance.
-    if (in.CheckBox1 && (!is_whole_number(in.Edit41) || !is_whole_number(in.Edit42) ||
-                         *parse_whole_number(in.Edit41) <= 0 || *parse_whole_number(in.Edit42) <= 0)) {
+    if (in.use_forced_spacings && (!is_whole_number(in.first_stud_spacing) || !is_whole_number(in.subsequent_stud_spacing) ||
+                         *parse_whole_number(in.first_stud_spacing) <= 0 || *parse_whole_number(in.subsequent_stud_spacing) <= 0)) {
         messages.show("Error", "Please enter the forced stud distances as whole numbers of mm.", MessageIcon::Warning);
         return false;
     }
@@ -97,14 +97,14 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
     s.side_rotation.fill(false);
     s.calculating = true;
     s.studs_modified_by_user = false;
-    if (in.CheckBox1) {
-        in.Edit41 = fmt_int(round_down_to_5(*parse_whole_number(in.Edit41)));
-        in.Edit42 = fmt_int(round_down_to_5(*parse_whole_number(in.Edit42)));
+    if (in.use_forced_spacings) {
+        in.first_stud_spacing = fmt_int(round_down_to_5(*parse_whole_number(in.first_stud_spacing)));
+        in.subsequent_stud_spacing = fmt_int(round_down_to_5(*parse_whole_number(in.subsequent_stud_spacing)));
     }
-    const bool link_mode = in.RadioButton1;
+    const bool link_mode = in.link_conversion_mode;
     s.view.studs_modified_note = false;
-    s.view.load_reduction_note = in.CheckBox4 && is_numeric(in.Edit45) && !link_mode;
-    s.view.perimeter_reduction_note = (in.CheckBox3 || in.CheckBox10) && !link_mode;
+    s.view.load_reduction_note = in.use_load_reduction && is_numeric(in.reduction_load) && !link_mode;
+    s.view.perimeter_reduction_note = (in.reduce_by_length || in.reduce_by_percentage) && !link_mode;
     s.required_area.fill(0);
     s.studs_removed_per_perimeter.fill(0);
 
@@ -129,7 +129,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         s.studs_per_perimeter.fill(0);
         s.lines.clear_grid();
         window.show_general_page();
-        s.forced_spacings_used = in.CheckBox1;
+        s.forced_spacings_used = in.use_forced_spacings;
         s.rails_changed_by_user = false;
         s.layout_from_file = false;
         s.view_moved = false;
@@ -161,9 +161,9 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
                 ok = false;
             }
             if (s.column_position >= kWallEnd) {
-                s.column_size_y = whole_or_zero(in.Edit28);
-                s.column_size_x = whole_or_zero(in.Edit27);
-                s.edge_distance_x = s.column_position == kWallEdge ? whole_or_zero(in.Edit39) : 0;
+                s.column_size_y = whole_or_zero(in.size_b);
+                s.column_size_x = whole_or_zero(in.size_a);
+                s.edge_distance_x = s.column_position == kWallEdge ? whole_or_zero(in.edge_distance_c) : 0;
                 s.edge_distance_y = 0;
             }
         } else {
@@ -190,7 +190,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
                                     fmt1(s.effective_depth) + " mm");
             draw_layout(s, in, settings, m, window);
             s.status.colour = StatusColour::Amber;
-            if (s.rails_too_close && !(settings.master_copy_mode && in.CheckBox11)) {
+            if (s.rails_too_close && !(settings.master_copy_mode && in.rail_too_close_limit_off)) {
                 withdraw(s, in, settings);
                 m.show("Error", "No layout possible due to rails being too close", MessageIcon::Warning);
                 ok = false;
@@ -213,7 +213,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
     result_status_code(s);
     if (!link_mode && !s.column_face_ok) green_red_box(s);
     check_radioboxes_against_max_allowed_dia(s);
-    if (in.CheckBox8) window.draw_holes_overlay();
+    if (in.voids_apply) window.draw_holes_overlay();
     s.calculating = false;
     return ok;
 }

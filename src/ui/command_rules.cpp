@@ -1,6 +1,7 @@
 #include "ui/command_rules.h"
 
 #include <algorithm>
+#include <map>
 
 #include "design/field_values.h"
 #include "design/text_number.h"
@@ -9,67 +10,92 @@ namespace mavrel {
 
 namespace {
 
-bool numeric(const std::string& name, const std::string& text) { return field_valid(name, text); }
+bool numeric(const std::string& field, const std::string& text) { return field_valid(field, text); }
 
 // Index of a stud-diameter button: 0 for 8 mm to 6 for 25 mm.
 constexpr std::size_t k20 = 5, k25 = 6, k16 = 4, k14 = 3, k12 = 2;
 
 }  // namespace
 
-bool is_whole_number_field(const std::string& name) {
-    static const std::set<std::string> whole = {
-        "Edit27", "Edit28", "Edit39", "Edit40", "Edit29", "Edit30", "Edit31", "Edit33", "Edit36", "Edit41", "Edit42",
-        // Link diameters and numbers of links.
-        "Edit2", "Edit3", "Edit5", "Edit6", "Edit8", "Edit9", "Edit11", "Edit12", "Edit14", "Edit15", "Edit17",
-        "Edit18", "Edit20", "Edit21", "Edit23", "Edit24"};
-    return whole.count(name) != 0;
+std::string field_of_control(const std::string& control) {
+    static const std::map<std::string, std::string> fields = {
+        {"Edit1", "reduction_8"}, {"Edit2", "half_d_diameter"}, {"Edit3", "half_d_links"}, {"Edit4", "half_d_area"},
+        {"Edit5", "u1_diameter"}, {"Edit6", "u1_links"}, {"Edit7", "u1_area"}, {"Edit8", "u2_diameter"},
+        {"Edit9", "u2_links"}, {"Edit10", "u2_area"}, {"Edit11", "u3_diameter"}, {"Edit12", "u3_links"},
+        {"Edit13", "u3_area"}, {"Edit14", "u4_diameter"}, {"Edit15", "u4_links"}, {"Edit16", "u4_area"},
+        {"Edit17", "u5_diameter"}, {"Edit18", "u5_links"}, {"Edit19", "u5_area"}, {"Edit20", "u6_diameter"},
+        {"Edit21", "u6_links"}, {"Edit22", "u6_area"}, {"Edit23", "u7_diameter"}, {"Edit24", "u7_links"},
+        {"Edit25", "u7_area"}, {"Edit26", "shear_load"}, {"Edit27", "size_a"}, {"Edit28", "size_b"},
+        {"Edit29", "slab_depth"}, {"Edit30", "top_cover"}, {"Edit31", "bottom_cover"}, {"Edit32", "reduction_0"},
+        {"Edit33", "t1_spacing"}, {"Edit34", "t1_area"}, {"Edit35", "reduction_1"}, {"Edit36", "t2_spacing"},
+        {"Edit37", "t2_area"}, {"Edit38", "reduction_2"}, {"Edit39", "edge_distance_c"},
+        {"Edit40", "edge_distance_d"}, {"Edit41", "first_stud_spacing"}, {"Edit42", "subsequent_stud_spacing"},
+        {"Edit43", "moment_x"}, {"Edit44", "moment_y"}, {"Edit45", "reduction_load"}, {"Edit46", "reduction_3"},
+        {"Edit47", "reduction_4"}, {"Edit48", "reduction_5"}, {"Edit49", "reduction_6"}, {"Edit50", "reduction_7"},
+        {"Edit51", "pt_effect"}, {"Edit52", "x_reduction"}, {"Edit53", "y_reduction"},
+        {"Edit69", "reduction_percentage"}};
+    const auto it = fields.find(control);
+    return it == fields.end() ? std::string() : it->second;
 }
 
-bool field_valid(const std::string& name, const std::string& text) {
-    return is_whole_number_field(name) ? is_whole_number(text) : is_numeric(text);
+bool is_whole_number_field(const std::string& field) {
+    static const std::set<std::string> whole = {
+        "size_a", "size_b", "edge_distance_c", "edge_distance_d", "slab_depth", "top_cover", "bottom_cover",
+        "t1_spacing", "t2_spacing", "first_stud_spacing", "subsequent_stud_spacing",
+        // Link diameters and numbers of links.
+        "half_d_diameter", "half_d_links", "u1_diameter", "u1_links", "u2_diameter", "u2_links", "u3_diameter",
+        "u3_links", "u4_diameter", "u4_links", "u5_diameter", "u5_links", "u6_diameter", "u6_links", "u7_diameter",
+        "u7_links"};
+    return whole.count(field) != 0;
+}
+
+bool field_valid(const std::string& field, const std::string& text) {
+    return is_whole_number_field(field) ? is_whole_number(text) : is_numeric(text);
 }
 
 CalcButtonRule calc_button_rule(const MainInputs& in, int shape, int position) {
     CalcButtonRule rule;
     bool ok = true;
-    if (in.RadioButton1) {
-        static const char* links[] = {"Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",  "Edit8",  "Edit9",
-                                      "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16", "Edit17",
-                                      "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25"};
+    if (in.link_conversion_mode) {
+        static const char* links[] = {
+            "half_d_diameter", "half_d_links", "half_d_area", "u1_diameter", "u1_links", "u1_area",
+            "u2_diameter",     "u2_links",     "u2_area",     "u3_diameter", "u3_links", "u3_area",
+            "u4_diameter",     "u4_links",     "u4_area",     "u5_diameter", "u5_links", "u5_area",
+            "u6_diameter",     "u6_links",     "u6_area",     "u7_diameter", "u7_links", "u7_area"};
         for (const char* f : links) ok = ok && !in.is_red(f);
-        ok = ok && !in.Edit4.empty() && !in.Edit7.empty();
+        ok = ok && !in.half_d_area.empty() && !in.u1_area.empty();
     } else {
-        ok = ok && ((numeric("Edit33", in.Edit33) && numeric("Edit36", in.Edit36)) || in.CheckBox7);
-        ok = ok && ((numeric("Edit34", in.Edit34) && numeric("Edit37", in.Edit37)) || !in.CheckBox7);
-        ok = ok && (numeric("Edit51", in.Edit51) || !in.CheckBox9);
-        if (in.RadioButton13) {
-            ok = ok && !in.Edit43.empty() && !in.Edit44.empty();
+        ok = ok && ((numeric("t1_spacing", in.t1_spacing) && numeric("t2_spacing", in.t2_spacing)) || in.direct_area_input);
+        ok = ok && ((numeric("t1_area", in.t1_area) && numeric("t2_area", in.t2_area)) || !in.direct_area_input);
+        ok = ok && (numeric("pt_effect", in.pt_effect) || !in.use_pt_effect);
+        if (in.use_moments) {
+            ok = ok && !in.moment_x.empty() && !in.moment_y.empty();
             // Two zero moments leave no effective shear to take, however they are typed.
-            const auto mx = parse_number(in.Edit43), my = parse_number(in.Edit44);
+            const auto mx = parse_number(in.moment_x), my = parse_number(in.moment_y);
             ok = ok && !(mx && my && *mx == 0 && *my == 0);
         }
-        ok = ok && numeric("Edit26", in.Edit26);
-        ok = ok && (in.Edit43.empty() || numeric("Edit43", in.Edit43));
-        ok = ok && (in.Edit44.empty() || numeric("Edit44", in.Edit44));
-        ok = ok && (numeric("Edit45", in.Edit45) || !in.CheckBox4);
-        ok = ok && (numeric("Edit69", in.Edit69) || !in.CheckBox10);
-        if (in.CheckBox3) {
-            static const char* reductions[] = {"Edit32", "Edit35", "Edit38", "Edit46", "Edit47",
-                                               "Edit48", "Edit49", "Edit50", "Edit1"};
+        ok = ok && numeric("shear_load", in.shear_load);
+        ok = ok && (in.moment_x.empty() || numeric("moment_x", in.moment_x));
+        ok = ok && (in.moment_y.empty() || numeric("moment_y", in.moment_y));
+        ok = ok && (numeric("reduction_load", in.reduction_load) || !in.use_load_reduction);
+        ok = ok && (numeric("reduction_percentage", in.reduction_percentage) || !in.reduce_by_percentage);
+        if (in.reduce_by_length) {
+            static const char* reductions[] = {"reduction_0", "reduction_1", "reduction_2", "reduction_3", "reduction_4",
+                                               "reduction_5", "reduction_6", "reduction_7", "reduction_8"};
             for (const char* f : reductions)
                 if (in.is_red(f)) rule.untick_perimeter_length = true;
             if (rule.untick_perimeter_length) ok = false;
         }
     }
-    ok = ok && numeric("Edit29", in.Edit29) && numeric("Edit30", in.Edit30) && numeric("Edit31", in.Edit31) &&
-         numeric("Edit27", in.Edit27);
+    ok = ok && numeric("slab_depth", in.slab_depth) && numeric("top_cover", in.top_cover) && numeric("bottom_cover", in.bottom_cover) &&
+         numeric("size_a", in.size_a);
     if (position <= kEdge) {
-        if (shape == kRectangular) ok = ok && numeric("Edit28", in.Edit28);
-        if (position != kInternal) ok = ok && numeric("Edit39", in.Edit39);
-        if (position != kInternal && position != kEdge) ok = ok && numeric("Edit40", in.Edit40);
+        if (shape == kRectangular) ok = ok && numeric("size_b", in.size_b);
+        if (position != kInternal) ok = ok && numeric("edge_distance_c", in.edge_distance_c);
+        if (position != kInternal && position != kEdge) ok = ok && numeric("edge_distance_d", in.edge_distance_d);
     } else {
-        if (in.Edit28_visible) ok = ok && numeric("Edit28", in.Edit28);
-        if (in.Edit39_visible) ok = ok && numeric("Edit39", in.Edit39);
+        if (in.size_b_visible) ok = ok && numeric("size_b", in.size_b);
+        if (in.edge_distance_c_visible) ok = ok && numeric("edge_distance_c", in.edge_distance_c);
     }
     rule.allowed = ok;
     return rule;
@@ -77,9 +103,9 @@ CalcButtonRule calc_button_rule(const MainInputs& in, int shape, int position) {
 
 std::string length_field_fault(const MainInputs& in) {
     const std::pair<const char*, const std::string*> fields[] = {
-        {"a", &in.Edit27},         {"b", &in.Edit28},          {"c", &in.Edit39},          {"d", &in.Edit40},
-        {"Slab depth (h):", &in.Edit29}, {"Top cover (Ct):", &in.Edit30}, {"Bottom cover (Cb):", &in.Edit31},
-        {"First stud", &in.Edit41}, {"Subsequent studs", &in.Edit42}};
+        {"a", &in.size_a},         {"b", &in.size_b},          {"c", &in.edge_distance_c},          {"d", &in.edge_distance_d},
+        {"Slab depth (h):", &in.slab_depth}, {"Top cover (Ct):", &in.top_cover}, {"Bottom cover (Cb):", &in.bottom_cover},
+        {"First stud", &in.first_stud_spacing}, {"Subsequent studs", &in.subsequent_stud_spacing}};
     for (const auto& [name, text] : fields) {
         const auto v = parse_whole_number(*text);
         if (v && (*v > kLargestLength || *v < -kLargestLength))
@@ -89,7 +115,7 @@ std::string length_field_fault(const MainInputs& in) {
 }
 
 bool stud_length(const MainInputs& in, int& length) {
-    const auto h = parse_whole_number(in.Edit29), ct = parse_whole_number(in.Edit30), cb = parse_whole_number(in.Edit31);
+    const auto h = parse_whole_number(in.slab_depth), ct = parse_whole_number(in.top_cover), cb = parse_whole_number(in.bottom_cover);
     if (!h || !ct || !cb) return false;
     length = *h - *ct - *cb;
     return true;

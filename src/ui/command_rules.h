@@ -6,11 +6,15 @@
 
 namespace mavrel {
 
+// The rules below key a field by its MainInputs name ("slab_depth"); this is
+// the one table from a main-window control name ("Edit29") to that key. Empty
+// for a control that is no input field.
+std::string field_of_control(const std::string& control);
 // Fields read as whole numbers of mm (sizes, depths, covers, bar spacings,
 // links): a decimal or an exponent there is as bad as any non-number.
-bool is_whole_number_field(const std::string& name);
+bool is_whole_number_field(const std::string& field);
 // The numeric test of one field by its kind.
-bool field_valid(const std::string& name, const std::string& text);
+bool field_valid(const std::string& field, const std::string& text);
 
 // The enabling rule of the calculate command. When "By perimeter length" is
 // ticked with a red reduction field the box is to be unticked.

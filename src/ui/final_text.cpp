@@ -25,7 +25,7 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
     if (outcome == LayoutOutcome::NoSolution) {
         // No layout: the result is withdrawn and the verdict is a failure.
         s.lines.clear_grid();
-        s.view.panel9 = s.view.panel10 = s.view.panel11 = s.view.panel13 = false;
+        s.view.forced_spacing_enabled = s.view.stud_choice_enabled = s.view.rail_editing_enabled = s.view.view_moves_enabled = false;
         s.status.enabled = false;
         s.view.spacing_note_visible = false;
         s.view.help_panel_visible = false;
@@ -82,7 +82,7 @@ void create_final_text(DesignState& s, const MainInputs& in, const Settings& set
                        WindowHooks& window) {
     fill_area_table(s);
     result_status_code(s);
-    if (!s.voids_recalculation && (in.CheckBox3 || in.CheckBox10) && !in.RadioButton1 && s.calculating &&
+    if (!s.voids_recalculation && (in.reduce_by_length || in.reduce_by_percentage) && !in.link_conversion_mode && s.calculating &&
         s.result_status != 0)
         window.show_studs_editor();
 

@@ -46,16 +46,16 @@ class MainWindowHooks : public WindowHooks {
 public:
     MainWindowHooks(MainForm& f, MessageSink& messages) : form(f), messages_(messages) {}
     void show_general_page() override {
-        form.Pagecontrol1->setCurrentIndex(1);
-        if (form.isVisible()) form.Edit27->setFocus();
+        form.pages->setCurrentIndex(1);
+        if (form.isVisible()) form.size_a_edit->setFocus();
     }
-    void clear_layout_canvas() override { form.Image_canvas->clear_canvas(); }
+    void clear_layout_canvas() override { form.layout_canvas->clear_canvas(); }
     void paint_layout() override {
         DesignState& s = form.state();
-        form.Image_canvas->clear_canvas();
+        form.layout_canvas->clear_canvas();
         const LayoutGeometry layout =
-            draw_layout_picture(form.Image_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
-        form.Image_canvas->update();
+            draw_layout_picture(form.layout_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
+        form.layout_canvas->update();
         if (const std::string error = write_layout_records(s, layout_records(s, layout)); !error.empty())
             messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
     }
@@ -72,10 +72,10 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     hooks_ = std::make_unique<MainWindowHooks>(*this, messages_);
     build_form();
     connect_handlers();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &MainForm::Timer1Timer);
+    main_timer = new QTimer(this);
+    main_timer->setObjectName("Timer1");
+    main_timer->setInterval(10);
+    connect(main_timer, &QTimer::timeout, this, &MainForm::refresh_controls);
     qApp->installEventFilter(this);
 }
 
@@ -83,7 +83,7 @@ void MainForm::mark_changed() {
     refresh_needed_ = true;
     if (timer_sleeping_) {
         timer_sleeping_ = false;
-        Timer1->start();
+        main_timer->start();
     }
 }
 
@@ -122,62 +122,62 @@ void MainForm::set_red(QWidget* field, bool red) { ui::set_red(field, red); }
 
 MainInputs MainForm::snapshot() const {
     MainInputs in;
-    in.RadioButton1 = RadioButton1->isChecked();
-    in.RadioButton2 = RadioButton2->isChecked();
-    in.Edit27 = str(Edit27->text());
-    in.Edit28 = str(Edit28->text());
-    in.Edit39 = str(Edit39->text());
-    in.Edit40 = str(Edit40->text());
-    in.Edit28_visible = !Edit28->isHidden();
-    in.Edit39_visible = !Edit39->isHidden();
-    in.Edit40_visible = !Edit40->isHidden();
-    in.Edit29 = str(Edit29->text());
-    in.Edit30 = str(Edit30->text());
-    in.Edit31 = str(Edit31->text());
-    in.ComboBox2 = str(ComboBox2->currentText());
-    in.ComboBox3 = str(ComboBox3->currentText());
-    in.ComboBox4 = str(ComboBox4->currentText());
-    in.Edit33 = str(Edit33->text());
-    in.Edit34 = str(Edit34->text());
-    in.Edit36 = str(Edit36->text());
-    in.Edit37 = str(Edit37->text());
-    in.CheckBox7 = CheckBox7->isChecked();
-    in.Edit26 = str(Edit26->text());
-    in.RadioButton10 = RadioButton10->isChecked();
-    in.RadioButton11 = RadioButton11->isChecked();
-    in.RadioButton12 = RadioButton12->isChecked();
-    in.RadioButton13 = RadioButton13->isChecked();
-    in.ComboBox1 = str(ComboBox1->currentText());
-    in.ComboBox1_visible = !ComboBox1->isHidden();
-    in.Edit43 = str(Edit43->text());
-    in.Edit44 = str(Edit44->text());
-    in.Edit43_visible = !Edit43->isHidden();
-    in.Edit44_visible = !Edit44->isHidden();
-    in.CheckBox4 = CheckBox4->isChecked();
-    in.Edit45 = str(Edit45->text());
-    in.CheckBox9 = CheckBox9->isChecked();
-    in.Edit51 = str(Edit51->text());
-    in.CheckBox1 = CheckBox1->isChecked();
-    in.Edit41 = str(Edit41->text());
-    in.Edit42 = str(Edit42->text());
-    in.CheckBox2 = CheckBox2->isChecked();
-    in.CheckBox11 = CheckBox11->isChecked();
-    in.CheckBox3 = CheckBox3->isChecked();
-    in.CheckBox10 = CheckBox10->isChecked();
-    in.Edit69 = str(Edit69->text());
+    in.link_conversion_mode = link_conversion_radio->isChecked();
+    in.design_mode = design_radio->isChecked();
+    in.size_a = str(size_a_edit->text());
+    in.size_b = str(size_b_edit->text());
+    in.edge_distance_c = str(edge_distance_c_edit->text());
+    in.edge_distance_d = str(edge_distance_d_edit->text());
+    in.size_b_visible = !size_b_edit->isHidden();
+    in.edge_distance_c_visible = !edge_distance_c_edit->isHidden();
+    in.edge_distance_d_visible = !edge_distance_d_edit->isHidden();
+    in.slab_depth = str(slab_depth_edit->text());
+    in.top_cover = str(top_cover_edit->text());
+    in.bottom_cover = str(bottom_cover_edit->text());
+    in.fcu = str(fcu_combo->currentText());
+    in.t1_diameter = str(t1_diameter_combo->currentText());
+    in.t2_diameter = str(t2_diameter_combo->currentText());
+    in.t1_spacing = str(t1_spacing_edit->text());
+    in.t1_area = str(t1_area_edit->text());
+    in.t2_spacing = str(t2_spacing_edit->text());
+    in.t2_area = str(t2_area_edit->text());
+    in.direct_area_input = direct_area_check->isChecked();
+    in.shear_load = str(shear_load_edit->text());
+    in.load_is_vt = vt_radio->isChecked();
+    in.load_is_veff = veff_radio->isChecked();
+    in.use_load_factor = load_factor_radio->isChecked();
+    in.use_moments = moments_radio->isChecked();
+    in.load_factor = str(load_factor_combo->currentText());
+    in.load_factor_visible = !load_factor_combo->isHidden();
+    in.moment_x = str(moment_x_edit->text());
+    in.moment_y = str(moment_y_edit->text());
+    in.moment_x_visible = !moment_x_edit->isHidden();
+    in.moment_y_visible = !moment_y_edit->isHidden();
+    in.use_load_reduction = load_reduction_check->isChecked();
+    in.reduction_load = str(reduction_load_edit->text());
+    in.use_pt_effect = pt_effect_check->isChecked();
+    in.pt_effect = str(pt_effect_edit->text());
+    in.use_forced_spacings = forced_spacings_check->isChecked();
+    in.first_stud_spacing = str(first_stud_spacing_edit->text());
+    in.subsequent_stud_spacing = str(subsequent_stud_spacing_edit->text());
+    in.auto_stud_diameter = auto_diameter_check->isChecked();
+    in.rail_too_close_limit_off = rail_too_close_check->isChecked();
+    in.reduce_by_length = reduce_by_length_check->isChecked();
+    in.reduce_by_percentage = reduce_by_percentage_check->isChecked();
+    in.reduction_percentage = str(reduction_percentage_edit->text());
     for (int i = 0; i < 9; ++i) in.reduction_field(i) = str(reduction_fields[static_cast<std::size_t>(i)]->text());
-    in.Edit52 = str(Edit52->text());
-    in.Edit53 = str(Edit53->text());
-    in.CheckBox8 = CheckBox8->isChecked();
+    in.x_reduction = str(x_reduction_edit->text());
+    in.y_reduction = str(y_reduction_edit->text());
+    in.voids_apply = voids_apply_check->isChecked();
     for (int k = 0; k < 8; ++k) {
         in.link_diameter(k) = str(link_fields[static_cast<std::size_t>(3 * k)]->text());
         in.link_count(k) = str(link_fields[static_cast<std::size_t>(3 * k + 1)]->text());
         in.link_area(k) = str(link_fields[static_cast<std::size_t>(3 * k + 2)]->text());
     }
-    in.CheckBox5 = CheckBox5->isChecked();
-    in.CheckBox6 = CheckBox6->isChecked();
+    in.same_link_diameters = same_link_diameters_check->isChecked();
+    in.link_area_input = link_area_input_check->isChecked();
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (is_red(e)) in.red.insert(str(e->objectName()));
+        if (is_red(e)) in.red.insert(field_of_control(str(e->objectName())));
     return in;
 }
 
@@ -190,35 +190,35 @@ void MainForm::apply_field_texts(const MainInputs& in) {
         const QSignalBlocker block(e);
         e->setText(q);
     };
-    put(Edit41, in.Edit41);
-    put(Edit42, in.Edit42);
+    put(first_stud_spacing_edit, in.first_stud_spacing);
+    put(subsequent_stud_spacing_edit, in.subsequent_stud_spacing);
     for (int k = 0; k < 8; ++k) {
         put(link_fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
         put(link_fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
     }
-    if (CheckBox3->isChecked() != in.CheckBox3) CheckBox3->setChecked(in.CheckBox3);
-    if (CheckBox2->isChecked() != in.CheckBox2) {
-        const QSignalBlocker block(CheckBox2);
-        CheckBox2->setChecked(in.CheckBox2);
+    if (reduce_by_length_check->isChecked() != in.reduce_by_length) reduce_by_length_check->setChecked(in.reduce_by_length);
+    if (auto_diameter_check->isChecked() != in.auto_stud_diameter) {
+        const QSignalBlocker block(auto_diameter_check);
+        auto_diameter_check->setChecked(in.auto_stud_diameter);
     }
 }
 
 void MainForm::check_calc_button() {
     mark_changed();
     const CalcButtonRule rule = calc_button_rule(snapshot(), state_.column_shape, state_.column_position);
-    if (rule.untick_perimeter_length && CheckBox3->isChecked()) CheckBox3->setChecked(false);
-    set_enabled(SpeedButton9, rule.allowed);
-    set_enabled(Calculate1, rule.allowed);
+    if (rule.untick_perimeter_length && reduce_by_length_check->isChecked()) reduce_by_length_check->setChecked(false);
+    set_enabled(calculate_action, rule.allowed);
+    set_enabled(calculate_action, rule.allowed);
 }
 
-void MainForm::Calculate1Click() {
+void MainForm::run_calculation() {
     mark_changed();
     // The size captions of a wall follow the mode and the return option.
     if (state_.column_position >= kWallEnd) {
-        const bool width_only = RadioButton2->isChecked() && settings().limit_wall_return;
-        Label21->setText(width_only ? "Wall width:" : "Wall size:");
-        Label22->setText(width_only ? "b" : "a");
-        for (QWidget* w : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Label25), static_cast<QWidget*>(Edit28)})
+        const bool width_only = design_radio->isChecked() && settings().limit_wall_return;
+        size_caption->setText(width_only ? "Wall width:" : "Wall size:");
+        size_a_label->setText(width_only ? "b" : "a");
+        for (QWidget* w : {static_cast<QWidget*>(size_b_label), static_cast<QWidget*>(size_b_unit), static_cast<QWidget*>(size_b_edit)})
             w->setVisible(!width_only);
     }
     if (app_.reload_settings) app_.reload_settings();
@@ -227,7 +227,7 @@ void MainForm::Calculate1Click() {
     apply_field_texts(in);
     if (state_.forced_spacings_untick) {
         state_.forced_spacings_untick = false;
-        CheckBox1->setChecked(false);
+        forced_spacings_check->setChecked(false);
     }
     if (!state_.lines.buffer().empty()) {
         const std::string error = write_results_buffer((app_.data_folder + "/" + kBufferFileName).toStdString(),
@@ -244,31 +244,31 @@ void MainForm::withdraw_result() {
     show_results();
 }
 
-void MainForm::render_status_panel() { Panel12->show_box(state_.status); }
+void MainForm::render_status_panel() { status_box->show_box(state_.status); }
 
 void MainForm::render_commands() {
     const ResultView& v = state_.view;
-    set_enabled(SpeedButton17, v.dxf_enabled);
-    set_enabled(Createdxffile1, v.dxf_enabled);
-    set_enabled(SpeedButton18, v.print_enabled);
-    set_enabled(Print1, v.print_enabled);
-    set_enabled(SpeedButton19, v.save_enabled);
-    set_enabled(Save1, v.save_enabled);
+    set_enabled(create_dxf_action, v.dxf_enabled);
+    set_enabled(create_dxf_action, v.dxf_enabled);
+    set_enabled(print_action, v.print_enabled);
+    set_enabled(print_action, v.print_enabled);
+    set_enabled(save_action, v.save_enabled);
+    set_enabled(save_action, v.save_enabled);
 }
 
 void MainForm::show_results() {
     mark_changed();
     const ResultView& v = state_.view;
-    NiceGrid1->show_lines(state_.lines);
-    Mgrid1->show_table(state_);
+    results_grid->show_lines(state_.lines);
+    area_grid->show_table(state_);
     render_status_panel();
-    set_enabled(Panel9, v.panel9);
-    set_enabled(Panel10, v.panel10);
-    set_enabled(Panel11, v.panel11);
-    set_enabled(Panel12, state_.status.enabled);
-    set_enabled(Panel13, v.panel13);
-    const QColor caption = v.bevel_captions_grey ? QColor(172, 168, 153) : QColor(0, 0, 0);
-    for (QGroupBox* g : {Panel9, Panel10, Panel11}) {
+    set_enabled(forced_spacing_box, v.forced_spacing_enabled);
+    set_enabled(stud_box, v.stud_choice_enabled);
+    set_enabled(rails_box, v.rail_editing_enabled);
+    set_enabled(status_box, state_.status.enabled);
+    set_enabled(view_panel, v.view_moves_enabled);
+    const QColor caption = v.result_captions_grey ? QColor(172, 168, 153) : QColor(0, 0, 0);
+    for (QGroupBox* g : {forced_spacing_box, stud_box, rails_box}) {
         QPalette p = g->palette();
         if (p.color(QPalette::WindowText) != caption) {
             p.setColor(QPalette::WindowText, caption);
@@ -280,28 +280,28 @@ void MainForm::show_results() {
         const QSignalBlocker block(b);
         b->setChecked(true);
     }
-    set_text(Label49, QString::fromStdString(v.spacing_note));
+    set_text(spacing_note, QString::fromStdString(v.spacing_note));
     {
-        QPalette p = Label49->palette();
+        QPalette p = spacing_note->palette();
         const QColor c = v.spacing_note_red ? QColor(255, 0, 0) : QColor(0, 0, 0);
         if (p.color(QPalette::WindowText) != c) {
             p.setColor(QPalette::WindowText, c);
-            Label49->setPalette(p);
+            spacing_note->setPalette(p);
         }
     }
-    set_visible(Label49, v.spacing_note_visible);
-    set_visible(Label60, v.studs_modified_note);
-    set_visible(Label83, v.load_reduction_note);
-    set_visible(Label42, v.perimeter_reduction_note);
-    set_visible(Panel8, v.help_panel_visible);
-    Image2->setPixmap(picture(QString::fromStdString(v.add_rails_picture), QSize(120, 72)));
+    set_visible(spacing_note, v.spacing_note_visible);
+    set_visible(studs_modified_note, v.studs_modified_note);
+    set_visible(load_reduction_note, v.load_reduction_note);
+    set_visible(perimeter_reduction_note, v.perimeter_reduction_note);
+    set_visible(help_panel, v.help_panel_visible);
+    rails_picture->setPixmap(picture(QString::fromStdString(v.add_rails_picture), QSize(120, 72)));
     for (std::size_t i = 0; i < rail_buttons.size(); ++i) {
         bool on = v.rail_buttons_visible;
         if (i < 2) on = on && v.rail_top_visible;
         if (i == 4 || i == 5) on = on && v.rail_left_visible;
         set_visible(rail_buttons[i], on);
     }
-    if (v.layout_cleared) Image_canvas->clear_canvas();
+    if (v.layout_cleared) layout_canvas->clear_canvas();
     render_commands();
 }
 
@@ -310,31 +310,31 @@ void MainForm::highlight_missing_fields() {
         set_palette_colour(w, QPalette::Base, in_scope && empty ? kMissingFieldColour : QColor(Qt::white));
     };
     const auto text_empty = [](QLineEdit* e) { return e->text().isEmpty(); };
-    for (QLineEdit* e : {Edit27, Edit29, Edit30, Edit31}) paint(e, true, text_empty(e));
-    for (QLineEdit* e : {Edit28, Edit39, Edit40, Edit33, Edit36}) paint(e, !e->isHidden(), text_empty(e));
-    const bool design = RadioButton2->isChecked();
+    for (QLineEdit* e : {size_a_edit, slab_depth_edit, top_cover_edit, bottom_cover_edit}) paint(e, true, text_empty(e));
+    for (QLineEdit* e : {size_b_edit, edge_distance_c_edit, edge_distance_d_edit, t1_spacing_edit, t2_spacing_edit}) paint(e, !e->isHidden(), text_empty(e));
+    const bool design = design_radio->isChecked();
     if (design) {
-        paint(Edit34, CheckBox7->isChecked(), text_empty(Edit34));
-        paint(Edit37, CheckBox7->isChecked(), text_empty(Edit37));
-        paint(Edit26, true, text_empty(Edit26));
-        const bool moments = RadioButton13->isChecked();
-        paint(Edit43, moments && !Edit43->isHidden(), text_empty(Edit43));
-        paint(Edit44, moments && !Edit44->isHidden(), text_empty(Edit44));
-        paint(Edit45, CheckBox4->isChecked(), text_empty(Edit45));
-        paint(ComboBox1, !ComboBox1->isHidden(), ComboBox1->currentText().isEmpty());
+        paint(t1_area_edit, direct_area_check->isChecked(), text_empty(t1_area_edit));
+        paint(t2_area_edit, direct_area_check->isChecked(), text_empty(t2_area_edit));
+        paint(shear_load_edit, true, text_empty(shear_load_edit));
+        const bool moments = moments_radio->isChecked();
+        paint(moment_x_edit, moments && !moment_x_edit->isHidden(), text_empty(moment_x_edit));
+        paint(moment_y_edit, moments && !moment_y_edit->isHidden(), text_empty(moment_y_edit));
+        paint(reduction_load_edit, load_reduction_check->isChecked(), text_empty(reduction_load_edit));
+        paint(load_factor_combo, !load_factor_combo->isHidden(), load_factor_combo->currentText().isEmpty());
     } else {
-        for (QLineEdit* e : {Edit33, Edit34, Edit36, Edit37}) paint(e, false, false);
+        for (QLineEdit* e : {t1_spacing_edit, t1_area_edit, t2_spacing_edit, t2_area_edit}) paint(e, false, false);
         QLineEdit* edit2 = link_fields[0];
         QLineEdit* edit3 = link_fields[1];
         QLineEdit* edit5 = link_fields[3];
         QLineEdit* edit6 = link_fields[4];
         QLineEdit* edit7 = link_fields[5];
-        if (CheckBox6->isChecked()) {
+        if (link_area_input_check->isChecked()) {
             paint(edit7, true, text_empty(edit7));
         } else {
             paint(edit7, false, false);
             for (QLineEdit* e : {edit2, edit3, edit6}) paint(e, true, text_empty(e));
-            if (CheckBox5->isChecked()) set_palette_colour(edit5, QPalette::Base, palette().color(QPalette::Button));
+            if (same_link_diameters_check->isChecked()) set_palette_colour(edit5, QPalette::Base, palette().color(QPalette::Button));
             else paint(edit5, true, text_empty(edit5));
         }
     }
@@ -346,7 +346,7 @@ void MainForm::delete_working_files() {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    if (calculation_modified && Save1->isEnabled()) {
+    if (calculation_modified && save_action->isEnabled()) {
         const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?", false);
         if (answer == MessageSink::Answer::Yes) {
             event->ignore();
@@ -359,11 +359,11 @@ void MainForm::closeEvent(QCloseEvent* event) {
     QApplication::quit();
 }
 
-void MainForm::Exit1Click() {
+void MainForm::exit_program() {
     if (messages_.question("Exit ?", "Are you sure you want to exit program ?", MessageSink::Buttons::OkCancel) !=
         MessageSink::Answer::Yes)
         return;
-    if (calculation_modified && Save1->isEnabled()) {
+    if (calculation_modified && save_action->isEnabled()) {
         const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?", false);
         if (answer == MessageSink::Answer::Yes) {
             if (app_.show_save_window) app_.show_save_window();

@@ -44,8 +44,8 @@ class StatusPanel;
 struct AppContext;
 
 // The main window: the input pages, the calculate command, the results and
-// the main timer. Controls carry the names the program's rules refer to
-// (also as their object names, so tests find them). The window holds no
+// the main timer. Each control keeps the name the program's rules give it as
+// its object name (set where it is made), so tests and a grep find it. The window holds no
 // design logic: it fills a snapshot of its fields, hands it to the design,
 // and shows the design state.
 class MainForm : public QMainWindow {
@@ -64,43 +64,43 @@ public:
     void apply_field_texts(const MainInputs& in);
 
     // --- commands -----------------------------------------------------------
-    void Calculate1Click();
-    void New1Click();
-    void Exit1Click();
+    void run_calculation();
+    void new_calculation();
+    void exit_program();
     void check_calc_button();
     void highlight_missing_fields();
-    void Timer1Timer();
+    void refresh_controls();
     // The main timer re-derives the controls' states only after something
     // happened (input, a command); when nothing has for a while it sleeps.
     void mark_changed();
     void show_results();  // repaint grid, area table, status box and panels from the state
 
     // Support buttons.
-    void BitBtnNew1Click();
-    void BitBtnNew2Click();
-    void BitBtnNew3Click();
-    void BitBtnNew4Click();
-    void BitBtnNew5Click();
-    void BitBtnNew6Click();
-    void BitBtnNew7Click();
-    void BitBtnNew8Click();
+    void choose_square_shape();
+    void choose_circular_shape();
+    void choose_rectangular_shape();
+    void choose_wall_shape();
+    void choose_internal_position();
+    void choose_internal_corner_position();
+    void choose_external_corner_position();
+    void choose_edge_position();
 
     // Mode and pages.
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void ColorButton2Click();
-    void ColorButton4Click();
-    void BitBtn1Click();
+    void choose_link_conversion_mode();
+    void choose_design_mode();
+    void next_from_general_page();
+    void next_from_design_page();
+    void clear_link_values();
 
     // Input switches.
-    void Edit7Change();
-    void Edit27Enter();
-    void CheckBox4Click();
-    void CheckBox9Click();
-    void CheckBox5Click();
-    void CheckBox6Click();
-    void RadioButton10Click();
-    void RadioButton11Click();
+    void on_u1_area_changed();
+    void on_size_a_entered();
+    void on_load_reduction_clicked();
+    void on_pt_effect_clicked();
+    void on_same_link_diameters_clicked();
+    void on_link_area_input_clicked();
+    void on_vt_chosen();
+    void on_veff_chosen();
     RcCalculator* steel_calculator() { return rc_calculator_.get(); }
 
     // The start conditions of the input (run once while the window is created).
@@ -140,106 +140,106 @@ public:
 
     // --- controls ------------------------------------------------------------
     // Left strip: logo, shape and position buttons.
-    QLabel* Image1 = nullptr;
-    QToolButton *BitBtnNew1 = nullptr, *BitBtnNew2 = nullptr, *BitBtnNew3 = nullptr, *BitBtnNew4 = nullptr;
-    QToolButton *BitBtnNew5 = nullptr, *BitBtnNew6 = nullptr, *BitBtnNew7 = nullptr, *BitBtnNew8 = nullptr;
+    QLabel* logo_label = nullptr;
+    QToolButton *square_button = nullptr, *circular_button = nullptr, *rectangular_button = nullptr, *wall_button = nullptr;
+    QToolButton *internal_button = nullptr, *internal_corner_button = nullptr, *external_corner_button = nullptr, *edge_button = nullptr;
 
     // Mode panel and pages.
-    QWidget* Panel4 = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    QTabWidget* Pagecontrol1 = nullptr;
-    QWidget *TabSheet1 = nullptr, *General_input_page = nullptr, *Design_input_page = nullptr,
-            *Link_conversion_page = nullptr, *TabSheet2 = nullptr;
+    QWidget* mode_panel = nullptr;
+    QRadioButton *link_conversion_radio = nullptr, *design_radio = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget *project_page = nullptr, *general_page = nullptr, *design_page = nullptr,
+            *link_page = nullptr, *voids_page = nullptr;
 
     // Project page.
-    QTreeWidget* TreeView1 = nullptr;
-    QPushButton *Button200 = nullptr, *Button2 = nullptr, *ColorButton1 = nullptr, *ColorButton10 = nullptr;
+    QTreeWidget* project_tree = nullptr;
+    QPushButton *all_folders_button = nullptr, *tree_refresh_button = nullptr, *open_calc_button = nullptr, *project_next_button = nullptr;
     QLabel *project_ref_value = nullptr, *project_name_value = nullptr, *column_ref_value = nullptr,
            *revision_value = nullptr, *building_value = nullptr, *floor_value = nullptr;
 
     // General page.
-    QLabel *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr;
-    QLabel *Label44 = nullptr, *Label45 = nullptr, *Label46 = nullptr, *Label47 = nullptr;
-    QLineEdit *Edit27 = nullptr, *Edit28 = nullptr, *Edit39 = nullptr, *Edit40 = nullptr;
-    QLineEdit *Edit29 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr;
+    QLabel *size_caption = nullptr, *size_a_label = nullptr, *size_a_unit = nullptr, *size_b_label = nullptr, *size_b_unit = nullptr;
+    QLabel *edge_distance_c_label = nullptr, *edge_distance_c_unit = nullptr, *edge_distance_d_label = nullptr, *edge_distance_d_unit = nullptr;
+    QLineEdit *size_a_edit = nullptr, *size_b_edit = nullptr, *edge_distance_c_edit = nullptr, *edge_distance_d_edit = nullptr;
+    QLineEdit *slab_depth_edit = nullptr, *top_cover_edit = nullptr, *bottom_cover_edit = nullptr;
     QLabel *fcu_caption = nullptr, *fcu_unit = nullptr;
-    QComboBox *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr;
-    QLabel *Label32 = nullptr, *Label34 = nullptr, *Label35 = nullptr, *Label36 = nullptr, *Label37 = nullptr,
-           *Label38 = nullptr;
-    QLineEdit *Edit33 = nullptr, *Edit34 = nullptr, *Edit36 = nullptr, *Edit37 = nullptr;
+    QComboBox *fcu_combo = nullptr, *t1_diameter_combo = nullptr, *t2_diameter_combo = nullptr;
+    QLabel *t1_diameter_label = nullptr, *t1_area_label = nullptr, *t1_area_unit = nullptr, *t2_diameter_label = nullptr, *t2_area_label = nullptr,
+           *t2_area_unit = nullptr;
+    QLineEdit *t1_spacing_edit = nullptr, *t1_area_edit = nullptr, *t2_spacing_edit = nullptr, *t2_area_edit = nullptr;
     QPushButton *steel_calculator_t1 = nullptr, *steel_calculator_t2 = nullptr;
-    QCheckBox *CheckBox7 = nullptr, *CheckBox11 = nullptr;
-    QPushButton *ColorButton5 = nullptr, *ColorButton2 = nullptr;
+    QCheckBox *direct_area_check = nullptr, *rail_too_close_check = nullptr;
+    QPushButton *general_back_button = nullptr, *general_next_button = nullptr;
 
     // Design input page.
-    QLineEdit* Edit26 = nullptr;
-    QRadioButton *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr,
-                 *RadioButton13 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLabel *Label78 = nullptr, *Label79 = nullptr, *Label81 = nullptr, *Label82 = nullptr;
-    QLineEdit *Edit43 = nullptr, *Edit44 = nullptr;
-    QLabel *Label101 = nullptr, *Label102 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
-    QLineEdit* Edit45 = nullptr;
-    QLabel* Label84 = nullptr;
-    QCheckBox* CheckBox9 = nullptr;
-    QLineEdit* Edit51 = nullptr;
-    QLabel* Label76 = nullptr;
-    QPushButton *ColorButton6 = nullptr, *ColorButton4 = nullptr;
+    QLineEdit* shear_load_edit = nullptr;
+    QRadioButton *vt_radio = nullptr, *veff_radio = nullptr, *load_factor_radio = nullptr,
+                 *moments_radio = nullptr;
+    QComboBox* load_factor_combo = nullptr;
+    QLabel *moment_x_label = nullptr, *moment_x_unit = nullptr, *moment_y_label = nullptr, *moment_y_unit = nullptr;
+    QLineEdit *moment_x_edit = nullptr, *moment_y_edit = nullptr;
+    QLabel *no_moment_label = nullptr, *no_moment_clause_label = nullptr;
+    QCheckBox* load_reduction_check = nullptr;
+    QLineEdit* reduction_load_edit = nullptr;
+    QLabel* reduction_load_unit = nullptr;
+    QCheckBox* pt_effect_check = nullptr;
+    QLineEdit* pt_effect_edit = nullptr;
+    QLabel* pt_effect_unit = nullptr;
+    QPushButton *design_back_button = nullptr, *design_next_button = nullptr;
 
     // Link conversion page.
-    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label5 = nullptr;
+    QLabel *link_diameter_caption = nullptr, *link_count_caption = nullptr, *link_area_caption = nullptr;
     std::array<QLineEdit*, 24> link_fields{};  // Edit2 to Edit25, row by row
     std::array<QLabel*, 8> link_area_units{};  // Label12 to Label19
-    QCheckBox *CheckBox5 = nullptr, *CheckBox6 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *ColorButton7 = nullptr, *ColorButton3 = nullptr;
+    QCheckBox *same_link_diameters_check = nullptr, *link_area_input_check = nullptr;
+    QPushButton *clear_links_button = nullptr, *link_back_button = nullptr, *link_calculate_button = nullptr;
 
     // Voids page.
-    QCheckBox *CheckBox3 = nullptr, *CheckBox10 = nullptr, *CheckBox8 = nullptr;
-    QRadioButton *RadioButton14 = nullptr, *RadioButton15 = nullptr;
+    QCheckBox *reduce_by_length_check = nullptr, *reduce_by_percentage_check = nullptr, *voids_apply_check = nullptr;
+    QRadioButton *add_void_radio = nullptr, *reduction_table_radio = nullptr;
     std::array<QLineEdit*, 9> reduction_fields{};  // Edit32, Edit35, Edit38, Edit46 to Edit50, Edit1
-    QLineEdit* Edit69 = nullptr;
-    QLabel *Label80 = nullptr, *Label105 = nullptr;
-    QLineEdit *Edit52 = nullptr, *Edit53 = nullptr;
-    QPushButton *BitBtn2 = nullptr, *ColorButton8 = nullptr, *ColorButton9 = nullptr, *ColorButton11 = nullptr;
-    QToolButton* SpeedButton30 = nullptr;
-    QWidget* Panel14 = nullptr;
-    QTableWidget* SortGrid1 = nullptr;
+    QLineEdit* reduction_percentage_edit = nullptr;
+    QLabel *x_reduction_label = nullptr, *y_reduction_label = nullptr;
+    QLineEdit *x_reduction_edit = nullptr, *y_reduction_edit = nullptr;
+    QPushButton *clear_reductions_button = nullptr, *voids_calculate_button = nullptr, *voids_back_button = nullptr, *voids_update_button = nullptr;
+    QToolButton* generic_dxf_button = nullptr;
+    QWidget* voids_panel = nullptr;
+    QTableWidget* voids_grid = nullptr;
 
     // Results: layout, panels, status box, area table, results grid.
-    QGroupBox* Beveles2 = nullptr;
-    LayoutImage* Image_canvas = nullptr;
-    QGroupBox *Panel9 = nullptr, *Panel10 = nullptr, *Panel11 = nullptr;
-    QWidget* Panel13 = nullptr;
-    StatusPanel* Panel12 = nullptr;
-    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
-    QLabel *Label57 = nullptr, *Label59 = nullptr, *Label61 = nullptr, *Label62 = nullptr;
-    QLineEdit *Edit41 = nullptr, *Edit42 = nullptr;
+    QGroupBox* layout_box = nullptr;
+    LayoutImage* layout_canvas = nullptr;
+    QGroupBox *forced_spacing_box = nullptr, *stud_box = nullptr, *rails_box = nullptr;
+    QWidget* view_panel = nullptr;
+    StatusPanel* status_box = nullptr;
+    QCheckBox *forced_spacings_check = nullptr, *auto_diameter_check = nullptr;
+    QLabel *first_stud_label = nullptr, *subsequent_studs_label = nullptr, *first_stud_unit = nullptr, *subsequent_studs_unit = nullptr;
+    QLineEdit *first_stud_spacing_edit = nullptr, *subsequent_stud_spacing_edit = nullptr;
     std::array<QRadioButton*, 7> stud_buttons{};  // RadioButton3 to RadioButton9: 8 to 25 mm
-    QLabel* Image2 = nullptr;
+    QLabel* rails_picture = nullptr;
     std::array<QToolButton*, 8> rail_buttons{};    // SpeedButton6, 7, 13, 14, 8, 12, 15, 16
     std::array<QToolButton*, 4> corner_buttons{};  // SpeedButton25 to SpeedButton28
     std::array<QToolButton*, 7> view_buttons{};    // zoom in, zoom out, left, right, up, down, reset
-    AreaGrid* Mgrid1 = nullptr;
-    QLabel *Label49 = nullptr, *Label60 = nullptr, *Label83 = nullptr, *Label42 = nullptr;
-    QGroupBox* Beveles1 = nullptr;
-    ResultsGrid* NiceGrid1 = nullptr;
-    QWidget* Panel8 = nullptr;
-    QLabel* Image3 = nullptr;
-    QWidget* Panel5 = nullptr;
+    AreaGrid* area_grid = nullptr;
+    QLabel *spacing_note = nullptr, *studs_modified_note = nullptr, *load_reduction_note = nullptr, *perimeter_reduction_note = nullptr;
+    QGroupBox* results_box = nullptr;
+    ResultsGrid* results_grid = nullptr;
+    QWidget* help_panel = nullptr;
+    QLabel* help_picture = nullptr;
+    QWidget* product_range_panel = nullptr;
 
     // Menu and toolbar.
-    QAction *New1 = nullptr, *Open1 = nullptr, *Save1 = nullptr, *Print1 = nullptr, *Search1 = nullptr,
-            *Exit1 = nullptr, *Calculate1 = nullptr, *Deafaultvalues1 = nullptr, *Minimumlayout1 = nullptr,
-            *Createdxffile1 = nullptr, *Gotodxffolder1 = nullptr, *Help2 = nullptr, *Showproductrange1 = nullptr,
-            *About1 = nullptr;
-    QToolButton *SpeedButton23 = nullptr, *SpeedButton1 = nullptr, *SpeedButton19 = nullptr,
-                *SpeedButton18 = nullptr, *SpeedButton9 = nullptr, *SpeedButton17 = nullptr,
-                *SpeedButton32 = nullptr, *SpeedButton24 = nullptr, *SpeedButton20 = nullptr,
-                *SpeedButton33 = nullptr, *SpeedButton29 = nullptr, *SpeedButton31 = nullptr;
+    QAction *new_action = nullptr, *open_action = nullptr, *save_action = nullptr, *print_action = nullptr, *search_action = nullptr,
+            *exit_action = nullptr, *calculate_action = nullptr, *default_values_action = nullptr, *minimum_layout_action = nullptr,
+            *create_dxf_action = nullptr, *dxf_folder_action = nullptr, *manual_action = nullptr, *product_range_action = nullptr,
+            *about_action = nullptr;
+    QToolButton *new_action = nullptr, *open_action = nullptr, *save_action = nullptr,
+                *print_action = nullptr, *calculate_action = nullptr, *create_dxf_action = nullptr,
+                *minimum_layout_action = nullptr, *search_action = nullptr, *manual_action = nullptr,
+                *worst_case_action = nullptr, *holes_action = nullptr, *records_action = nullptr;
     std::array<QLabel*, 5> status_panels{};  // statusbarpro1 panels 0 to 4
 
-    QTimer* Timer1 = nullptr;
+    QTimer* main_timer = nullptr;
 
     // Field font red: a bad entry (the validity mark the calculate rule reads).
     static bool is_red(const QWidget* field);

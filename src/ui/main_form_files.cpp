@@ -95,24 +95,24 @@ MainInputs MainForm::file_inputs() const {
     MainInputs in = snapshot();
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 4; ++c)
-            if (const QTableWidgetItem* item = SortGrid1->item(r + 1, c + 1))
-                in.SortGrid1[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = item->text().toStdString();
+            if (const QTableWidgetItem* item = voids_grid->item(r + 1, c + 1))
+                in.voids[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = item->text().toStdString();
     return in;
 }
 
 void MainForm::put_inputs(const MainInputs& in) {
     mark_changed();
     // The mode as the user would choose it: its handler sets the pages and captions.
-    if (in.RadioButton2 && !RadioButton2->isChecked()) RadioButton2->setChecked(true);
-    if (in.RadioButton1 && !RadioButton1->isChecked()) RadioButton1->setChecked(true);
+    if (in.design_mode && !design_radio->isChecked()) design_radio->setChecked(true);
+    if (in.link_conversion_mode && !link_conversion_radio->isChecked()) link_conversion_radio->setChecked(true);
 
     const std::pair<QLineEdit*, const std::string*> texts[] = {
-        {Edit27, &in.Edit27}, {Edit28, &in.Edit28}, {Edit39, &in.Edit39}, {Edit40, &in.Edit40},
-        {Edit29, &in.Edit29}, {Edit30, &in.Edit30}, {Edit31, &in.Edit31}, {Edit33, &in.Edit33},
-        {Edit34, &in.Edit34}, {Edit36, &in.Edit36}, {Edit37, &in.Edit37}, {Edit26, &in.Edit26},
-        {Edit43, &in.Edit43}, {Edit44, &in.Edit44}, {Edit45, &in.Edit45}, {Edit51, &in.Edit51},
-        {Edit41, &in.Edit41}, {Edit42, &in.Edit42}, {Edit69, &in.Edit69}, {Edit52, &in.Edit52},
-        {Edit53, &in.Edit53},
+        {size_a_edit, &in.size_a}, {size_b_edit, &in.size_b}, {edge_distance_c_edit, &in.edge_distance_c}, {edge_distance_d_edit, &in.edge_distance_d},
+        {slab_depth_edit, &in.slab_depth}, {top_cover_edit, &in.top_cover}, {bottom_cover_edit, &in.bottom_cover}, {t1_spacing_edit, &in.t1_spacing},
+        {t1_area_edit, &in.t1_area}, {t2_spacing_edit, &in.t2_spacing}, {t2_area_edit, &in.t2_area}, {shear_load_edit, &in.shear_load},
+        {moment_x_edit, &in.moment_x}, {moment_y_edit, &in.moment_y}, {reduction_load_edit, &in.reduction_load}, {pt_effect_edit, &in.pt_effect},
+        {first_stud_spacing_edit, &in.first_stud_spacing}, {subsequent_stud_spacing_edit, &in.subsequent_stud_spacing}, {reduction_percentage_edit, &in.reduction_percentage}, {x_reduction_edit, &in.x_reduction},
+        {y_reduction_edit, &in.y_reduction},
     };
     for (const auto& [field, text] : texts) put_text(field, *text);
     clearing_link_input = true;
@@ -125,69 +125,69 @@ void MainForm::put_inputs(const MainInputs& in) {
     for (int i = 0; i < 9; ++i) put_text(reduction_fields[static_cast<std::size_t>(i)], in.reduction_field(i));
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 4; ++c) {
-            const QString t = q(in.SortGrid1[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-            if (QTableWidgetItem* item = SortGrid1->item(r + 1, c + 1)) {
+            const QString t = q(in.voids[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            if (QTableWidgetItem* item = voids_grid->item(r + 1, c + 1)) {
                 if (item->text() != t) item->setText(t);
             } else {
-                SortGrid1->setItem(r + 1, c + 1, new QTableWidgetItem(t));
+                voids_grid->setItem(r + 1, c + 1, new QTableWidgetItem(t));
             }
         }
 
-    put_list(ComboBox2, in.ComboBox2, false);
-    put_list(ComboBox3, in.ComboBox3, false);
-    put_list(ComboBox4, in.ComboBox4, false);
+    put_list(fcu_combo, in.fcu, false);
+    put_list(t1_diameter_combo, in.t1_diameter, false);
+    put_list(t2_diameter_combo, in.t2_diameter, false);
 
-    put_tick(CheckBox7, in.CheckBox7);
+    put_tick(direct_area_check, in.direct_area_input);
     apply_direct_input_switch();
     // The load type's handler sets its controls and the default factor; the
     // factor given then stands.
-    put_choice(RadioButton10, RadioButton11, in.RadioButton10);
-    if (in.RadioButton10) RadioButton10Click();
-    else RadioButton11Click();
-    put_list(ComboBox1, in.ComboBox1, true);
-    put_choice(RadioButton12, RadioButton13, in.RadioButton12);
+    put_choice(vt_radio, veff_radio, in.load_is_vt);
+    if (in.load_is_vt) on_vt_chosen();
+    else on_veff_chosen();
+    put_list(load_factor_combo, in.load_factor, true);
+    put_choice(load_factor_radio, moments_radio, in.use_load_factor);
     const std::pair<QCheckBox*, bool> ticks[] = {
-        {CheckBox1, in.CheckBox1}, {CheckBox2, in.CheckBox2}, {CheckBox3, in.CheckBox3}, {CheckBox4, in.CheckBox4},
-        {CheckBox5, in.CheckBox5}, {CheckBox6, in.CheckBox6}, {CheckBox8, in.CheckBox8}, {CheckBox9, in.CheckBox9},
-        {CheckBox10, in.CheckBox10}, {CheckBox11, in.CheckBox11},
+        {forced_spacings_check, in.use_forced_spacings}, {auto_diameter_check, in.auto_stud_diameter}, {reduce_by_length_check, in.reduce_by_length}, {load_reduction_check, in.use_load_reduction},
+        {same_link_diameters_check, in.same_link_diameters}, {link_area_input_check, in.link_area_input}, {voids_apply_check, in.voids_apply}, {pt_effect_check, in.use_pt_effect},
+        {reduce_by_percentage_check, in.reduce_by_percentage}, {rail_too_close_check, in.rail_too_close_limit_off},
     };
     for (const auto& [box, on] : ticks) put_tick(box, on);
-    CheckBox5Click();
-    CheckBox6Click();
+    on_same_link_diameters_clicked();
+    on_link_area_input_clicked();
 
-    for (QWidget* w : {static_cast<QWidget*>(Edit28), static_cast<QWidget*>(Label24), static_cast<QWidget*>(Label25)})
-        set_visible(w, in.Edit28_visible);
-    for (QWidget* w : {static_cast<QWidget*>(Edit39), static_cast<QWidget*>(Label44), static_cast<QWidget*>(Label45)})
-        set_visible(w, in.Edit39_visible);
-    for (QWidget* w : {static_cast<QWidget*>(Edit40), static_cast<QWidget*>(Label46), static_cast<QWidget*>(Label47)})
-        set_visible(w, in.Edit40_visible);
-    set_visible(ComboBox1, in.ComboBox1_visible);
-    for (QWidget* w : {static_cast<QWidget*>(Edit43), static_cast<QWidget*>(Label78), static_cast<QWidget*>(Label79)})
-        set_visible(w, in.Edit43_visible);
-    for (QWidget* w : {static_cast<QWidget*>(Edit44), static_cast<QWidget*>(Label81), static_cast<QWidget*>(Label82)})
-        set_visible(w, in.Edit44_visible);
+    for (QWidget* w : {static_cast<QWidget*>(size_b_edit), static_cast<QWidget*>(size_b_label), static_cast<QWidget*>(size_b_unit)})
+        set_visible(w, in.size_b_visible);
+    for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit)})
+        set_visible(w, in.edge_distance_c_visible);
+    for (QWidget* w : {static_cast<QWidget*>(edge_distance_d_edit), static_cast<QWidget*>(edge_distance_d_label), static_cast<QWidget*>(edge_distance_d_unit)})
+        set_visible(w, in.edge_distance_d_visible);
+    set_visible(load_factor_combo, in.load_factor_visible);
+    for (QWidget* w : {static_cast<QWidget*>(moment_x_edit), static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit)})
+        set_visible(w, in.moment_x_visible);
+    for (QWidget* w : {static_cast<QWidget*>(moment_y_edit), static_cast<QWidget*>(moment_y_label), static_cast<QWidget*>(moment_y_unit)})
+        set_visible(w, in.moment_y_visible);
 
     // The numeric check of every field, without its message: a value that is
     // no number blocks the calculate command as a typed one would.
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (e == Edit41 || e == Edit42) continue;
+        if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) continue;
         const QString t = e->text();
-        const bool dash_allowed = (e == Edit39 || e == Edit40 || is_reduction_field(e)) && t == "-";
-        set_red(e, !t.isEmpty() && !dash_allowed && !field_valid(e->objectName().toStdString(), t.toStdString()));
+        const bool dash_allowed = (e == edge_distance_c_edit || e == edge_distance_d_edit || is_reduction_field(e)) && t == "-";
+        set_red(e, !t.isEmpty() && !dash_allowed && !field_valid(field_of_control(e->objectName().toStdString()), t.toStdString()));
     }
     check_calc_button();
 }
 
 void MainForm::press_support_button(int number) {
     switch (number) {
-    case 1: BitBtnNew1Click(); break;
-    case 2: BitBtnNew2Click(); break;
-    case 3: BitBtnNew3Click(); break;
-    case 4: BitBtnNew4Click(); break;
-    case 5: BitBtnNew5Click(); break;
-    case 6: BitBtnNew6Click(); break;
-    case 7: BitBtnNew7Click(); break;
-    case 8: BitBtnNew8Click(); break;
+    case 1: choose_square_shape(); break;
+    case 2: choose_circular_shape(); break;
+    case 3: choose_rectangular_shape(); break;
+    case 4: choose_wall_shape(); break;
+    case 5: choose_internal_position(); break;
+    case 6: choose_internal_corner_position(); break;
+    case 7: choose_external_corner_position(); break;
+    case 8: choose_edge_position(); break;
     default: break;
     }
 }
@@ -197,7 +197,7 @@ void MainForm::press_support_button(int number) {
 void MainForm::draw_loaded_layout(const MainInputs& in) {
     WindowHooks& hooks = *hooks_;
     DesignState& s = state_;
-    Image_canvas->clear_canvas();
+    layout_canvas->clear_canvas();
     files::restore_stud_spacings(s, in);
     compute_rail_spacings(s);
     if (!s.studs_modified_by_user) check_perimeter_areas(s);
@@ -212,7 +212,7 @@ void MainForm::draw_loaded_layout(const MainInputs& in) {
     // A design that fails at the column face has no rail to name.
     if (s.column_face_ok) create_final_text(s, in, settings(), messages_, hooks);
     if (s.status.caption_rails == "No of rails:") check_status_box_colour(s, messages_);
-    if (in.CheckBox8) hooks.draw_holes_overlay();
+    if (in.voids_apply) hooks.draw_holes_overlay();
 }
 
 // The minimum layout the file was saved with: the fewest rails the spacing
@@ -242,18 +242,18 @@ bool MainForm::open_calculation(const QString& path, int source) {
     const files::CalcFile& file = *read.file;
     const bool design = file.input.design_mode;
 
-    set_visible(Panel5, false);
+    set_visible(product_range_panel, false);
     clear_area_table(state_);
     QuietModeGuard guard{state_};
     state_.quiet_mode = true;
-    if (source != 2) New1Click();
+    if (source != 2) new_calculation();
     state_.quiet_mode = true;
     clear_rail_positions(state_);
 
     // The mode and the support buttons as the user would press them. The
     // moments are the file's to set; chosen now they would ask before a corner.
-    put_choice(RadioButton12, RadioButton13, true);
-    (design ? RadioButton2 : RadioButton1)->setChecked(true);
+    put_choice(load_factor_radio, moments_radio, true);
+    (design ? design_radio : link_conversion_radio)->setChecked(true);
     for (int button : files::support_button_clicks(file.input)) press_support_button(button);
 
     files::LoadedCalculation loaded =
@@ -270,7 +270,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
     calc_file_path = path;
     calc_file_name = QFileInfo(path).fileName();
     put_inputs(loaded.inputs);
-    if (design && !CheckBox7->isChecked()) {
+    if (design && !direct_area_check->isChecked()) {
         // The areas from the bar spacings, as their fields' handlers give them.
         bar_area_to_field(1);
         bar_area_to_field(2);
@@ -311,8 +311,8 @@ bool MainForm::open_calculation(const QString& path, int source) {
                                          fmt1(state_.effective_depth) + " mm");
         }
         files::apply_saved_outcome(file, state_);
-        put_tick(CheckBox8, state_.saved_void_apply);
-        in.CheckBox8 = state_.saved_void_apply;
+        put_tick(voids_apply_check, state_.saved_void_apply);
+        in.voids_apply = state_.saved_void_apply;
 
         show_calculation_panels(state_, true, in, settings());
         update_project_info_field();
@@ -335,7 +335,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
             if (status == 1 || status == 6 || status == 7 || status == 8) show_calculation_panels(state_, true, in, settings());
             else green_red_box(state_);
         }
-        if (state_.view.panel10) {
+        if (state_.view.stud_choice_enabled) {
             state_.view.stud_button_enabled[6] = settings().stud_surface != StudSurface::Smooth;
             state_.view.stud_button_enabled[3] = settings().stud_surface != StudSurface::Ribbed;
         }
@@ -382,7 +382,7 @@ bool MainForm::save_calculation(const std::string& mode, const QString& projects
 
 int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
     mark_changed();
-    set_visible(Panel5, false);
+    set_visible(product_range_panel, false);
     calc_file_path = batch_file;
     // The buttons and the calculate command are the window's; the values go
     // through the window's fields both ways.
@@ -396,8 +396,8 @@ int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
         state_ = s;
         put_inputs(in);
         withdraw_result();
-        if (!Calculate1->isEnabled()) return "the input is incomplete or holds a value that is no number";
-        Calculate1Click();
+        if (!calculate_action->isEnabled()) return "the input is incomplete or holds a value that is no number";
+        run_calculation();
         s = state_;
         in = file_inputs();
         if (!state_.pass_fault.empty()) return state_.pass_fault;

@@ -48,13 +48,13 @@ void set_back(QLabel* l, const QColor& c) {
 }  // namespace
 
 void MainForm::connect_handlers() {
-    connect(Calculate1, &QAction::triggered, this, &MainForm::Calculate1Click);
-    connect(SpeedButton9, &QToolButton::clicked, this, &MainForm::Calculate1Click);
-    connect(ColorButton3, &QPushButton::clicked, this, &MainForm::Calculate1Click);
-    connect(ColorButton8, &QPushButton::clicked, this, &MainForm::Calculate1Click);
-    connect(New1, &QAction::triggered, this, &MainForm::New1Click);
-    connect(SpeedButton23, &QToolButton::clicked, this, &MainForm::New1Click);
-    connect(Exit1, &QAction::triggered, this, &MainForm::Exit1Click);
+    connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
+    connect(calculate_action, &QToolButton::clicked, this, &MainForm::run_calculation);
+    connect(link_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
+    connect(voids_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
+    connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
+    connect(new_action, &QToolButton::clicked, this, &MainForm::new_calculation);
+    connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
     // Commands whose windows come with later versions say so (the filing
     // commands are connected by the project windows).
     const auto not_yet = [this](const char* what) {
@@ -63,38 +63,38 @@ void MainForm::connect_handlers() {
                            MessageIcon::Information);
         };
     };
-    connect(Minimumlayout1, &QAction::triggered, this, not_yet("The minimum layout"));
-    connect(SpeedButton32, &QToolButton::clicked, this, not_yet("The minimum layout"));
-    connect(Help2, &QAction::triggered, this, not_yet("The manual"));
-    connect(SpeedButton20, &QToolButton::clicked, this, not_yet("The manual"));
-    connect(About1, &QAction::triggered, this, not_yet("The about window"));
-    connect(SpeedButton33, &QToolButton::clicked, this, not_yet("The worst case window"));
-    connect(SpeedButton29, &QToolButton::clicked, this, not_yet("The holes window"));
-    connect(SpeedButton31, &QToolButton::clicked, this, not_yet("The records view"));
-    connect(Showproductrange1, &QAction::triggered, this, [this] {
-        Panel5->setVisible(true);
-        Panel5->raise();
+    connect(minimum_layout_action, &QAction::triggered, this, not_yet("The minimum layout"));
+    connect(minimum_layout_action, &QToolButton::clicked, this, not_yet("The minimum layout"));
+    connect(manual_action, &QAction::triggered, this, not_yet("The manual"));
+    connect(manual_action, &QToolButton::clicked, this, not_yet("The manual"));
+    connect(about_action, &QAction::triggered, this, not_yet("The about window"));
+    connect(worst_case_action, &QToolButton::clicked, this, not_yet("The worst case window"));
+    connect(holes_action, &QToolButton::clicked, this, not_yet("The holes window"));
+    connect(records_action, &QToolButton::clicked, this, not_yet("The records view"));
+    connect(product_range_action, &QAction::triggered, this, [this] {
+        product_range_panel->setVisible(true);
+        product_range_panel->raise();
     });
-    connect(Print1, &QAction::triggered, this, not_yet("Printing"));
-    connect(SpeedButton18, &QToolButton::clicked, this, not_yet("Printing"));
-    connect(Createdxffile1, &QAction::triggered, this, not_yet("The DXF drawing"));
-    connect(SpeedButton17, &QToolButton::clicked, this, not_yet("The DXF drawing"));
+    connect(print_action, &QAction::triggered, this, not_yet("Printing"));
+    connect(print_action, &QToolButton::clicked, this, not_yet("Printing"));
+    connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
+    connect(create_dxf_action, &QToolButton::clicked, this, not_yet("The DXF drawing"));
 
-    connect(BitBtnNew1, &QToolButton::clicked, this, &MainForm::BitBtnNew1Click);
-    connect(BitBtnNew2, &QToolButton::clicked, this, &MainForm::BitBtnNew2Click);
-    connect(BitBtnNew3, &QToolButton::clicked, this, &MainForm::BitBtnNew3Click);
-    connect(BitBtnNew4, &QToolButton::clicked, this, &MainForm::BitBtnNew4Click);
-    connect(BitBtnNew5, &QToolButton::clicked, this, &MainForm::BitBtnNew5Click);
-    connect(BitBtnNew6, &QToolButton::clicked, this, &MainForm::BitBtnNew6Click);
-    connect(BitBtnNew7, &QToolButton::clicked, this, &MainForm::BitBtnNew7Click);
-    connect(BitBtnNew8, &QToolButton::clicked, this, &MainForm::BitBtnNew8Click);
+    connect(square_button, &QToolButton::clicked, this, &MainForm::choose_square_shape);
+    connect(circular_button, &QToolButton::clicked, this, &MainForm::choose_circular_shape);
+    connect(rectangular_button, &QToolButton::clicked, this, &MainForm::choose_rectangular_shape);
+    connect(wall_button, &QToolButton::clicked, this, &MainForm::choose_wall_shape);
+    connect(internal_button, &QToolButton::clicked, this, &MainForm::choose_internal_position);
+    connect(internal_corner_button, &QToolButton::clicked, this, &MainForm::choose_internal_corner_position);
+    connect(external_corner_button, &QToolButton::clicked, this, &MainForm::choose_external_corner_position);
+    connect(edge_button, &QToolButton::clicked, this, &MainForm::choose_edge_position);
 
     // Mode: a tick set from the program runs the handler too, as a click would.
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RadioButton1Click();
+    connect(link_conversion_radio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) choose_link_conversion_mode();
     });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RadioButton2Click();
+    connect(design_radio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) choose_design_mode();
     });
 
     connect_input_handlers();
@@ -106,7 +106,7 @@ void MainForm::support_closing_steps() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    if (isVisible()) Edit27->setFocus();
+    if (isVisible()) size_a_edit->setFocus();
 }
 
 void MainForm::position_pictures() {
@@ -120,7 +120,7 @@ void MainForm::position_pictures() {
                                       {"Internal column", "Edge column", "Internal corner", "External column"},
                                       {"Wall end", "Wall corner", "Wall edge", ""}};
     const int shape = state_.column_shape <= 3 ? state_.column_shape : 0;
-    QToolButton* buttons[4] = {BitBtnNew5, BitBtnNew8, BitBtnNew6, BitBtnNew7};
+    QToolButton* buttons[4] = {internal_button, edge_button, internal_corner_button, external_corner_button};
     for (int i = 0; i < 4; ++i) {
         if (!*names[shape][i]) continue;
         buttons[i]->setIcon(icon(QString::fromLatin1(names[shape][i])));
@@ -129,28 +129,28 @@ void MainForm::position_pictures() {
 }
 
 void MainForm::select_shape_button(QToolButton* chosen) {
-    for (QToolButton* b : {BitBtnNew1, BitBtnNew2, BitBtnNew3, BitBtnNew4}) set_button_colour(b, b == chosen);
+    for (QToolButton* b : {square_button, circular_button, rectangular_button, wall_button}) set_button_colour(b, b == chosen);
 }
 
 void MainForm::select_position_button(QToolButton* chosen) {
-    for (QToolButton* b : {BitBtnNew5, BitBtnNew6, BitBtnNew7, BitBtnNew8}) set_button_colour(b, b == chosen);
+    for (QToolButton* b : {internal_button, internal_corner_button, external_corner_button, edge_button}) set_button_colour(b, b == chosen);
 }
 
-bool MainForm::width_only_wall() const { return RadioButton2->isChecked() && settings().limit_wall_return; }
+bool MainForm::width_only_wall() const { return design_radio->isChecked() && settings().limit_wall_return; }
 
 void MainForm::wall_captions() {
     const bool width_only = width_only_wall();
-    Label21->setText(width_only ? "Wall width:" : "Wall size:");
-    Label22->setText(width_only ? "b" : "a");
-    for (QWidget* w : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Label25), static_cast<QWidget*>(Edit28)})
+    size_caption->setText(width_only ? "Wall width:" : "Wall size:");
+    size_a_label->setText(width_only ? "b" : "a");
+    for (QWidget* w : {static_cast<QWidget*>(size_b_label), static_cast<QWidget*>(size_b_unit), static_cast<QWidget*>(size_b_edit)})
         w->setVisible(!width_only);
 }
 
 void MainForm::column_shape_handler(int shape, QToolButton* button) {
-    Label22->setText("a");
-    Label21->setText("Column size:");
-    Pagecontrol1->setCurrentIndex(1);
-    BitBtnNew7->setVisible(true);
+    size_a_label->setText("a");
+    size_caption->setText("Column size:");
+    pages->setCurrentIndex(1);
+    external_corner_button->setVisible(true);
     state_.column_shape = static_cast<std::uint8_t>(shape);
     position_pictures();
     select_shape_button(button);
@@ -158,61 +158,61 @@ void MainForm::column_shape_handler(int shape, QToolButton* button) {
     withdraw_result();
     calculation_modified = true;
     const int p = state_.column_position;
-    if (p == kInternal || p == kWallEnd) BitBtnNew5Click();
-    else if (p == kInternalCorner || p == kWallEdge) BitBtnNew6Click();
-    else if (p == kExternalCorner) BitBtnNew7Click();
-    else BitBtnNew8Click();
-    if (isVisible()) Edit27->setFocus();
+    if (p == kInternal || p == kWallEnd) choose_internal_position();
+    else if (p == kInternalCorner || p == kWallEdge) choose_internal_corner_position();
+    else if (p == kExternalCorner) choose_external_corner_position();
+    else choose_edge_position();
+    if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::BitBtnNew1Click() { column_shape_handler(kSquare, BitBtnNew1); }
-void MainForm::BitBtnNew2Click() { column_shape_handler(kCircular, BitBtnNew2); }
-void MainForm::BitBtnNew3Click() { column_shape_handler(kRectangular, BitBtnNew3); }
+void MainForm::choose_square_shape() { column_shape_handler(kSquare, square_button); }
+void MainForm::choose_circular_shape() { column_shape_handler(kCircular, circular_button); }
+void MainForm::choose_rectangular_shape() { column_shape_handler(kRectangular, rectangular_button); }
 
-void MainForm::BitBtnNew4Click() {
+void MainForm::choose_wall_shape() {
     wall_captions();
-    for (QWidget* w : {static_cast<QWidget*>(Label44), static_cast<QWidget*>(Label45), static_cast<QWidget*>(Label46),
-                       static_cast<QWidget*>(Label47), static_cast<QWidget*>(Edit39), static_cast<QWidget*>(Edit40)})
+    for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit), static_cast<QWidget*>(edge_distance_d_label),
+                       static_cast<QWidget*>(edge_distance_d_unit), static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_d_edit)})
         w->setVisible(false);
-    Pagecontrol1->setCurrentIndex(1);
-    BitBtnNew7->setVisible(false);
+    pages->setCurrentIndex(1);
+    external_corner_button->setVisible(false);
     state_.column_shape = kWall;
     position_pictures();
-    select_shape_button(BitBtnNew4);
+    select_shape_button(wall_button);
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    if (isVisible()) Edit27->setFocus();
-    BitBtnNew5Click();
+    if (isVisible()) size_a_edit->setFocus();
+    choose_internal_position();
 }
 
 void MainForm::fill_load_factors(int position) {
     const bool corner_or_edge = position != kInternal && position != kWallEnd;
     const QStringList items = {corner_or_edge ? "1.25" : "1.15", "1.40"};
     const int selected = (position == kEdge || position == kWallEdge) ? 1 : 0;
-    const QSignalBlocker block(ComboBox1);
-    ComboBox1->clear();
-    ComboBox1->addItems(items);
-    ComboBox1->setCurrentIndex(selected);
+    const QSignalBlocker block(load_factor_combo);
+    load_factor_combo->clear();
+    load_factor_combo->addItems(items);
+    load_factor_combo->setCurrentIndex(selected);
 }
 
 void MainForm::moments_allow(bool allow) {
-    for (QLineEdit* e : {Edit43, Edit44}) {
+    for (QLineEdit* e : {moment_x_edit, moment_y_edit}) {
         QPalette p = e->palette();
         p.setColor(QPalette::Base, allow ? QColor(Qt::white) : palette().color(QPalette::Button));
         e->setPalette(p);
     }
     if (!allow) {
-        Edit43->clear();
-        Edit44->clear();
+        moment_x_edit->clear();
+        moment_y_edit->clear();
     }
-    Edit43->setEnabled(allow);
-    Edit44->setEnabled(allow);
+    moment_x_edit->setEnabled(allow);
+    moment_y_edit->setEnabled(allow);
 }
 
 bool MainForm::moment_warning(const char* corner) {
     const int p = state_.column_position;
-    if ((p != kInternal && p != kEdge) || !RadioButton13->isChecked()) return true;
+    if ((p != kInternal && p != kEdge) || !moments_radio->isChecked()) return true;
     const std::string text = std::string("Please be aware by switching to an ") + corner +
                              " corner condition\n\r- moment values are not required and will be removed.";
     return messages_.question("Warning", text, MessageSink::Buttons::OkCancel) == MessageSink::Answer::Yes;
@@ -220,153 +220,153 @@ bool MainForm::moment_warning(const char* corner) {
 
 void MainForm::set_position(int position, QToolButton* button) {
     fill_load_factors(position);
-    Pagecontrol1->setCurrentIndex(1);
+    pages->setCurrentIndex(1);
     state_.column_position = static_cast<std::uint8_t>(position);
     select_position_button(button);
     // With the focus already on the first size no entry follows: show the new support all the same.
-    if (Edit27->hasFocus()) Edit27Enter();
+    if (size_a_edit->hasFocus()) on_size_a_entered();
 }
 
-void MainForm::BitBtnNew5Click() {
+void MainForm::choose_internal_position() {
     if (state_.column_shape == kWall) {
         wall_captions();
-        set_position(kWallEnd, BitBtnNew5);
-        for (QWidget* w : {static_cast<QWidget*>(Edit39), static_cast<QWidget*>(Label44), static_cast<QWidget*>(Label45)})
+        set_position(kWallEnd, internal_button);
+        for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit)})
             w->setVisible(false);
         check_calc_button();
         withdraw_result();
         moments_allow(true);
         calculation_modified = true;
-        if (isVisible()) Edit27->setFocus();
+        if (isVisible()) size_a_edit->setFocus();
         help_images();
         return;
     }
     moments_allow(true);
-    set_position(kInternal, BitBtnNew5);
+    set_position(kInternal, internal_button);
     support_closing_steps();
 }
 
-void MainForm::BitBtnNew6Click() {
+void MainForm::choose_internal_corner_position() {
     if (state_.column_shape == kWall) {
         wall_captions();
         moments_allow(false);
-        set_position(kWallEdge, BitBtnNew6);
-        for (QWidget* w : {static_cast<QWidget*>(Edit39), static_cast<QWidget*>(Label44), static_cast<QWidget*>(Label45)})
+        set_position(kWallEdge, internal_corner_button);
+        for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit)})
             w->setVisible(true);
         support_closing_steps();
         return;
     }
     if (!moment_warning("internal")) return;
-    set_position(kInternalCorner, BitBtnNew6);
+    set_position(kInternalCorner, internal_corner_button);
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
     moments_allow(false);
-    if (isVisible()) Edit27->setFocus();
+    if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::BitBtnNew7Click() {
+void MainForm::choose_external_corner_position() {
     if (!moment_warning("external")) return;
-    set_position(kExternalCorner, BitBtnNew7);
+    set_position(kExternalCorner, external_corner_button);
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
     moments_allow(false);
-    if (isVisible()) Edit27->setFocus();
+    if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::BitBtnNew8Click() {
+void MainForm::choose_edge_position() {
     if (state_.column_shape == kWall) {
         wall_captions();
         moments_allow(false);
-        set_position(kWallCorner, BitBtnNew8);
-        for (QWidget* w : {static_cast<QWidget*>(Edit39), static_cast<QWidget*>(Label44), static_cast<QWidget*>(Label45)})
+        set_position(kWallCorner, edge_button);
+        for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit)})
             w->setVisible(false);
         support_closing_steps();
         return;
     }
     moments_allow(true);
-    set_position(kEdge, BitBtnNew8);
+    set_position(kEdge, edge_button);
     support_closing_steps();
 }
 
 void MainForm::help_images() {
     const std::string name =
-        support_help_picture(state_.column_shape, state_.column_position, RadioButton1->isChecked(), width_only_wall());
-    Image3->setPixmap(picture(QString::fromStdString(name), Image3->size()));
-    Image3->setProperty("picture", QString::fromStdString(name));
+        support_help_picture(state_.column_shape, state_.column_position, link_conversion_radio->isChecked(), width_only_wall());
+    help_picture->setPixmap(picture(QString::fromStdString(name), help_picture->size()));
+    help_picture->setProperty("picture", QString::fromStdString(name));
 }
 
 // --- mode ------------------------------------------------------------------
 
-void MainForm::RadioButton1Click() {
-    Pagecontrol1->setTabVisible(3, true);
-    Pagecontrol1->setTabVisible(2, false);
-    Pagecontrol1->setTabVisible(4, false);
-    Pagecontrol1->setCurrentIndex(1);
+void MainForm::choose_link_conversion_mode() {
+    pages->setTabVisible(3, true);
+    pages->setTabVisible(2, false);
+    pages->setTabVisible(4, false);
+    pages->setCurrentIndex(1);
     if (state_.column_position >= kWallEnd) {
-        Label21->setText("Wall size:");
-        Label22->setText("a");
-        for (QWidget* w : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Label25), static_cast<QWidget*>(Edit28)})
+        size_caption->setText("Wall size:");
+        size_a_label->setText("a");
+        for (QWidget* w : {static_cast<QWidget*>(size_b_label), static_cast<QWidget*>(size_b_unit), static_cast<QWidget*>(size_b_edit)})
             w->setVisible(true);
     }
-    for (QWidget* w : {static_cast<QWidget*>(Edit33), static_cast<QWidget*>(Edit34), static_cast<QWidget*>(Edit36),
-                       static_cast<QWidget*>(Edit37), static_cast<QWidget*>(Label34), static_cast<QWidget*>(Label35),
-                       static_cast<QWidget*>(Label37), static_cast<QWidget*>(Label38), static_cast<QWidget*>(fcu_caption),
-                       static_cast<QWidget*>(fcu_unit), static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(CheckBox7)})
+    for (QWidget* w : {static_cast<QWidget*>(t1_spacing_edit), static_cast<QWidget*>(t1_area_edit), static_cast<QWidget*>(t2_spacing_edit),
+                       static_cast<QWidget*>(t2_area_edit), static_cast<QWidget*>(t1_area_label), static_cast<QWidget*>(t1_area_unit),
+                       static_cast<QWidget*>(t2_area_label), static_cast<QWidget*>(t2_area_unit), static_cast<QWidget*>(fcu_caption),
+                       static_cast<QWidget*>(fcu_unit), static_cast<QWidget*>(fcu_combo), static_cast<QWidget*>(direct_area_check)})
         w->setVisible(false);
-    Label32->setText("dia");
-    Label36->setText("dia");
-    ComboBox3->setVisible(true);
-    ComboBox4->setVisible(true);
+    t1_diameter_label->setText("dia");
+    t2_diameter_label->setText("dia");
+    t1_diameter_combo->setVisible(true);
+    t2_diameter_combo->setVisible(true);
     check_calc_button();
     withdraw_result();
     steel_calculator_t1->setEnabled(false);
     steel_calculator_t2->setEnabled(false);
     calculation_modified = true;
-    if (isVisible()) Edit27->setFocus();
+    if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::RadioButton2Click() {
+void MainForm::choose_design_mode() {
     if (starting_up) return;
-    Pagecontrol1->setTabVisible(3, false);
-    Pagecontrol1->setTabVisible(2, true);
-    Pagecontrol1->setTabVisible(4, true);
-    Pagecontrol1->setCurrentIndex(1);
+    pages->setTabVisible(3, false);
+    pages->setTabVisible(2, true);
+    pages->setTabVisible(4, true);
+    pages->setCurrentIndex(1);
     if (state_.column_position >= kWallEnd) wall_captions();
-    for (QWidget* w : {static_cast<QWidget*>(Edit33), static_cast<QWidget*>(Edit34), static_cast<QWidget*>(Edit36),
-                       static_cast<QWidget*>(Edit37), static_cast<QWidget*>(Label34), static_cast<QWidget*>(Label35),
-                       static_cast<QWidget*>(Label37), static_cast<QWidget*>(Label38), static_cast<QWidget*>(fcu_caption),
-                       static_cast<QWidget*>(fcu_unit), static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(CheckBox7)})
+    for (QWidget* w : {static_cast<QWidget*>(t1_spacing_edit), static_cast<QWidget*>(t1_area_edit), static_cast<QWidget*>(t2_spacing_edit),
+                       static_cast<QWidget*>(t2_area_edit), static_cast<QWidget*>(t1_area_label), static_cast<QWidget*>(t1_area_unit),
+                       static_cast<QWidget*>(t2_area_label), static_cast<QWidget*>(t2_area_unit), static_cast<QWidget*>(fcu_caption),
+                       static_cast<QWidget*>(fcu_unit), static_cast<QWidget*>(fcu_combo), static_cast<QWidget*>(direct_area_check)})
         w->setVisible(true);
-    Label32->setText("dia @");
-    Label36->setText("dia @");
+    t1_diameter_label->setText("dia @");
+    t2_diameter_label->setText("dia @");
     check_calc_button();
     withdraw_result();
     apply_direct_input_switch();
     steel_calculator_t1->setEnabled(true);
     steel_calculator_t2->setEnabled(true);
     calculation_modified = true;
-    if (isVisible()) Edit27->setFocus();
+    if (isVisible()) size_a_edit->setFocus();
 }
 
 void MainForm::apply_direct_input_switch() {
-    const bool direct = CheckBox7->isChecked();
-    Edit33->setVisible(!direct);
-    Edit36->setVisible(!direct);
-    Edit34->setReadOnly(!direct);
-    Edit37->setReadOnly(!direct);
-    Label34->setText(direct ? "Area:" : "c/c =");
-    Label37->setText(direct ? "Area:" : "c/c =");
-    Label32->setText(direct ? "dia" : "dia @");
-    Label36->setText(direct ? "dia" : "dia @");
+    const bool direct = direct_area_check->isChecked();
+    t1_spacing_edit->setVisible(!direct);
+    t2_spacing_edit->setVisible(!direct);
+    t1_area_edit->setReadOnly(!direct);
+    t2_area_edit->setReadOnly(!direct);
+    t1_area_label->setText(direct ? "Area:" : "c/c =");
+    t2_area_label->setText(direct ? "Area:" : "c/c =");
+    t1_diameter_label->setText(direct ? "dia" : "dia @");
+    t2_diameter_label->setText(direct ? "dia" : "dia @");
     const int label_x = direct ? 86 : 115, edit_x = direct ? 124 : 144, unit_x = direct ? 181 : 200;
-    Label34->move(label_x, Label34->y());
-    Label37->move(label_x, Label37->y());
-    Edit34->move(edit_x, Edit34->y());
-    Edit37->move(edit_x, Edit37->y());
-    Label35->move(unit_x, Label35->y());
-    Label38->move(unit_x, Label38->y());
+    t1_area_label->move(label_x, t1_area_label->y());
+    t2_area_label->move(label_x, t2_area_label->y());
+    t1_area_edit->move(edit_x, t1_area_edit->y());
+    t2_area_edit->move(edit_x, t2_area_edit->y());
+    t1_area_unit->move(unit_x, t1_area_unit->y());
+    t2_area_unit->move(unit_x, t2_area_unit->y());
 }
 
 // --- New -------------------------------------------------------------------
@@ -378,7 +378,7 @@ void MainForm::clear_link_input() {
     clearing_link_input = false;
 }
 
-void MainForm::New1Click() {
+void MainForm::new_calculation() {
     mark_changed();
     if (!state_.quiet_mode &&
         messages_.ask("New calculation", "Are you sure you want to clear all the values ?", false) !=
@@ -394,39 +394,39 @@ void MainForm::New1Click() {
     clearing_link_input = true;
     log_line("Clearing Nicegrid1");
     state_.lines.clear_grid();
-    RadioButton1->setChecked(false);
-    RadioButton2->setChecked(true);
+    link_conversion_radio->setChecked(false);
+    design_radio->setChecked(true);
     log_line("Setting the start conditions - buttons (2)");
     state_.column_shape = kSquare;
     state_.column_position = kInternal;
-    BitBtnNew1Click();
-    BitBtnNew5Click();
+    choose_square_shape();
+    choose_internal_position();
     log_line("Clearing link input");
     clear_link_input();
     log_line("Initialising the main components");
-    CheckBox1->setChecked(false);
-    RadioButton12->setChecked(true);
+    forced_spacings_check->setChecked(false);
+    load_factor_radio->setChecked(true);
     state_.forced_spacings_used = false;
     state_.effective_depth = 0;
-    for (QLineEdit* e : {Edit27, Edit28, Edit39, Edit40, Edit29, Edit30, Edit31}) e->clear();
-    ComboBox2->setCurrentIndex(2);
-    ComboBox3->setCurrentIndex(3);
-    ComboBox4->setCurrentIndex(3);
-    for (QLineEdit* e : {Edit33, Edit34, Edit36, Edit37}) e->clear();
-    if (!CheckBox7->isHidden()) CheckBox7->setChecked(false);
+    for (QLineEdit* e : {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit, slab_depth_edit, top_cover_edit, bottom_cover_edit}) e->clear();
+    fcu_combo->setCurrentIndex(2);
+    t1_diameter_combo->setCurrentIndex(3);
+    t2_diameter_combo->setCurrentIndex(3);
+    for (QLineEdit* e : {t1_spacing_edit, t1_area_edit, t2_spacing_edit, t2_area_edit}) e->clear();
+    if (!direct_area_check->isHidden()) direct_area_check->setChecked(false);
     log_line("Clearing area table");
     clear_area_table(state_);
     log_line("Initialising the main components (2)");
     state_.view.help_panel_visible = false;
-    ColorButton1->setEnabled(false);
-    Edit26->clear();
-    RadioButton10->setChecked(true);
-    Edit43->clear();
-    Edit44->clear();
-    CheckBox4->setChecked(false);
-    Edit45->clear();
-    CheckBox5->setChecked(true);
-    CheckBox6->setChecked(false);
+    open_calc_button->setEnabled(false);
+    shear_load_edit->clear();
+    vt_radio->setChecked(true);
+    moment_x_edit->clear();
+    moment_y_edit->clear();
+    load_reduction_check->setChecked(false);
+    reduction_load_edit->clear();
+    same_link_diameters_check->setChecked(true);
+    link_area_input_check->setChecked(false);
     log_line("Bitbtn2 click procedure");
     // A new calculation starts without the perimeter reductions of the last one.
     {
@@ -436,17 +436,17 @@ void MainForm::New1Click() {
             e->clear();
             set_red(e, false);
         }
-        Edit69->clear();
-        CheckBox3->setChecked(false);
-        CheckBox10->setChecked(false);
+        reduction_percentage_edit->clear();
+        reduce_by_length_check->setChecked(false);
+        reduce_by_percentage_check->setChecked(false);
         state_.quiet_mode = quiet;
     }
     state_.quiet_mode = false;
-    Edit41->clear();
-    Edit42->clear();
-    CheckBox2->setChecked(true);
+    first_stud_spacing_edit->clear();
+    subsequent_stud_spacing_edit->clear();
+    auto_diameter_check->setChecked(true);
     log_line("Clearing the canvas");
-    Image_canvas->clear_canvas();
+    layout_canvas->clear_canvas();
     log_line("Clearing area table (2)");
     clear_area_table(state_);
     state_.spacing_within_limit = false;
@@ -459,10 +459,10 @@ void MainForm::New1Click() {
     show_calculation_panels(state_, false, snapshot(), settings());
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 4; ++c)
-            if (QTableWidgetItem* item = SortGrid1->item(r, c)) item->setText("");
+            if (QTableWidgetItem* item = voids_grid->item(r, c)) item->setText("");
     {
-        const QSignalBlocker block(CheckBox8);
-        CheckBox8->setChecked(false);
+        const QSignalBlocker block(voids_apply_check);
+        voids_apply_check->setChecked(false);
     }
     show_results();
     calculation_modified = false;
@@ -485,34 +485,34 @@ void MainForm::log_line(const QString& text) {
 void MainForm::startup() {
     log_line("Setting the start conditions - buttons");
     state_.quiet_mode = true;
-    BitBtnNew1Click();
-    BitBtnNew5Click();
-    SpeedButton9->setEnabled(false);
-    New1Click();
+    choose_square_shape();
+    choose_internal_position();
+    calculate_action->setEnabled(false);
+    new_calculation();
     project = ProjectStrings{};
     log_line("Update project info field (2)");
     update_project_info_field();
     log_line("Checkbox5 click procedure");
-    CheckBox5Click();
+    on_same_link_diameters_clicked();
     calculation_modified = false;
     log_line("Clearing Ng_highlights");
     state_.lines.clear_grid();
     log_line("Setting Combobox1");
-    ComboBox1->setCurrentIndex(0);
+    load_factor_combo->setCurrentIndex(0);
     log_line("Focus on project page");
-    Pagecontrol1->setCurrentIndex(0);
+    pages->setCurrentIndex(0);
     log_line("Panel 8 visible");
     state_.view.help_panel_visible = true;
     help_images();
     log_line("Formating sortgrid");
     const char* heads[6] = {"", "e", "f", "g", "h", "Apply"};
-    for (int c = 0; c < 6; ++c) SortGrid1->setItem(0, c, new QTableWidgetItem(heads[c]));
+    for (int c = 0; c < 6; ++c) voids_grid->setItem(0, c, new QTableWidgetItem(heads[c]));
     for (int r = 1; r <= 8; ++r) {
-        SortGrid1->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
+        voids_grid->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
         for (int c = 1; c < 6; ++c) {
             auto* item = new QTableWidgetItem("");
             if (r > 1) item->setBackground(QColor(192, 192, 192));
-            SortGrid1->setItem(r, c, item);
+            voids_grid->setItem(r, c, item);
         }
     }
     show_results();
@@ -520,7 +520,7 @@ void MainForm::startup() {
 
 // --- the main timer ----------------------------------------------------------
 
-void MainForm::Timer1Timer() {
+void MainForm::refresh_controls() {
     if (starting_up && !has_command_line) {
         starting_up = false;
         if (app_.first_tick) app_.first_tick();
@@ -535,7 +535,7 @@ void MainForm::Timer1Timer() {
         // Nothing happened: after a moment of quiet the timer sleeps until
         // the next input or command wakes it.
         if (++idle_ticks_ >= 20) {
-            Timer1->stop();
+            main_timer->stop();
             timer_sleeping_ = true;
         }
         return;
@@ -552,80 +552,80 @@ void MainForm::Timer1Timer() {
             render_status_panel();
         }
     }
-    set_enabled(SpeedButton29, state_.status.enabled);
-    if (!Panel9->testAttribute(Qt::WA_ForceDisabled)) {
-        const bool forced = CheckBox1->isChecked();
-        for (QWidget* w : {static_cast<QWidget*>(Label57), static_cast<QWidget*>(Label59), static_cast<QWidget*>(Label61),
-                           static_cast<QWidget*>(Label62), static_cast<QWidget*>(Edit41), static_cast<QWidget*>(Edit42)})
+    set_enabled(holes_action, state_.status.enabled);
+    if (!forced_spacing_box->testAttribute(Qt::WA_ForceDisabled)) {
+        const bool forced = forced_spacings_check->isChecked();
+        for (QWidget* w : {static_cast<QWidget*>(first_stud_label), static_cast<QWidget*>(subsequent_studs_label), static_cast<QWidget*>(first_stud_unit),
+                           static_cast<QWidget*>(subsequent_studs_unit), static_cast<QWidget*>(first_stud_spacing_edit), static_cast<QWidget*>(subsequent_stud_spacing_edit)})
             set_enabled(w, forced);
     }
     turn_master_copy(windowTitle().contains("MASTER COPY"));
     check_if_tab_enabled();
-    set_visible(ColorButton11, RadioButton2->isChecked() && (CheckBox3->isChecked() || CheckBox10->isChecked()) &&
+    set_visible(voids_update_button, design_radio->isChecked() && (reduce_by_length_check->isChecked() || reduce_by_percentage_check->isChecked()) &&
                                    !state_.area_table.cells[0][1].empty());
-    if (calculation_modified) set_visible(Panel5, false);
-    set_enabled(Edit45, CheckBox4->isChecked());
-    set_enabled(Label84, CheckBox4->isChecked());
-    set_enabled(Edit51, CheckBox9->isChecked());
-    set_enabled(Label76, CheckBox9->isChecked());
+    if (calculation_modified) set_visible(product_range_panel, false);
+    set_enabled(reduction_load_edit, load_reduction_check->isChecked());
+    set_enabled(reduction_load_unit, load_reduction_check->isChecked());
+    set_enabled(pt_effect_edit, pt_effect_check->isChecked());
+    set_enabled(pt_effect_unit, pt_effect_check->isChecked());
     if (state_.status.colour == StatusColour::Green) {
-        set_enabled(Save1, true);
-        set_enabled(SpeedButton19, true);
+        set_enabled(save_action, true);
+        set_enabled(save_action, true);
     }
-    if (SpeedButton9->testAttribute(Qt::WA_ForceDisabled)) {
-        set_enabled(Save1, false);
-        set_enabled(SpeedButton19, false);
+    if (calculate_action->testAttribute(Qt::WA_ForceDisabled)) {
+        set_enabled(save_action, false);
+        set_enabled(save_action, false);
     }
-    const bool factor = RadioButton12->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(Label78), static_cast<QWidget*>(Label79), static_cast<QWidget*>(Label81),
-                       static_cast<QWidget*>(Label82), static_cast<QWidget*>(Edit43), static_cast<QWidget*>(Edit44)})
+    const bool factor = load_factor_radio->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit), static_cast<QWidget*>(moment_y_label),
+                       static_cast<QWidget*>(moment_y_unit), static_cast<QWidget*>(moment_x_edit), static_cast<QWidget*>(moment_y_edit)})
         set_enabled(w, !factor && state_.column_position != kInternalCorner &&
                            state_.column_position != kExternalCorner && state_.column_position < kWallCorner);
-    set_enabled(ComboBox1, factor);
-    if (!Label42->isHidden()) {
-        set_text(Label60, state_.studs_modified_by_user ? "Number of studs modified by user"
+    set_enabled(load_factor_combo, factor);
+    if (!perimeter_reduction_note->isHidden()) {
+        set_text(studs_modified_note, state_.studs_modified_by_user ? "Number of studs modified by user"
                                                         : "Number of studs not modified by user");
-        QPalette p = Label60->palette();
+        QPalette p = studs_modified_note->palette();
         const QColor c = state_.studs_modified_by_user ? QColor(0, 128, 0) : QColor(255, 0, 0);
         if (p.color(QPalette::WindowText) != c) {
             p.setColor(QPalette::WindowText, c);
-            Label60->setPalette(p);
+            studs_modified_note->setPalette(p);
         }
-        set_visible(Label60, true);
+        set_visible(studs_modified_note, true);
     } else {
-        set_visible(Label60, false);
+        set_visible(studs_modified_note, false);
     }
-    set_enabled(RadioButton14, CheckBox3->isChecked());
-    set_enabled(RadioButton15, CheckBox3->isChecked());
+    set_enabled(add_void_radio, reduce_by_length_check->isChecked());
+    set_enabled(reduction_table_radio, reduce_by_length_check->isChecked());
     highlight_missing_fields();
-    const QString results_caption = Panel8->isHidden() ? " Results  " : " Additional information  ";
-    if (Beveles1->title() != results_caption) Beveles1->setTitle(results_caption);
-    set_enabled(ColorButton3, Calculate1->isEnabled());
-    set_enabled(ColorButton8, Calculate1->isEnabled());
+    const QString results_caption = help_panel->isHidden() ? " Results  " : " Additional information  ";
+    if (results_box->title() != results_caption) results_box->setTitle(results_caption);
+    set_enabled(link_calculate_button, calculate_action->isEnabled());
+    set_enabled(voids_calculate_button, calculate_action->isEnabled());
 
     // Moments belong to internal and edge columns and wall ends only.
     const int pos = state_.column_position;
     const bool no_moments = pos == kInternalCorner || pos == kExternalCorner || pos == kWallCorner || pos == kWallEdge;
-    if (no_moments && RadioButton10->isChecked()) {
-        set_visible(Label101, true);
-        set_visible(Label102, true);
+    if (no_moments && vt_radio->isChecked()) {
+        set_visible(no_moment_label, true);
+        set_visible(no_moment_clause_label, true);
     } else if (!no_moments) {
-        set_visible(Label101, false);
-        set_visible(Label102, false);
+        set_visible(no_moment_label, false);
+        set_visible(no_moment_clause_label, false);
     }
-    set_enabled(RadioButton13, !no_moments);
-    if (no_moments && !RadioButton12->isChecked()) RadioButton12->setChecked(true);
+    set_enabled(moments_radio, !no_moments);
+    if (no_moments && !load_factor_radio->isChecked()) load_factor_radio->setChecked(true);
 
-    if (RadioButton1->isChecked() && !CheckBox6->isChecked()) {
+    if (link_conversion_radio->isChecked() && !link_area_input_check->isChecked()) {
         MainInputs in = snapshot();
-        const std::string edit4 = in.Edit4, edit7 = in.Edit7;
+        const std::string edit4 = in.half_d_area, edit7 = in.u1_area;
         calculate_link_area(state_, in);
-        const bool changed = in.Edit4 != edit4 || in.Edit7 != edit7;
+        const bool changed = in.half_d_area != edit4 || in.u1_area != edit7;
         apply_field_texts(in);
         // The link areas filled here decide whether Calculate may run.
         if (changed) check_calc_button();
     }
-    if (NiceGrid1->rowCount() != state_.lines.calc_row() + 1) NiceGrid1->setRowCount(state_.lines.calc_row() + 1);
+    if (results_grid->rowCount() != state_.lines.calc_row() + 1) results_grid->setRowCount(state_.lines.calc_row() + 1);
 
     QString column = "Column ref: " + QString::fromStdString(project.column_reference);
     if (!project.building.empty()) column += "    Building: " + QString::fromStdString(project.building);
@@ -633,11 +633,11 @@ void MainForm::Timer1Timer() {
     set_text(status_panels[0], column);
 
     bool generic_dxf = true;
-    for (QLineEdit* e : {Edit27, Edit28, Edit39, Edit40})
+    for (QLineEdit* e : {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit})
         if (!e->isHidden() && (e->text().isEmpty() || is_red(e))) generic_dxf = false;
-    for (QLineEdit* e : {Edit29, Edit30, Edit31})
+    for (QLineEdit* e : {slab_depth_edit, top_cover_edit, bottom_cover_edit})
         if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
-    set_enabled(SpeedButton30, generic_dxf);
+    set_enabled(generic_dxf_button, generic_dxf);
 
     if (new_version_available) {
         set_text(status_panels[1], "New version available online");
@@ -655,60 +655,60 @@ void MainForm::Timer1Timer() {
     }
 
     bool minimum = false;
-    if (!SpeedButton19->testAttribute(Qt::WA_ForceDisabled))
+    if (!save_action->testAttribute(Qt::WA_ForceDisabled))
         minimum = state_.result_status == 0 || state_.status.colour == StatusColour::Green;
-    set_enabled(Minimumlayout1, minimum);
-    set_enabled(SpeedButton32, minimum);
+    set_enabled(minimum_layout_action, minimum);
+    set_enabled(minimum_layout_action, minimum);
     if (!minimum && !state_.quiet_mode) state_.minimum_layout_applied = false;
 
     if (state_.column_shape != kWall) {
         const bool rect = state_.column_shape == kRectangular;
-        for (QWidget* w : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Label25), static_cast<QWidget*>(Edit28)})
+        for (QWidget* w : {static_cast<QWidget*>(size_b_label), static_cast<QWidget*>(size_b_unit), static_cast<QWidget*>(size_b_edit)})
             set_visible(w, rect);
         const bool c = pos != kInternal;
         const bool d = pos == kInternalCorner || pos == kExternalCorner;
-        for (QWidget* w : {static_cast<QWidget*>(Edit39), static_cast<QWidget*>(Label44), static_cast<QWidget*>(Label45)})
+        for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit)})
             set_visible(w, c);
-        for (QWidget* w : {static_cast<QWidget*>(Edit40), static_cast<QWidget*>(Label46), static_cast<QWidget*>(Label47)})
+        for (QWidget* w : {static_cast<QWidget*>(edge_distance_d_edit), static_cast<QWidget*>(edge_distance_d_label), static_cast<QWidget*>(edge_distance_d_unit)})
             set_visible(w, d);
     }
     static const bool corners[7][4] = {{true, true, true, true},   {false, false, true, false},
                                        {false, true, true, true},  {false, true, true, false},
                                        {false, true, true, false}, {false, false, true, false},
                                        {false, false, true, false}};
-    const bool panel11 = !Panel11->testAttribute(Qt::WA_ForceDisabled);
-    for (int i = 0; i < 4; ++i) set_visible(corner_buttons[static_cast<std::size_t>(i)], panel11 && corners[pos][i]);
+    const bool rail_editing_enabled = !rails_box->testAttribute(Qt::WA_ForceDisabled);
+    for (int i = 0; i < 4; ++i) set_visible(corner_buttons[static_cast<std::size_t>(i)], rail_editing_enabled && corners[pos][i]);
     (void)v;
 }
 
 void MainForm::turn_master_copy(bool on) {
-    for (QWidget* w : {static_cast<QWidget*>(Label80), static_cast<QWidget*>(Label105), static_cast<QWidget*>(Edit52),
-                       static_cast<QWidget*>(Edit53), static_cast<QWidget*>(Button200), static_cast<QWidget*>(CheckBox11),
-                       static_cast<QWidget*>(Button2)})
+    for (QWidget* w : {static_cast<QWidget*>(x_reduction_label), static_cast<QWidget*>(y_reduction_label), static_cast<QWidget*>(x_reduction_edit),
+                       static_cast<QWidget*>(y_reduction_edit), static_cast<QWidget*>(all_folders_button), static_cast<QWidget*>(rail_too_close_check),
+                       static_cast<QWidget*>(tree_refresh_button)})
         set_visible(w, on);
-    for (QToolButton* b : {SpeedButton29, SpeedButton31, SpeedButton32, SpeedButton33}) {
+    for (QToolButton* b : {holes_action, records_action, minimum_layout_action, worst_case_action}) {
         QAction* a = toolbar_actions_[b];
         if (a->isVisible() != on) a->setVisible(on);
     }
-    if (Minimumlayout1->isVisible() != on) Minimumlayout1->setVisible(on);
+    if (minimum_layout_action->isVisible() != on) minimum_layout_action->setVisible(on);
 }
 
 void MainForm::check_if_tab_enabled() {
     const auto white = [](QWidget* w) { return w->palette().color(QPalette::Base) == QColor(Qt::white); };
     const auto enable_tab = [this](int index, bool on) {
-        if (Pagecontrol1->isTabEnabled(index) != on) Pagecontrol1->setTabEnabled(index, on);
+        if (pages->isTabEnabled(index) != on) pages->setTabEnabled(index, on);
     };
     bool general_complete = true;
-    for (QLineEdit* e : {Edit27, Edit28, Edit39, Edit40, Edit29, Edit30, Edit31, Edit33, Edit34, Edit36, Edit37})
+    for (QLineEdit* e : {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit, slab_depth_edit, top_cover_edit, bottom_cover_edit, t1_spacing_edit, t1_area_edit, t2_spacing_edit, t2_area_edit})
         general_complete = general_complete && white(e);
-    if (RadioButton1->isEnabled()) enable_tab(3, general_complete);
-    if (RadioButton2->isEnabled()) enable_tab(2, general_complete);
+    if (link_conversion_radio->isEnabled()) enable_tab(3, general_complete);
+    if (design_radio->isEnabled()) enable_tab(2, general_complete);
     // The "Design input" page must be complete before the "Voids" page opens.
-    if (RadioButton2->isChecked() && RadioButton2->isEnabled()) {
-        const bool design_complete = white(Edit26) && white(ComboBox1) &&
-                                     Edit43->palette().color(QPalette::Base) != QColor(202, 231, 250) &&
-                                     Edit44->palette().color(QPalette::Base) != QColor(202, 231, 250) && white(Edit45);
-        enable_tab(4, Pagecontrol1->isTabEnabled(2) && design_complete);
+    if (design_radio->isChecked() && design_radio->isEnabled()) {
+        const bool design_complete = white(shear_load_edit) && white(load_factor_combo) &&
+                                     moment_x_edit->palette().color(QPalette::Base) != QColor(202, 231, 250) &&
+                                     moment_y_edit->palette().color(QPalette::Base) != QColor(202, 231, 250) && white(reduction_load_edit);
+        enable_tab(4, pages->isTabEnabled(2) && design_complete);
     }
 }
 

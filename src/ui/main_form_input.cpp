@@ -56,15 +56,15 @@ bool MainForm::is_reduction_field(const QLineEdit* e) const {
 bool MainForm::numeric_check(QLineEdit* e) {
     const QString text = e->text();
     if (text.isEmpty()) return false;
-    if (field_valid(str(e->objectName()), str(text))) {
+    if (field_valid(field_of_control(str(e->objectName())), str(text))) {
         set_red(e, false);
         return true;
     }
     // A lone minus sign starts a negative edge distance or reduction.
-    if (text == "-" && (e == Edit39 || e == Edit40 || is_reduction_field(e))) return false;
+    if (text == "-" && (e == edge_distance_c_edit || e == edge_distance_d_edit || is_reduction_field(e))) return false;
     // The U3 area (Edit13) and My say so without an icon.
     messages_.show("Incorrect value", "Numerical values only",
-                   e == link_fields[11] || e == Edit44 ? MessageIcon::None : MessageIcon::Warning);
+                   e == link_fields[11] || e == moment_y_edit ? MessageIcon::None : MessageIcon::Warning);
     set_red(e, true);
     return false;
 }
@@ -81,36 +81,36 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
         link_field_changed(e);
         return;
     }
-    if (e == Edit45 || e == Edit51) {
+    if (e == reduction_load_edit || e == pt_effect_edit) {
         numeric_check(e);
         check_calc_button();
-        const bool ticked = e == Edit45 ? CheckBox4->isChecked() : CheckBox9->isChecked();
+        const bool ticked = e == reduction_load_edit ? load_reduction_check->isChecked() : pt_effect_check->isChecked();
         if (ticked) {
             withdraw_result();
-            if (const auto v = parse_number(str(text))) (e == Edit45 ? state_.load_reduction_intensity : state_.pt_effect) = *v;
+            if (const auto v = parse_number(str(text))) (e == reduction_load_edit ? state_.load_reduction_intensity : state_.pt_effect) = *v;
             calculation_modified = true;
         }
         return;
     }
-    if (e == Edit43 || e == Edit44) {
+    if (e == moment_x_edit || e == moment_y_edit) {
         numeric_check(e);
         check_calc_button();
         withdraw_result();
         calculation_modified = true;
-        set_visible(ComboBox1, RadioButton10->isChecked());
+        set_visible(load_factor_combo, vt_radio->isChecked());
         check_calc_button();
         return;
     }
-    if (e == Edit33 || e == Edit36) {
+    if (e == t1_spacing_edit || e == t2_spacing_edit) {
         if (text == "0") {
             e->clear();  // runs this handler again with the empty text
             return;
         }
-        if (numeric_check(e)) bar_area_to_field(e == Edit33 ? 1 : 2);
+        if (numeric_check(e)) bar_area_to_field(e == t1_spacing_edit ? 1 : 2);
         common_input_steps();
         return;
     }
-    if (e == Edit41 || e == Edit42 || e == Edit69 || e == Edit52 || e == Edit53) {
+    if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit || e == reduction_percentage_edit || e == x_reduction_edit || e == y_reduction_edit) {
         numeric_check(e);
         check_calc_button();
         return;
@@ -119,21 +119,21 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
     if (is_reduction_field(e)) {
         if (state_.quiet_mode) return;
         check_calc_button();
-        if (CheckBox3->isChecked()) withdraw_result();
+        if (reduce_by_length_check->isChecked()) withdraw_result();
         calculation_modified = true;
         if (text.isEmpty()) set_red(e, false);
-        else if (!CheckBox3->isChecked()) CheckBox3->setChecked(true);
+        else if (!reduce_by_length_check->isChecked()) reduce_by_length_check->setChecked(true);
         return;
     }
     common_input_steps();
-    if (e == Edit27) Edit27Enter();
+    if (e == size_a_edit) on_size_a_entered();
 }
 
 // T1 (layer 1) or T2 (layer 2): the bar area per metre from diameter and spacing.
 void MainForm::bar_area_to_field(int layer) {
-    QComboBox* list = layer == 1 ? ComboBox3 : ComboBox4;
-    QLineEdit* spacing = layer == 1 ? Edit33 : Edit36;
-    QLineEdit* area = layer == 1 ? Edit34 : Edit37;
+    QComboBox* list = layer == 1 ? t1_diameter_combo : t2_diameter_combo;
+    QLineEdit* spacing = layer == 1 ? t1_spacing_edit : t2_spacing_edit;
+    QLineEdit* area = layer == 1 ? t1_area_edit : t2_area_edit;
     const auto d = parse_whole_number(str(list->currentText()));
     const auto s = parse_whole_number(str(spacing->text()));
     if (!d || !s) return;
@@ -142,26 +142,26 @@ void MainForm::bar_area_to_field(int layer) {
 
 void MainForm::link_field_changed(QLineEdit* e) {
     if (e == link_fields[5]) {  // the U1 area has a handler of its own
-        Edit7Change();
+        on_u1_area_changed();
         return;
     }
     if (!clearing_link_input) {
         const bool ok = numeric_check(e);
         // The number of links of U1 to U7 brings the 0.5d diameter along.
         for (int k = 1; k <= 7; ++k)
-            if (e == link_fields[static_cast<std::size_t>(3 * k + 1)] && ok && e->text() != "0" && CheckBox5->isChecked())
+            if (e == link_fields[static_cast<std::size_t>(3 * k + 1)] && ok && e->text() != "0" && same_link_diameters_check->isChecked())
                 link_fields[static_cast<std::size_t>(3 * k)]->setText(link_fields[0]->text());
     }
     if (e->text().isEmpty()) set_red(e, false);
     common_input_steps();
 }
 
-void MainForm::Edit7Change() {
+void MainForm::on_u1_area_changed() {
     QLineEdit* e = link_fields[5];
     if (!clearing_link_input) {
         if (parse_number(str(e->text()))) {
             set_red(e, false);
-            if (CheckBox6->isChecked()) follow_u1_area_in_fields();
+            if (link_area_input_check->isChecked()) follow_u1_area_in_fields();
         } else if (!e->text().isEmpty()) {
             messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
             set_red(e, true);
@@ -177,19 +177,19 @@ void MainForm::follow_u1_area_in_fields() {
     MainInputs in = snapshot();
     follow_u1_area(state_, in);
     const QSignalBlocker block(link_fields[2]);
-    link_fields[2]->setText(QString::fromStdString(in.Edit4));
+    link_fields[2]->setText(QString::fromStdString(in.half_d_area));
 }
 
 // --- lists and switches -----------------------------------------------------
 
 void MainForm::bar_diameter_changed(int layer) {
-    QComboBox* list = layer == 1 ? ComboBox3 : ComboBox4;
-    QLineEdit* spacing = layer == 1 ? Edit33 : Edit36;
-    QLineEdit* area = layer == 1 ? Edit34 : Edit37;
+    QComboBox* list = layer == 1 ? t1_diameter_combo : t2_diameter_combo;
+    QLineEdit* spacing = layer == 1 ? t1_spacing_edit : t2_spacing_edit;
+    QLineEdit* area = layer == 1 ? t1_area_edit : t2_area_edit;
     SteelAreaRecord& record = state_.steel_areas[static_cast<std::size_t>(layer - 1)];
     const auto dia = parse_whole_number(str(list->currentText()));
     const auto d = static_cast<std::uint8_t>(dia.value_or(0));
-    if (!CheckBox7->isChecked()) {
+    if (!direct_area_check->isChecked()) {
         if (!spacing->text().isEmpty() && is_whole_number(str(spacing->text()))) bar_area_to_field(layer);
         withdraw_result();
         record.bar_diameter = record.bar_diameter_1 = record.bar_diameter_2 = d;
@@ -218,13 +218,13 @@ void MainForm::bar_diameter_changed(int layer) {
     calculation_modified = true;
 }
 
-void MainForm::CheckBox4Click() {
-    if (CheckBox4->isChecked()) {
-        if (const auto v = parse_number(str(Edit45->text()))) {
+void MainForm::on_load_reduction_clicked() {
+    if (load_reduction_check->isChecked()) {
+        if (const auto v = parse_number(str(reduction_load_edit->text()))) {
             state_.load_reduction_intensity = *v;
-        } else if (Edit45->text().isEmpty()) {
-            if (const auto h = parse_whole_number(str(Edit29->text())))
-                Edit45->setText(QString::fromStdString(fmt2(slab_self_weight(*h))));
+        } else if (reduction_load_edit->text().isEmpty()) {
+            if (const auto h = parse_whole_number(str(slab_depth_edit->text())))
+                reduction_load_edit->setText(QString::fromStdString(fmt2(slab_self_weight(*h))));
         }
     }
     withdraw_result();
@@ -232,38 +232,38 @@ void MainForm::CheckBox4Click() {
     check_calc_button();
 }
 
-void MainForm::CheckBox9Click() {
-    if (CheckBox9->isChecked())
-        if (const auto v = parse_number(str(Edit51->text()))) state_.pt_effect = *v;
+void MainForm::on_pt_effect_clicked() {
+    if (pt_effect_check->isChecked())
+        if (const auto v = parse_number(str(pt_effect_edit->text()))) state_.pt_effect = *v;
     withdraw_result();
     calculation_modified = true;
     check_calc_button();
 }
 
-void MainForm::RadioButton10Click() {
+void MainForm::on_vt_chosen() {
     load_picture(false);
     const int pos = state_.column_position;
-    const QSignalBlocker block(ComboBox1);
-    ComboBox1->setCurrentIndex(pos == kEdge || pos == kWallEdge ? 1 : 0);
-    for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Label78), static_cast<QWidget*>(Label79),
-                       static_cast<QWidget*>(Label81), static_cast<QWidget*>(Label82), static_cast<QWidget*>(Edit43),
-                       static_cast<QWidget*>(Edit44), static_cast<QWidget*>(RadioButton12),
-                       static_cast<QWidget*>(RadioButton13)})
+    const QSignalBlocker block(load_factor_combo);
+    load_factor_combo->setCurrentIndex(pos == kEdge || pos == kWallEdge ? 1 : 0);
+    for (QWidget* w : {static_cast<QWidget*>(load_factor_combo), static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit),
+                       static_cast<QWidget*>(moment_y_label), static_cast<QWidget*>(moment_y_unit), static_cast<QWidget*>(moment_x_edit),
+                       static_cast<QWidget*>(moment_y_edit), static_cast<QWidget*>(load_factor_radio),
+                       static_cast<QWidget*>(moments_radio)})
         w->setVisible(true);
 }
 
-void MainForm::RadioButton11Click() {
+void MainForm::on_veff_chosen() {
     load_picture(true);
     state_.load_factor = 0;
-    for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Label78), static_cast<QWidget*>(Label79),
-                       static_cast<QWidget*>(Label81), static_cast<QWidget*>(Label82), static_cast<QWidget*>(Edit43),
-                       static_cast<QWidget*>(Edit44), static_cast<QWidget*>(Label101), static_cast<QWidget*>(Label102),
-                       static_cast<QWidget*>(RadioButton12), static_cast<QWidget*>(RadioButton13)})
+    for (QWidget* w : {static_cast<QWidget*>(load_factor_combo), static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit),
+                       static_cast<QWidget*>(moment_y_label), static_cast<QWidget*>(moment_y_unit), static_cast<QWidget*>(moment_x_edit),
+                       static_cast<QWidget*>(moment_y_edit), static_cast<QWidget*>(no_moment_label), static_cast<QWidget*>(no_moment_clause_label),
+                       static_cast<QWidget*>(load_factor_radio), static_cast<QWidget*>(moments_radio)})
         w->setVisible(false);
 }
 
-void MainForm::CheckBox5Click() {
-    const bool t = CheckBox5->isChecked();
+void MainForm::on_same_link_diameters_clicked() {
+    const bool t = same_link_diameters_check->isChecked();
     for (int k = 1; k <= 7; ++k) {
         QLineEdit* e = link_fields[static_cast<std::size_t>(3 * k)];
         e->setFocusPolicy(t ? Qt::ClickFocus : Qt::StrongFocus);
@@ -271,8 +271,8 @@ void MainForm::CheckBox5Click() {
     }
 }
 
-void MainForm::CheckBox6Click() {
-    const bool t = CheckBox6->isChecked();
+void MainForm::on_link_area_input_clicked() {
+    const bool t = link_area_input_check->isChecked();
     for (int k = 0; k < 8; ++k) {
         link_fields[static_cast<std::size_t>(3 * k)]->setVisible(!t);
         link_fields[static_cast<std::size_t>(3 * k + 1)]->setVisible(!t);
@@ -282,9 +282,9 @@ void MainForm::CheckBox6Click() {
         area->move(left, area->y());
         link_area_units[static_cast<std::size_t>(k)]->move(left + 66, link_area_units[static_cast<std::size_t>(k)]->y());
     }
-    Label2->setVisible(!t);
-    Label3->setVisible(!t);
-    Label5->move((t ? 40 : 150) + 17, Label5->y());
+    link_diameter_caption->setVisible(!t);
+    link_count_caption->setVisible(!t);
+    link_area_caption->move((t ? 40 : 150) + 17, link_area_caption->y());
     follow_u1_area_in_fields();
 }
 
@@ -292,30 +292,30 @@ void MainForm::CheckBox6Click() {
 
 bool MainForm::completed(QWidget* w) const { return w->palette().color(QPalette::Base) == QColor(Qt::white); }
 
-void MainForm::ColorButton2Click() {
+void MainForm::next_from_general_page() {
     highlight_missing_fields();
     bool complete = true;
-    for (QLineEdit* e : {Edit27, Edit28, Edit39, Edit40, Edit29, Edit30, Edit31, Edit33, Edit34, Edit36, Edit37})
+    for (QLineEdit* e : {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit, slab_depth_edit, top_cover_edit, bottom_cover_edit, t1_spacing_edit, t1_area_edit, t2_spacing_edit, t2_area_edit})
         complete = complete && completed(e);
     if (!complete) {
         messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
         return;
     }
-    Pagecontrol1->setCurrentIndex(RadioButton1->isChecked() ? 3 : 2);
+    pages->setCurrentIndex(link_conversion_radio->isChecked() ? 3 : 2);
 }
 
-void MainForm::ColorButton4Click() {
+void MainForm::next_from_design_page() {
     highlight_missing_fields();
-    bool complete = completed(Edit26) && completed(ComboBox1) && completed(Edit45);
-    if (RadioButton13->isChecked()) complete = complete && completed(Edit43) && completed(Edit44);
+    bool complete = completed(shear_load_edit) && completed(load_factor_combo) && completed(reduction_load_edit);
+    if (moments_radio->isChecked()) complete = complete && completed(moment_x_edit) && completed(moment_y_edit);
     if (!complete) {
         messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
         return;
     }
-    Pagecontrol1->setCurrentIndex(4);
+    pages->setCurrentIndex(4);
 }
 
-void MainForm::BitBtn1Click() {
+void MainForm::clear_link_values() {
     if (messages_.ask("Clear all ?", "Are you sure you want to clear link conversion values ?", false) ==
         MessageSink::Answer::Yes)
         clear_link_input();
@@ -323,7 +323,7 @@ void MainForm::BitBtn1Click() {
 
 // A click on a tab that cannot be entered yet says what is missing.
 void MainForm::refuse_page_change() {
-    if (RadioButton1->isChecked() || !Pagecontrol1->isTabEnabled(2))
+    if (link_conversion_radio->isChecked() || !pages->isTabEnabled(2))
         messages_.show("Error", "Please complete all the highlighted boxes on the \"General\" tab.", MessageIcon::Warning);
     else
         messages_.show("Error", "Please complete all the highlighted boxes on the \"Design input\" tab.",
@@ -335,18 +335,18 @@ void MainForm::refuse_page_change() {
 void MainForm::show_help_picture(const std::string& name) {
     if (settings().show_help_panel) state_.view.help_panel_visible = true;
     if (!name.empty() && has_picture(QString::fromStdString(name)))
-        Image3->setPixmap(picture(QString::fromStdString(name), Image3->size()));
-    set_visible(Panel8, state_.view.help_panel_visible);
-    Image3->setProperty("picture", QString::fromStdString(name));
+        help_picture->setPixmap(picture(QString::fromStdString(name), help_picture->size()));
+    set_visible(help_panel, state_.view.help_panel_visible);
+    help_picture->setProperty("picture", QString::fromStdString(name));
 }
 
 void MainForm::hide_help_picture() {
     state_.view.help_panel_visible = false;
-    set_visible(Panel8, false);
+    set_visible(help_panel, false);
 }
 
-void MainForm::Edit27Enter() {
-    show_help_picture(support_help_picture(state_.column_shape, state_.column_position, RadioButton1->isChecked(),
+void MainForm::on_size_a_entered() {
+    show_help_picture(support_help_picture(state_.column_shape, state_.column_position, link_conversion_radio->isChecked(),
                                            width_only_wall()));
 }
 
@@ -355,31 +355,31 @@ void MainForm::load_picture(bool veff) {
 }
 
 void MainForm::field_entered(QWidget* w) {
-    const bool link = RadioButton1->isChecked();
-    if (w == Edit27 || w == Edit28 || w == Edit39 || w == Edit40) {
-        Edit27Enter();
-    } else if (w == Edit29 || w == Edit30 || w == Edit31) {
-        if (Edit31->text().isEmpty() && !Edit30->text().isEmpty()) Edit31->setText(Edit30->text());
+    const bool link = link_conversion_radio->isChecked();
+    if (w == size_a_edit || w == size_b_edit || w == edge_distance_c_edit || w == edge_distance_d_edit) {
+        on_size_a_entered();
+    } else if (w == slab_depth_edit || w == top_cover_edit || w == bottom_cover_edit) {
+        if (bottom_cover_edit->text().isEmpty() && !top_cover_edit->text().isEmpty()) bottom_cover_edit->setText(top_cover_edit->text());
         show_help_picture("HelpSlab");
-    } else if (w == ComboBox2) {
+    } else if (w == fcu_combo) {
         show_help_picture("HelpDesignConcreteStrength");
-    } else if (w == ComboBox3 || w == Edit33) {
-        show_help_picture(bars_help_picture(1, link, CheckBox7->isChecked()));
-    } else if (w == ComboBox4 || w == Edit36) {
-        show_help_picture(bars_help_picture(2, link, CheckBox7->isChecked()));
-    } else if (w == Edit34) {
-        show_help_picture(area_help_picture(1, Edit34->isReadOnly()));
-    } else if (w == Edit37) {
-        show_help_picture(area_help_picture(2, Edit37->isReadOnly()));
-    } else if (w == Edit26) {
-        load_picture(RadioButton11->isChecked());
-    } else if (w == Edit43 || w == Edit44) {
+    } else if (w == t1_diameter_combo || w == t1_spacing_edit) {
+        show_help_picture(bars_help_picture(1, link, direct_area_check->isChecked()));
+    } else if (w == t2_diameter_combo || w == t2_spacing_edit) {
+        show_help_picture(bars_help_picture(2, link, direct_area_check->isChecked()));
+    } else if (w == t1_area_edit) {
+        show_help_picture(area_help_picture(1, t1_area_edit->isReadOnly()));
+    } else if (w == t2_area_edit) {
+        show_help_picture(area_help_picture(2, t2_area_edit->isReadOnly()));
+    } else if (w == shear_load_edit) {
+        load_picture(veff_radio->isChecked());
+    } else if (w == moment_x_edit || w == moment_y_edit) {
         show_help_picture(moment_help_picture(state_.column_shape, state_.column_position));
-    } else if (w == Edit45 || w == CheckBox4) {
+    } else if (w == reduction_load_edit || w == load_reduction_check) {
         show_help_picture(load_reduction_help_picture(state_.column_shape));
-    } else if (w == SortGrid1) {
+    } else if (w == voids_grid) {
         show_help_picture(hole_help_picture(state_.column_shape));
-    } else if (is_reduction_field(qobject_cast<QLineEdit*>(w)) || w == CheckBox3) {
+    } else if (is_reduction_field(qobject_cast<QLineEdit*>(w)) || w == reduce_by_length_check) {
         show_help_picture("HelpDesignPR");
     }
 }
@@ -396,52 +396,52 @@ void MainForm::connect_input_handlers() {
         connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) { field_changed(e, t); });
 
     // Lists: only a choice of the user runs their handlers.
-    connect(ComboBox1, &QComboBox::activated, this, [this] {
+    connect(load_factor_combo, &QComboBox::activated, this, [this] {
         withdraw_result();
         calculation_modified = true;
     });
-    connect(ComboBox2, &QComboBox::activated, this, [this] {
+    connect(fcu_combo, &QComboBox::activated, this, [this] {
         withdraw_result();
         calculation_modified = true;
     });
-    connect(ComboBox3, &QComboBox::activated, this, [this] { bar_diameter_changed(1); });
-    connect(ComboBox4, &QComboBox::activated, this, [this] { bar_diameter_changed(2); });
+    connect(t1_diameter_combo, &QComboBox::activated, this, [this] { bar_diameter_changed(1); });
+    connect(t2_diameter_combo, &QComboBox::activated, this, [this] { bar_diameter_changed(2); });
 
     // Ticks set by the program run their handlers too.
-    connect(CheckBox4, &QCheckBox::toggled, this, &MainForm::CheckBox4Click);
-    connect(CheckBox9, &QCheckBox::toggled, this, &MainForm::CheckBox9Click);
-    connect(CheckBox5, &QCheckBox::toggled, this, &MainForm::CheckBox5Click);
-    connect(CheckBox6, &QCheckBox::toggled, this, &MainForm::CheckBox6Click);
-    connect(CheckBox7, &QCheckBox::toggled, this, [this] {
-        if (!CheckBox7->isChecked()) {
+    connect(load_reduction_check, &QCheckBox::toggled, this, &MainForm::on_load_reduction_clicked);
+    connect(pt_effect_check, &QCheckBox::toggled, this, &MainForm::on_pt_effect_clicked);
+    connect(same_link_diameters_check, &QCheckBox::toggled, this, &MainForm::on_same_link_diameters_clicked);
+    connect(link_area_input_check, &QCheckBox::toggled, this, &MainForm::on_link_area_input_clicked);
+    connect(direct_area_check, &QCheckBox::toggled, this, [this] {
+        if (!direct_area_check->isChecked()) {
             bar_area_to_field(1);
             bar_area_to_field(2);
         }
         apply_direct_input_switch();
-        if (isVisible()) Edit34->setFocus();
+        if (isVisible()) t1_area_edit->setFocus();
         withdraw_result();
         calculation_modified = true;
         check_calc_button();
     });
-    connect(RadioButton10, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RadioButton10Click();
+    connect(vt_radio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) on_vt_chosen();
     });
-    connect(RadioButton11, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RadioButton11Click();
+    connect(veff_radio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) on_veff_chosen();
     });
-    connect(RadioButton12, &QRadioButton::toggled, this, [this](bool on) {
+    connect(load_factor_radio, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
-        set_palette_colour(Edit43, QPalette::Base, Qt::white);
-        set_palette_colour(Edit44, QPalette::Base, Qt::white);
+        set_palette_colour(moment_x_edit, QPalette::Base, Qt::white);
+        set_palette_colour(moment_y_edit, QPalette::Base, Qt::white);
         check_calc_button();
     });
-    connect(RadioButton13, &QRadioButton::toggled, this, [this](bool on) {
+    connect(moments_radio, &QRadioButton::toggled, this, [this](bool on) {
         if (on) check_calc_button();
     });
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CheckBox3, CheckBox10, CheckBox1})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{reduce_by_length_check, reduce_by_percentage_check, forced_spacings_check})
         connect(b, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
     // Choices that the calculation file keeps mark the calculation modified.
-    connect(CheckBox2, &QCheckBox::toggled, this, [this] {
+    connect(auto_diameter_check, &QCheckBox::toggled, this, [this] {
         if (state_.first_calculation) return;
         state_.rails_changed_by_user = true;
         calculation_modified = true;
@@ -455,47 +455,47 @@ void MainForm::connect_input_handlers() {
         });
 
     // Pages.
-    connect(ColorButton10, &QPushButton::clicked, this, [this] { Pagecontrol1->setCurrentIndex(1); });
-    connect(ColorButton5, &QPushButton::clicked, this, [this] { Pagecontrol1->setCurrentIndex(0); });
-    connect(ColorButton2, &QPushButton::clicked, this, &MainForm::ColorButton2Click);
-    connect(ColorButton4, &QPushButton::clicked, this, &MainForm::ColorButton4Click);
-    connect(ColorButton6, &QPushButton::clicked, this, [this] { Pagecontrol1->setCurrentIndex(1); });
-    connect(ColorButton7, &QPushButton::clicked, this, [this] { Pagecontrol1->setCurrentIndex(1); });
-    connect(ColorButton9, &QPushButton::clicked, this, [this] { Pagecontrol1->setCurrentIndex(2); });
-    connect(BitBtn1, &QPushButton::clicked, this, &MainForm::BitBtn1Click);
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { ColorButton1->setEnabled(true); });
-    connect(Pagecontrol1, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(project_next_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
+    connect(general_back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(0); });
+    connect(general_next_button, &QPushButton::clicked, this, &MainForm::next_from_general_page);
+    connect(design_next_button, &QPushButton::clicked, this, &MainForm::next_from_design_page);
+    connect(design_back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
+    connect(link_back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
+    connect(voids_back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(2); });
+    connect(clear_links_button, &QPushButton::clicked, this, &MainForm::clear_link_values);
+    connect(project_tree, &QTreeWidget::itemClicked, this, [this] { open_calc_button->setEnabled(true); });
+    connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 4) show_help_picture("HelpDesignPR");
-        else if (Image3->property("picture").toString() == "HelpDesignPR") hide_help_picture();
+        else if (help_picture->property("picture").toString() == "HelpDesignPR") hide_help_picture();
     });
-    Pagecontrol1->tabBar()->installEventFilter(this);
+    pages->tabBar()->installEventFilter(this);
 
     // Help pictures follow the focus; a click on the layout hides them.
-    help_fields_ = {Edit27, Edit28, Edit39, Edit40, Edit29, Edit30, Edit31, ComboBox2, ComboBox3, Edit33, ComboBox4,
-                    Edit36, Edit34, Edit37, Edit26, Edit43, Edit44, Edit45, CheckBox4, SortGrid1, CheckBox3};
+    help_fields_ = {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit, slab_depth_edit, top_cover_edit, bottom_cover_edit, fcu_combo, t1_diameter_combo, t1_spacing_edit, t2_diameter_combo,
+                    t2_spacing_edit, t1_area_edit, t2_area_edit, shear_load_edit, moment_x_edit, moment_y_edit, reduction_load_edit, load_reduction_check, voids_grid, reduce_by_length_check};
     for (QLineEdit* r : reduction_fields) help_fields_.push_back(r);
     for (QWidget* w : help_fields_) w->installEventFilter(this);
-    connect(Image_canvas, &LayoutImage::clicked, this, [this] { hide_help_picture(); });
+    connect(layout_canvas, &LayoutImage::clicked, this, [this] { hide_help_picture(); });
     connect(steel_calculator_t1, &QPushButton::clicked, this, [this] { open_steel_calculator(1); });
     connect(steel_calculator_t2, &QPushButton::clicked, this, [this] { open_steel_calculator(2); });
-    Edit34->installEventFilter(this);
-    Edit37->installEventFilter(this);
-    Image1->installEventFilter(this);
+    t1_area_edit->installEventFilter(this);
+    t2_area_edit->installEventFilter(this);
+    logo_label->installEventFilter(this);
 }
 
 bool MainForm::input_event(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
     if (event->type() == QEvent::FocusIn && has_help_picture(w)) field_entered(w);
-    if (event->type() == QEvent::FocusOut && has_help_picture(w) && w != CheckBox3) hide_help_picture();
+    if (event->type() == QEvent::FocusOut && has_help_picture(w) && w != reduce_by_length_check) hide_help_picture();
     if (event->type() == QEvent::MouseButtonDblClick) {
-        if (w == Edit34) open_steel_calculator(1);
-        if (w == Edit37) open_steel_calculator(2);
-        if (w == Image1) cheat();
+        if (w == t1_area_edit) open_steel_calculator(1);
+        if (w == t2_area_edit) open_steel_calculator(2);
+        if (w == logo_label) cheat();
     }
-    if (event->type() == QEvent::MouseButtonPress && w == Pagecontrol1->tabBar()) {
-        const int tab = Pagecontrol1->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (tab >= 0 && !Pagecontrol1->isTabEnabled(tab)) {
+    if (event->type() == QEvent::MouseButtonPress && w == pages->tabBar()) {
+        const int tab = pages->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (tab >= 0 && !pages->isTabEnabled(tab)) {
             refuse_page_change();
             return true;
         }
@@ -508,18 +508,18 @@ void MainForm::open_steel_calculator(int layer) {
         rc_calculator_ = std::make_unique<RcCalculator>(messages_, this);
         connect(rc_calculator_.get(), &RcCalculator::accepted_area, this,
                 [this](int target, int diameter, const QString& area) {
-                    CheckBox7->setChecked(true);
-                    QComboBox* list = target == 1 ? ComboBox3 : ComboBox4;
+                    direct_area_check->setChecked(true);
+                    QComboBox* list = target == 1 ? t1_diameter_combo : t2_diameter_combo;
                     const int i = list->findText(QString::number(diameter));
                     if (i >= 0) {
                         const QSignalBlocker block(list);
                         list->setCurrentIndex(i);
                     }
-                    (target == 1 ? Edit34 : Edit37)->setText(area);
+                    (target == 1 ? t1_area_edit : t2_area_edit)->setText(area);
                 });
     }
-    QComboBox* list = layer == 1 ? ComboBox3 : ComboBox4;
-    QLineEdit* area = layer == 1 ? Edit34 : Edit37;
+    QComboBox* list = layer == 1 ? t1_diameter_combo : t2_diameter_combo;
+    QLineEdit* area = layer == 1 ? t1_area_edit : t2_area_edit;
     rc_calculator_->open_for(layer, &state_.steel_areas[static_cast<std::size_t>(layer - 1)], list->currentText(),
                              area->text());
 }
@@ -527,23 +527,23 @@ void MainForm::open_steel_calculator(int layer) {
 // The test input: a double click on the logo fills an edge column in Link
 // conversion mode, as typing would.
 void MainForm::cheat() {
-    Edit27->setText("500");
-    Edit29->setText("300");
-    Edit39->setText("490");
-    Edit30->setText("25");
-    Edit31->setText("25");
-    ComboBox3->setCurrentIndex(4);
-    ComboBox4->setCurrentIndex(4);
-    ComboBox2->setCurrentIndex(3);
-    Edit26->setText("1000");
-    RadioButton1->setChecked(true);
-    BitBtnNew8Click();
+    size_a_edit->setText("500");
+    slab_depth_edit->setText("300");
+    edge_distance_c_edit->setText("490");
+    top_cover_edit->setText("25");
+    bottom_cover_edit->setText("25");
+    t1_diameter_combo->setCurrentIndex(4);
+    t2_diameter_combo->setCurrentIndex(4);
+    fcu_combo->setCurrentIndex(3);
+    shear_load_edit->setText("1000");
+    link_conversion_radio->setChecked(true);
+    choose_edge_position();
     link_fields[0]->setText("10");
     link_fields[1]->setText("50");
     link_fields[3]->setText("10");
     link_fields[4]->setText("60");
-    Edit33->setText("150");
-    Edit36->setText("150");
+    t1_spacing_edit->setText("150");
+    t2_spacing_edit->setText("150");
 }
 
 }  // namespace mavrel::ui

@@ -61,7 +61,7 @@ bool Program::start() {
     app_.log = nullptr;
 
     if (!app_.silent) main_->show();
-    main_->Timer1->start();
+    main_->main_timer->start();
     return true;
 }
 
@@ -94,8 +94,8 @@ void Program::form_create() {
     main_->starting_up = true;
     log("Clearing holes (external window)");
     main_->calculation_modified = false;
-    main_->SpeedButton17->setEnabled(false);
-    main_->SpeedButton18->setEnabled(false);
+    main_->create_dxf_action->setEnabled(false);
+    main_->print_action->setEnabled(false);
     log("Assigning stud array file");
     main_->state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     log("Assigning rail array file");
@@ -114,7 +114,7 @@ void Program::form_create() {
     log("Show directories");
     project_windows_ = new ProjectWindows(*main_, app_, messages());
     project_windows_->tree_page().rebuild_project_tree();
-    main_->TreeView1->setCurrentItem(nullptr);
+    main_->project_tree->setCurrentItem(nullptr);
     log("Setting form1 colors");
     main_->state().layout_from_file = false;
     main_->startup();
@@ -126,10 +126,10 @@ void Program::form_create() {
     log("Setting main panels");
     main_->state().quiet_mode = false;
     log("Setting Pagecontrol1");
-    main_->Pagecontrol1->setTabVisible(3, false);
-    main_->Pagecontrol1->setTabVisible(2, true);
-    main_->Pagecontrol1->setTabVisible(4, true);
-    main_->Pagecontrol1->setCurrentIndex(0);
+    main_->pages->setTabVisible(3, false);
+    main_->pages->setTabVisible(2, true);
+    main_->pages->setTabVisible(4, true);
+    main_->pages->setCurrentIndex(0);
     log("Check permisions");
     // The caption follows the access code (set with the project windows).
     log("Check for parameters");
@@ -152,7 +152,7 @@ void Program::form_create() {
 
 void Program::run_command_line(const QStringList& args) {
     const QString first = args.value(1);
-    main_->Panel5->setVisible(false);
+    main_->product_range_panel->setVisible(false);
     if (first == "-fes" || first == "-fen") {
         // "-fen" leaves the window open, so it starts as any start does.
         if (first == "-fen" && app_.first_tick) app_.first_tick();

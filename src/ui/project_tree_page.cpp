@@ -27,7 +27,7 @@ std::string s(const QString& text) { return text.toStdString(); }
 
 ProjectTreePage::ProjectTreePage(MainForm& form, AppContext& app, MessageSink& messages)
     : QObject(&form), form_(form), app_(app), messages_(messages) {
-    QTreeWidget* tree = form_.TreeView1;
+    QTreeWidget* tree = form_.project_tree;
     popup_menu = new QMenu(tree);
     popup_menu->setObjectName("PopupMenu1");
     const auto entry = [this](const char* name, const char* text) {
@@ -53,9 +53,9 @@ ProjectTreePage::ProjectTreePage(MainForm& form, AppContext& app, MessageSink& m
         if (prepare_popup(tree->itemAt(at))) popup_menu->popup(tree->viewport()->mapToGlobal(at));
     });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &ProjectTreePage::open_from_tree);
-    connect(form_.ColorButton1, &QPushButton::clicked, this, &ProjectTreePage::open_from_tree);
-    connect(form_.Button200, &QPushButton::clicked, this, &ProjectTreePage::toggle_folder_filter);
-    connect(form_.Button2, &QPushButton::clicked, this, &ProjectTreePage::rebuild_project_tree);
+    connect(form_.open_calc_button, &QPushButton::clicked, this, &ProjectTreePage::open_from_tree);
+    connect(form_.all_folders_button, &QPushButton::clicked, this, &ProjectTreePage::toggle_folder_filter);
+    connect(form_.tree_refresh_button, &QPushButton::clicked, this, &ProjectTreePage::rebuild_project_tree);
 }
 
 files::ProjectNode::Kind ProjectTreePage::kind_of(const QTreeWidgetItem* item) {
@@ -77,9 +77,9 @@ void ProjectTreePage::fill(QTreeWidgetItem* parent, const files::ProjectNode& no
 }
 
 void ProjectTreePage::rebuild_project_tree() {
-    QTreeWidget* tree = form_.TreeView1;
+    QTreeWidget* tree = form_.project_tree;
     tree->clear();
-    form_.ColorButton1->setEnabled(false);
+    form_.open_calc_button->setEnabled(false);
     if (app_.projects_root.isEmpty()) {
         rebuild_project_index();
         return;
@@ -112,21 +112,21 @@ bool ProjectTreePage::rebuild_project_index() {
 }
 
 bool ProjectTreePage::select_node_by_text(const QString& text) {
-    QTreeWidget* tree = form_.TreeView1;
+    QTreeWidget* tree = form_.project_tree;
     // The last match in tree order, as findItems lists them.
     const auto found = tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
     QTreeWidgetItem* item = nullptr;
     for (QTreeWidgetItem* candidate : found)
         if (kind_of(candidate) != files::ProjectNode::Kind::Root) item = candidate;
     if (!item) return false;
-    form_.Pagecontrol1->setCurrentIndex(0);
+    form_.pages->setCurrentIndex(0);
     tree->setFocus();
     tree->setCurrentItem(item);
     tree->scrollToItem(item);
     return true;
 }
 
-QTreeWidgetItem* ProjectTreePage::selected_item() const { return form_.TreeView1->currentItem(); }
+QTreeWidgetItem* ProjectTreePage::selected_item() const { return form_.project_tree->currentItem(); }
 
 void ProjectTreePage::open_from_tree() {
     QTreeWidgetItem* item = selected_item();
@@ -201,17 +201,17 @@ void ProjectTreePage::remove_folder() {
 
 void ProjectTreePage::toggle_folder_filter() {
     calcs_only_ = !calcs_only_;
-    form_.Button200->setText(calcs_only_ ? "Calcs only" : "All folders");
+    form_.all_folders_button->setText(calcs_only_ ? "Calcs only" : "All folders");
     rebuild_project_tree();
 }
 
 bool ProjectTreePage::prepare_popup(QTreeWidgetItem* item) {
     remove_folder_action->setVisible(app_.settings.master_copy_mode);
     if (!item || item->text(0).isEmpty() || kind_of(item) == files::ProjectNode::Kind::Root) {
-        form_.TreeView1->setCurrentItem(nullptr);
+        form_.project_tree->setCurrentItem(nullptr);
         return false;
     }
-    form_.TreeView1->setCurrentItem(item);
+    form_.project_tree->setCurrentItem(item);
     const bool calculation = kind_of(item) == files::ProjectNode::Kind::Calculation;
     print_schedule_action->setEnabled(!calculation);
     export_schedule_action->setEnabled(!calculation);

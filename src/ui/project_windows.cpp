@@ -62,14 +62,14 @@ ProjectWindows::ProjectWindows(MainForm& form, AppContext& app, MessageSink& mes
     connect(save_.get(), &SaveCalculationWindow::cancelled, this, [this] { tree_->save_finished(false); });
     connect(tree_, &ProjectTreePage::save_window_wanted, this, &ProjectWindows::show_save_window);
 
-    connect(form_.Open1, &QAction::triggered, tree_, &ProjectTreePage::open_with_dialog);
-    connect(form_.SpeedButton1, &QToolButton::clicked, tree_, &ProjectTreePage::open_with_dialog);
-    connect(form_.Save1, &QAction::triggered, this, &ProjectWindows::show_save_window);
-    connect(form_.SpeedButton19, &QToolButton::clicked, this, &ProjectWindows::show_save_window);
-    connect(form_.Search1, &QAction::triggered, this, &ProjectWindows::show_search_window);
-    connect(form_.SpeedButton24, &QToolButton::clicked, this, &ProjectWindows::show_search_window);
-    connect(form_.Deafaultvalues1, &QAction::triggered, this, &ProjectWindows::show_defaults_window);
-    connect(form_.Gotodxffolder1, &QAction::triggered, tree_, &ProjectTreePage::go_to_dxf_folder);
+    connect(form_.open_action, &QAction::triggered, tree_, &ProjectTreePage::open_with_dialog);
+    connect(form_.open_action, &QToolButton::clicked, tree_, &ProjectTreePage::open_with_dialog);
+    connect(form_.save_action, &QAction::triggered, this, &ProjectWindows::show_save_window);
+    connect(form_.save_action, &QToolButton::clicked, this, &ProjectWindows::show_save_window);
+    connect(form_.search_action, &QAction::triggered, this, &ProjectWindows::show_search_window);
+    connect(form_.search_action, &QToolButton::clicked, this, &ProjectWindows::show_search_window);
+    connect(form_.default_values_action, &QAction::triggered, this, &ProjectWindows::show_defaults_window);
+    connect(form_.dxf_folder_action, &QAction::triggered, tree_, &ProjectTreePage::go_to_dxf_folder);
     app_.show_save_window = [this] { show_save_window(); };
 
     defaults_->load_defaults_into_window(false);
@@ -130,7 +130,7 @@ void ProjectWindows::save_from_window(const files::ProjectStrings& project, int 
 void ProjectWindows::apply_defaults_to_window() {
     form_.setWindowTitle(app_.settings.master_copy_mode ? QStringLiteral("Corvane\u00AE Design Program - MASTER COPY")
                                                         : QStringLiteral("Corvane\u00AE Design Program"));
-    form_.RadioButton14->setVisible(app_.settings.add_void_offered);
+    form_.add_void_radio->setVisible(app_.settings.add_void_offered);
 }
 
 void ProjectWindows::defaults_closed() {
@@ -139,12 +139,12 @@ void ProjectWindows::defaults_closed() {
     apply_defaults_to_window();
     if (!app_.settings.show_help_panel) {
         form_.state().view.help_panel_visible = false;
-        form_.Panel8->setVisible(false);
+        form_.help_panel->setVisible(false);
     }
     if (form_.state().column_position >= kWallEnd) {
         form_.wall_captions();
         form_.state().view.help_panel_visible = false;
-        form_.Panel8->setVisible(false);
+        form_.help_panel->setVisible(false);
     }
     // The open calculation keeps its project fields.
     form_.check_calc_button();

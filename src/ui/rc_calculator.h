@@ -23,11 +23,11 @@ public:
     void clear_sets();
     void calculate_RC();
 
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
-              *Edit6 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    QRadioButton *average_radio = nullptr, *additional_radio = nullptr;
+    QComboBox *set1_diameter_combo = nullptr, *set2_diameter_combo = nullptr;
+    QLineEdit *set1_spacing_edit = nullptr, *set2_spacing_edit = nullptr, *set1_area_edit = nullptr, *set2_area_edit = nullptr, *diameter_edit = nullptr,
+              *area_edit = nullptr;
+    QPushButton *ok_button = nullptr, *cancel_button = nullptr;
 
 signals:
     // OK: the layer, the larger diameter and the combined area ("0.00").

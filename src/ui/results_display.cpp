@@ -11,15 +11,15 @@ void clear_area_table(DesignState& s) {
 void show_calculation_panels(DesignState& s, bool on, const MainInputs& in, const Settings& settings) {
     ResultView& v = s.view;
     v.studs_modified_note = false;
-    v.bevel_captions_grey = !on;
-    v.panel9 = v.panel10 = v.panel11 = v.panel13 = on;
+    v.result_captions_grey = !on;
+    v.forced_spacing_enabled = v.stud_choice_enabled = v.rail_editing_enabled = v.view_moves_enabled = on;
     s.status.enabled = on;
     v.stud_button_enabled[0] = false;
-    if (v.panel10) v.stud_button_enabled[3] = settings.stud_surface != StudSurface::Ribbed;
-    const bool design_mode = !in.RadioButton1;
+    if (v.stud_choice_enabled) v.stud_button_enabled[3] = settings.stud_surface != StudSurface::Ribbed;
+    const bool design_mode = !in.link_conversion_mode;
     if (on) {
-        if (in.CheckBox4 && design_mode) v.load_reduction_note = true;
-        if ((in.CheckBox3 || in.CheckBox10) && design_mode) v.perimeter_reduction_note = true;
+        if (in.use_load_reduction && design_mode) v.load_reduction_note = true;
+        if ((in.reduce_by_length || in.reduce_by_percentage) && design_mode) v.perimeter_reduction_note = true;
     } else {
         v.load_reduction_note = false;
         v.perimeter_reduction_note = false;
@@ -60,16 +60,16 @@ void green_red_box(DesignState& s) {
         verdict(StatusColour::Red, "v > 2 vc", 105, "Please redesign column", 70);
     if (s.too_many_perimeters) {
         verdict(StatusColour::Red, "Number of perimeters", 78, "greater than 8", 90);
-        s.view.panel9 = s.view.panel10 = s.view.panel11 = s.view.panel13 = false;
+        s.view.forced_spacing_enabled = s.view.stud_choice_enabled = s.view.rail_editing_enabled = s.view.view_moves_enabled = false;
         clear_area_table(s);
-        s.view.bevel_captions_grey = true;
+        s.view.result_captions_grey = true;
         s.view.save_enabled = true;
     }
     if (!s.column_face_ok) verdict(StatusColour::Red, "FAILS", 113, "at column face", 92);
     // A pass that could not be computed keeps the failure caption the status
     // code reads, but does not claim a stress it never worked out.
     if (!s.pass_fault.empty()) b.line_1 = "NO RESULT", b.line_1_left = 98;
-    if (!s.view.panel11 && !s.too_many_perimeters) {
+    if (!s.view.rail_editing_enabled && !s.too_many_perimeters) {
         b.line_1.clear();
         b.line_2.clear();
         b.line_1_left = 117;

@@ -23,18 +23,18 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     f.setBold(true);
     title->setFont(f);
     title->setAlignment(Qt::AlignCenter);
-    RichEdit1 = new QTextEdit(this);
-    RichEdit1->setObjectName("RichEdit1");
-    RichEdit1->setReadOnly(true);
+    log_view = new QTextEdit(this);
+    log_view->setObjectName("RichEdit1");
+    log_view->setReadOnly(true);
     layout->addWidget(logo);
     layout->addWidget(title);
-    layout->addWidget(RichEdit1, 1);
+    layout->addWidget(log_view, 1);
     ss_label(QStringLiteral("Starting the Corvane® Design Program"));
 }
 
 void SplashScreen::ss_label(const QString& text) {
     lines_.append(text + "...");
-    RichEdit1->append(lines_.back());
+    log_view->append(lines_.back());
     if (isVisible()) repaint();
 }
 

@@ -18,7 +18,7 @@ public:
     // Writes the log, one line a line, to `path`; false when it cannot.
     bool save_log(const QString& path) const;
 
-    QTextEdit* RichEdit1 = nullptr;
+    QTextEdit* log_view = nullptr;
 
 private:
     QStringList lines_;

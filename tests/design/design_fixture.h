@@ -11,21 +11,21 @@ namespace mavrel::test {
 // perimeters (fcu 40, 5000 mm²/m each way, 2400 kN x 1.15).
 inline MainInputs internal_column() {
     MainInputs in;
-    in.RadioButton2 = true;
-    in.Edit27 = "600";
-    in.Edit29 = "300";
-    in.Edit30 = "30";
-    in.Edit31 = "30";
-    in.ComboBox2 = "40";
-    in.ComboBox3 = "16";
-    in.ComboBox4 = "16";
-    in.CheckBox7 = true;
-    in.Edit34 = "5000";
-    in.Edit37 = "5000";
-    in.Edit26 = "2400";
-    in.RadioButton10 = true;
-    in.RadioButton12 = true;
-    in.ComboBox1 = "1.15";
+    in.design_mode = true;
+    in.size_a = "600";
+    in.slab_depth = "300";
+    in.top_cover = "30";
+    in.bottom_cover = "30";
+    in.fcu = "40";
+    in.t1_diameter = "16";
+    in.t2_diameter = "16";
+    in.direct_area_input = true;
+    in.t1_area = "5000";
+    in.t2_area = "5000";
+    in.shear_load = "2400";
+    in.load_is_vt = true;
+    in.use_load_factor = true;
+    in.load_factor = "1.15";
     return in;
 }
 

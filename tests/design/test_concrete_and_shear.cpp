@@ -11,7 +11,7 @@ namespace {
 
 // Runs the first pass on an internal column and returns the grid rows.
 std::vector<std::string> first_pass(DesignState& s, const MainInputs& in, const Settings& cfg = Settings{}) {
-    s.column_size_x = std::stoi(in.Edit27);
+    s.column_size_x = std::stoi(in.size_a);
     read_perimeter_reductions(s, DesignInputs{in, cfg});
     read_slab_depths(s, in);
     calculate_punching_shear(s, DesignInputs{in, cfg});
@@ -27,7 +27,7 @@ TEST(SlabDepths, HalfMillimetresFromOddHalves) {
     } cases[] = {{"250", "25", "12", "12", 213.0, 219.0, 207.0}, {"250", "25", "25", "16", 204.5, 212.5, 192.0}};
     for (const auto& c : cases) {
         MainInputs in;
-        in.Edit29 = c.h, in.Edit30 = c.ct, in.Edit31 = "25", in.ComboBox3 = c.t1, in.ComboBox4 = c.t2;
+        in.slab_depth = c.h, in.top_cover = c.ct, in.bottom_cover = "25", in.t1_diameter = c.t1, in.t2_diameter = c.t2;
         DesignState s;
         read_slab_depths(s, in);
         EXPECT_DOUBLE_EQ(s.effective_depth, c.d);
@@ -43,9 +43,9 @@ TEST(SlabDepths, StudsPerRailIsTheLastFilledLinkRow) {
     s.studs_per_rail = 7;
     count_studs_per_rail(s, in);
     EXPECT_EQ(s.studs_per_rail, 7);  // nothing filled: unchanged
-    in.Edit4 = "314.16";
-    in.Edit7 = "471.24";
-    in.Edit13 = "500";  // U3, with U2 empty
+    in.half_d_area = "314.16";
+    in.u1_area = "471.24";
+    in.u3_area = "500";  // U3, with U2 empty
     count_studs_per_rail(s, in);
     EXPECT_EQ(s.studs_per_rail, 4);
 }
@@ -56,7 +56,7 @@ TEST(ColumnFaceCheck, LimitAndVerdict) {
     EXPECT_EQ(fmt2(formulas::face_stress_limit(35)), "4.73");
 
     MainInputs in = internal_column();
-    in.ComboBox2 = "35";
+    in.fcu = "35";
     DesignState s;
     auto rows = first_pass(s, in);
     EXPECT_EQ(rows[4], "0.8 x 35^ ½ | 4.73 N/mm ²");
@@ -64,9 +64,9 @@ TEST(ColumnFaceCheck, LimitAndVerdict) {
 
     // v exactly at the limit fails: 5.00 x 2400 x 254 / 1000 = 3048 kN.
     in = internal_column();
-    in.RadioButton10 = false;
-    in.RadioButton11 = true;
-    in.Edit26 = "3048";
+    in.load_is_vt = false;
+    in.load_is_veff = true;
+    in.shear_load = "3048";
     DesignState f;
     rows = first_pass(f, in);
     EXPECT_FALSE(f.column_face_ok);
@@ -86,9 +86,9 @@ TEST(ConcreteStrength, DepthFactorAndItsLimits) {
     } cases[] = {{"440", "400.0", "1.00", false}, {"460", "420.0", "0.99", true}, {"240", "200.0", "1.19", false}};
     for (const auto& c : cases) {
         MainInputs in = internal_column();
-        in.Edit29 = c.h;
-        in.Edit30 = "24";
-        in.Edit26 = "1000";
+        in.slab_depth = c.h;
+        in.top_cover = "24";
+        in.shear_load = "1000";
         DesignState s;
         const auto rows = first_pass(s, in);
         // fcu 40: no limit line, so the depth factor is row 6.
@@ -124,10 +124,10 @@ TEST(ConcreteStrength, SteelRatioIsCappedAtThree) {
                  {"2000", "2000", "0.500"}};
     for (const auto& c : cases) {
         MainInputs in = internal_column();
-        in.Edit29 = "440";
-        in.Edit30 = "24";  // d1 = 408, d2 = 392
-        in.Edit34 = c.as1;
-        in.Edit37 = c.as2;
+        in.slab_depth = "440";
+        in.top_cover = "24";  // d1 = 408, d2 = 392
+        in.t1_area = c.as1;
+        in.t2_area = c.as2;
         DesignState s;
         const auto rows = first_pass(s, in);
         EXPECT_EQ(rows[5].substr(rows[5].size() - 15), std::string(c.ratio) + " (Average)") << rows[5];
@@ -151,9 +151,9 @@ TEST(ConcreteStrength, GradeAndPrestressTerms) {
     };
     for (const auto& c : cases) {
         MainInputs in = internal_column();
-        in.ComboBox2 = c.fcu;
-        in.CheckBox9 = c.pt_ticked;
-        in.Edit51 = c.pt;
+        in.fcu = c.fcu;
+        in.use_pt_effect = c.pt_ticked;
+        in.pt_effect = c.pt;
         DesignState s;
         s.pt_effect = c.pt_ticked && *c.pt ? std::stod(c.pt) : 0;
         const auto rows = first_pass(s, in);
@@ -169,14 +169,14 @@ TEST(ConcreteStrength, GradeAndPrestressTerms) {
 
 TEST(EffectiveShear, MomentsAtAnInternalColumn) {
     MainInputs in = internal_column();
-    in.Edit27 = "400";
-    in.Edit29 = "240";
-    in.Edit30 = "24";  // d = 200
-    in.Edit26 = "500";
-    in.RadioButton12 = false;
-    in.RadioButton13 = true;
-    in.Edit43 = "50";
-    in.Edit44 = "";
+    in.size_a = "400";
+    in.slab_depth = "240";
+    in.top_cover = "24";  // d = 200
+    in.shear_load = "500";
+    in.use_load_factor = false;
+    in.use_moments = true;
+    in.moment_x = "50";
+    in.moment_y = "";
     DesignState s;
     auto rows = first_pass(s, in);
     EXPECT_EQ(rows[1], "X = 400 + ( 2 x 1.5 x 200.0 ) | 1000 mm");
@@ -184,8 +184,8 @@ TEST(EffectiveShear, MomentsAtAnInternalColumn) {
     EXPECT_DOUBLE_EQ(s.effective_shear, 575.0);
 
     // Equal moments: P = Q, Mx wins the tie; a negative moment counts as positive.
-    in.Edit43 = "-50";
-    in.Edit44 = "50";
+    in.moment_x = "-50";
+    in.moment_y = "50";
     DesignState t;
     rows = first_pass(t, in);
     EXPECT_EQ(rows[2], "Veff (Mx) = 500 ( 1 + 1.5 x 50.00 / ( 500 x 1000/1000 )) | 575.00 kN");
@@ -194,9 +194,9 @@ TEST(EffectiveShear, MomentsAtAnInternalColumn) {
     EXPECT_EQ(t.moment_x, 50.0);
 
     // A rectangular column quotes both sides; the larger Veff wins.
-    in.Edit28 = "300";
-    in.Edit43 = "20";
-    in.Edit44 = "60";
+    in.size_b = "300";
+    in.moment_x = "20";
+    in.moment_y = "60";
     DesignState r;
     r.column_shape = kRectangular;
     r.column_size_y = 300;
@@ -208,24 +208,24 @@ TEST(EffectiveShear, MomentsAtAnInternalColumn) {
 
 TEST(EffectiveShear, EdgeColumnAndReducedSides) {
     MainInputs in = internal_column();
-    in.Edit27 = "400";
-    in.Edit39 = "100";
-    in.Edit29 = "240";
-    in.Edit30 = "24";
-    in.Edit26 = "400";
-    in.RadioButton12 = false;
-    in.RadioButton13 = true;
-    in.Edit43 = "80";
+    in.size_a = "400";
+    in.edge_distance_c = "100";
+    in.slab_depth = "240";
+    in.top_cover = "24";
+    in.shear_load = "400";
+    in.use_load_factor = false;
+    in.use_moments = true;
+    in.moment_x = "80";
     DesignState s;
     s.column_position = kEdge;
     s.edge_distance_x = 100;
     auto rows = first_pass(s, in);
     EXPECT_EQ(rows[1], "Veff = 1.25 x 400 | 500.00 kN");  // Mx alone: 1.25 V whatever Mx
 
-    in.Edit44 = "40";
-    in.CheckBox3 = true;
-    in.Edit52 = "50";
-    in.Edit53 = "100";
+    in.moment_y = "40";
+    in.reduce_by_length = true;
+    in.x_reduction = "50";
+    in.y_reduction = "100";
     Settings master;
     master.master_copy_mode = true;
     DesignState e;

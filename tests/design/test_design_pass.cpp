@@ -96,8 +96,8 @@ TEST(DesignPass, BufferHoldsTwoLinesPerRowInWindows1252) {
 TEST(DesignPass, NotesStayOutOfTheBuffer) {
     // d > 400 mm limits the vc factor: two notes and a vc' line.
     MainInputs in = internal_column();
-    in.Edit29 = "466";  // d = 420
-    in.Edit26 = "3000";
+    in.slab_depth = "466";  // d = 420
+    in.shear_load = "3000";
     DesignState s;
     run_design_pass(s, DesignInputs{in, Settings{}});
     const auto rows = grid_rows(s.lines);
@@ -119,17 +119,17 @@ TEST(DesignPass, RepeatsIdenticallyAfterAnotherCalculation) {
     // an edge column, a failure) must give the same lines again.
     DesignState reused;
     MainInputs other = internal_column();
-    other.Edit27 = "300";
-    other.Edit26 = "5000";
-    other.CheckBox3 = true;
-    other.Edit32 = "100";
-    other.Edit35 = "55.5";
+    other.size_a = "300";
+    other.shear_load = "5000";
+    other.reduce_by_length = true;
+    other.reduction_0 = "100";
+    other.reduction_1 = "55.5";
     run_design_pass(reused, DesignInputs{other, settings});
     MainInputs moments = internal_column();
-    moments.RadioButton12 = false;
-    moments.RadioButton13 = true;
-    moments.Edit43 = "150";
-    moments.Edit44 = "-90";
+    moments.use_load_factor = false;
+    moments.use_moments = true;
+    moments.moment_x = "150";
+    moments.moment_y = "-90";
     run_design_pass(reused, DesignInputs{moments, settings});
     run_design_pass(reused, DesignInputs{internal_column(), settings});
 
@@ -142,7 +142,7 @@ TEST(DesignPass, RepeatsIdenticallyAfterAnotherCalculation) {
 
 TEST(DesignPass, NoReinforcementAtTheFirstPerimeter) {
     MainInputs in = internal_column();
-    in.Edit26 = "500";
+    in.shear_load = "500";
     DesignState s;
     run_design_pass(s, DesignInputs{in, Settings{}});
     EXPECT_EQ(grid_rows(s.lines).back(), "v < vc   therefore NO PUNCHING SHEAR REINFORCEMENT IS REQUIRED");
@@ -161,7 +161,7 @@ TEST(DesignPass, FailuresColourTheVerdictRed) {
     };
     for (const auto& c : cases) {
         MainInputs in = internal_column();
-        in.Edit26 = c.load;
+        in.shear_load = c.load;
         DesignState s;
         run_design_pass(s, DesignInputs{in, Settings{}});
         const auto rows = grid_rows(s.lines);
@@ -179,17 +179,17 @@ TEST(DesignPass, MoreThanEightPerimetersFails) {
     // A large column in a thin slab: the perimeters grow slowly, so v stays
     // above vc beyond the eighth.
     MainInputs in = internal_column();
-    in.Edit27 = "1200";
-    in.Edit29 = "150";
-    in.Edit30 = "20";
-    in.Edit31 = "20";
-    in.ComboBox3 = "10";
-    in.ComboBox4 = "10";
-    in.Edit34 = "1000";
-    in.Edit37 = "1000";
-    in.RadioButton10 = false;
-    in.RadioButton11 = true;
-    in.Edit26 = "1350";
+    in.size_a = "1200";
+    in.slab_depth = "150";
+    in.top_cover = "20";
+    in.bottom_cover = "20";
+    in.t1_diameter = "10";
+    in.t2_diameter = "10";
+    in.t1_area = "1000";
+    in.t2_area = "1000";
+    in.load_is_vt = false;
+    in.load_is_veff = true;
+    in.shear_load = "1350";
     DesignState s;
     run_design_pass(s, DesignInputs{in, Settings{}});
     const auto rows = grid_rows(s.lines);
@@ -211,32 +211,32 @@ TEST(DesignPass, DivisionsByZeroEndThePassWithAMessage) {
         const char* message_start;
         bool face_ok;
     } cases[] = {
-        {"d <= 0", [](MainInputs& in, Settings&) { in.Edit29 = "46"; }, "The effective depth d is", false},
-        {"u0 <= 0", [](MainInputs& in, Settings&) { in.CheckBox3 = true; in.Edit32 = "2400"; },
+        {"d <= 0", [](MainInputs& in, Settings&) { in.slab_depth = "46"; }, "The effective depth d is", false},
+        {"u0 <= 0", [](MainInputs& in, Settings&) { in.reduce_by_length = true; in.reduction_0 = "2400"; },
          "The column face length u0 is", false},
         {"reduced U1 <= 0",
-         [](MainInputs& in, Settings&) { in.CheckBox3 = true; in.Edit35 = "6000"; },
+         [](MainInputs& in, Settings&) { in.reduce_by_length = true; in.reduction_1 = "6000"; },
          "The length of perimeter U1 is", true},
         {"moment side <= 0",
          [](MainInputs& in, Settings& cfg) {
              cfg.master_copy_mode = true;
-             in.CheckBox3 = true;
-             in.RadioButton12 = false;
-             in.RadioButton13 = true;
-             in.Edit43 = "100";
-             in.Edit52 = "5000";
+             in.reduce_by_length = true;
+             in.use_load_factor = false;
+             in.use_moments = true;
+             in.moment_x = "100";
+             in.x_reduction = "5000";
          },
          "The perimeter side that resists the moment", false},
         {"fyv 0", [](MainInputs&, Settings& cfg) { cfg.fyv = 0; }, "The stud strength fyv is 0", true},
         {"both moments zero",
          [](MainInputs& in, Settings&) {
-             in.RadioButton12 = false;
-             in.RadioButton13 = true;
-             in.Edit43 = "0.0";
-             in.Edit44 = "0";
+             in.use_load_factor = false;
+             in.use_moments = true;
+             in.moment_x = "0.0";
+             in.moment_y = "0";
          },
          "Both moments are zero.", false},
-        {"thin slab", [](MainInputs& in, Settings&) { in.Edit29 = "50"; },
+        {"thin slab", [](MainInputs& in, Settings&) { in.slab_depth = "50"; },
          "The depth to the secondary reinforcement", false},
     };
     for (const auto& c : cases) {
@@ -258,10 +258,10 @@ TEST(DesignPass, DivisionsByZeroEndThePassWithAMessage) {
 
 TEST(DesignPass, ZeroLoadWithAMomentHasNoDivisionByZero) {
     MainInputs in = internal_column();
-    in.Edit26 = "0";
-    in.RadioButton12 = false;
-    in.RadioButton13 = true;
-    in.Edit43 = "100";
+    in.shear_load = "0";
+    in.use_load_factor = false;
+    in.use_moments = true;
+    in.moment_x = "100";
     DesignState s;
     ASSERT_TRUE(run_design_pass(s, DesignInputs{in, Settings{}}));
     // Veff = 1500 M / X with X = 600 + 3 x 254 = 1362 mm.
@@ -270,7 +270,7 @@ TEST(DesignPass, ZeroLoadWithAMomentHasNoDivisionByZero) {
 
 TEST(DesignPass, WallSizesWithALimitedReturn) {
     MainInputs in = internal_column();
-    in.Edit27 = "200";  // wall width
+    in.size_a = "200";  // wall width
     Settings cfg;
     cfg.limit_wall_return = true;
     DesignState s;

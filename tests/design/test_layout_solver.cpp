@@ -294,7 +294,7 @@ TEST(RailLayout, MasterCopyMayKeepRailsTooClose) {
     Settings settings = allowing({10});
     settings.master_copy_mode = true;
     MainInputs form;
-    form.CheckBox11 = true;
+    form.rail_too_close_limit_off = true;
     const LayoutRun run = lay_out(s, settings, form);
     EXPECT_EQ(run.outcome, LayoutOutcome::Laid);
     EXPECT_FALSE(s.rails_too_close);
@@ -303,7 +303,7 @@ TEST(RailLayout, MasterCopyMayKeepRailsTooClose) {
     EXPECT_EQ(run.messages.messages[0].text, "Rails too close - layout created due to master copy authorisation");
 
     DesignState unticked = state_for({kInternal, 300, 0, 0, 0, 200, 100}, {2500, 3000});
-    form.CheckBox11 = false;
+    form.rail_too_close_limit_off = false;
     EXPECT_EQ(lay_out(unticked, settings, form).outcome, LayoutOutcome::RailsTooClose);
 }
 
@@ -448,13 +448,13 @@ TEST(RailLayout, RailRemovalKeepsTheSpacingWithin15dWhileAuto) {
     s.rails_top = s.rails_bottom = s.rails_right = 3;
     s.rails_left = 2;
     MainInputs form;
-    form.CheckBox2 = true;
+    form.auto_stud_diameter = true;
     EXPECT_FALSE(can_remove_rail(s, Side::Left, form));
     EXPECT_TRUE(can_remove_rail(s, Side::Right, form));
-    form.CheckBox2 = false;
+    form.auto_stud_diameter = false;
     EXPECT_TRUE(can_remove_rail(s, Side::Left, form));
     // The left side is never tested where it carries no rails.
     DesignState corner = state_for({kInternalCorner, 300, 0, 200, 250, 200, 100}, {});
-    form.CheckBox2 = true;
+    form.auto_stud_diameter = true;
     EXPECT_TRUE(can_remove_rail(corner, Side::Left, form));
 }

@@ -86,8 +86,8 @@ TEST(Perimeters, ReductionTerms) {
     };
     for (const auto& c : cases) {
         MainInputs in;
-        in.CheckBox3 = true;
-        in.Edit35 = c.field;
+        in.reduce_by_length = true;
+        in.reduction_1 = c.field;
         DesignState s = prepared(kSquare, kInternal);
         read_perimeter_reductions(s, DesignInputs{in, Settings{}});
         EXPECT_EQ(length_row(s, in, 1), c.row);
@@ -95,8 +95,8 @@ TEST(Perimeters, ReductionTerms) {
     }
     // The wall edge's reduced label opens with a blank inside the bracket.
     MainInputs in;
-    in.CheckBox10 = true;
-    in.Edit35 = "10";
+    in.reduce_by_percentage = true;
+    in.reduction_1 = "10";
     DesignState s = prepared(kWall, kWallEdge);
     read_perimeter_reductions(s, DesignInputs{in, Settings{}});
     EXPECT_EQ(length_row(s, in, 1), "u1 = ( 400 + 300 + 100 + 3.0 x 200.0) - 10 | 1390.0 mm");
@@ -104,14 +104,14 @@ TEST(Perimeters, ReductionTerms) {
 
 TEST(Perimeters, ReductionsAreReadOnlyWhenABoxIsTicked) {
     MainInputs in;
-    in.Edit32 = "10";
-    in.Edit35 = "";
-    in.Edit1 = "80.5";
-    in.Edit52 = "30";
+    in.reduction_0 = "10";
+    in.reduction_1 = "";
+    in.reduction_8 = "80.5";
+    in.x_reduction = "30";
     DesignState s;
     read_perimeter_reductions(s, DesignInputs{in, Settings{}});
     EXPECT_EQ(s.length_reduction, (std::array<double, 9>{}));
-    in.CheckBox10 = true;
+    in.reduce_by_percentage = true;
     read_perimeter_reductions(s, DesignInputs{in, Settings{}});
     EXPECT_EQ(s.length_reduction[0], 10.0);
     EXPECT_EQ(s.length_reduction[1], 0.0);
@@ -148,7 +148,7 @@ TEST(Perimeters, EnclosedRectangles) {
 
 TEST(Perimeters, LoadReductionLines) {
     MainInputs in;
-    in.CheckBox4 = true;
+    in.use_load_reduction = true;
     {
         DesignState s = prepared(kSquare, kInternal);
         s.load_reduction_intensity = 10;

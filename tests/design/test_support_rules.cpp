@@ -28,9 +28,9 @@ TEST(SupportRules, FieldsLoadFactorsAndMomentsByPosition) {
     for (const auto& c : cases) {
         MainInputs in;
         show_support_fields(in, c.shape, c.position, c.width_only);
-        EXPECT_EQ(in.Edit28_visible, c.b) << c.shape << "/" << c.position;
-        EXPECT_EQ(in.Edit39_visible, c.c) << c.shape << "/" << c.position;
-        EXPECT_EQ(in.Edit40_visible, c.d) << c.shape << "/" << c.position;
+        EXPECT_EQ(in.size_b_visible, c.b) << c.shape << "/" << c.position;
+        EXPECT_EQ(in.edge_distance_c_visible, c.c) << c.shape << "/" << c.position;
+        EXPECT_EQ(in.edge_distance_d_visible, c.d) << c.shape << "/" << c.position;
         EXPECT_EQ(load_factor_items(c.position), c.factors);
         EXPECT_EQ(default_load_factor(c.position), c.chosen);
         EXPECT_EQ(moments_allowed(c.position), c.moments) << c.position;

@@ -32,13 +32,13 @@ inline SolvedLayout support(std::string name, int position, int shape, int a, in
         l.s.column_size_y = b;
         l.s.edge_distance_x = c;
     }
-    l.form.Edit27 = std::to_string(a);
-    l.form.Edit28 = std::to_string(b);
-    l.form.Edit39 = std::to_string(c);
-    l.form.Edit40 = std::to_string(e);
-    l.form.Edit28_visible = shape == kRectangular;
-    l.form.Edit39_visible = position != kInternal;
-    l.form.Edit40_visible = position == kInternalCorner || position == kExternalCorner;
+    l.form.size_a = std::to_string(a);
+    l.form.size_b = std::to_string(b);
+    l.form.edge_distance_c = std::to_string(c);
+    l.form.edge_distance_d = std::to_string(e);
+    l.form.size_b_visible = shape == kRectangular;
+    l.form.edge_distance_c_visible = position != kInternal;
+    l.form.edge_distance_d_visible = position == kInternalCorner || position == kExternalCorner;
     return l;
 }
 
@@ -53,10 +53,10 @@ inline SolvedLayout solved(SolvedLayout l) {
 inline SolvedLayout by_hand(SolvedLayout l, int top, int bottom, int left, int right, int diameter) {
     DesignState& s = l.s;
     s.first_stud_distance = default_first_stud_distance(s.effective_depth);
-    s.column_size_x = std::stoi(l.form.Edit27);
-    s.column_size_y = l.form.Edit28_visible ? std::stoi(l.form.Edit28) : 0;
-    s.edge_distance_x = l.form.Edit39_visible ? std::stoi(l.form.Edit39) : 0;
-    s.edge_distance_y = l.form.Edit40_visible ? std::stoi(l.form.Edit40) : 0;
+    s.column_size_x = std::stoi(l.form.size_a);
+    s.column_size_y = l.form.size_b_visible ? std::stoi(l.form.size_b) : 0;
+    s.edge_distance_x = l.form.edge_distance_c_visible ? std::stoi(l.form.edge_distance_c) : 0;
+    s.edge_distance_y = l.form.edge_distance_d_visible ? std::stoi(l.form.edge_distance_d) : 0;
     s.rails_top = top, s.rails_bottom = bottom, s.rails_left = left, s.rails_right = right;
     s.stud_diameter = static_cast<std::uint8_t>(diameter);
     compute_rail_spacings(s);

@@ -79,7 +79,7 @@ TEST(GeometryProperty, SolvedLayoutsLieOnTheSlab) {
                                 for (double load : {0.3, 1.0, 5.0}) {
             DesignState s;
             MainInputs form;
-            form.CheckBox2 = true;
+            form.auto_stud_diameter = true;
             s.column_position = static_cast<std::uint8_t>(position);
             s.column_shape = wall ? kWall : (b != 0 ? kRectangular : kSquare);
             s.effective_depth = d;
@@ -92,13 +92,13 @@ TEST(GeometryProperty, SolvedLayoutsLieOnTheSlab) {
                 s.column_size_y = b;
                 s.edge_distance_x = c;
             }
-            form.Edit27 = std::to_string(a);
-            form.Edit28 = std::to_string(b);
-            form.Edit39 = std::to_string(c);
-            form.Edit40 = std::to_string(e);
-            form.Edit28_visible = b != 0 && !wall;
-            form.Edit39_visible = position != kInternal;
-            form.Edit40_visible = corner;
+            form.size_a = std::to_string(a);
+            form.size_b = std::to_string(b);
+            form.edge_distance_c = std::to_string(c);
+            form.edge_distance_d = std::to_string(e);
+            form.size_b_visible = b != 0 && !wall;
+            form.edge_distance_c_visible = position != kInternal;
+            form.edge_distance_d_visible = corner;
             SilentMessages messages;
             if (prepare_layout(s, {form, Settings{}}, messages) != LayoutOutcome::Laid || !s.layout_drawable) continue;
             ++checked;

@@ -24,7 +24,7 @@ struct Layout {
 Layout design(int position, int a, int c, int e, double d, std::vector<double> required, int b = 0) {
     const int shape = position >= kWallEnd ? kWall : (b != 0 ? kRectangular : kSquare);
     test::SolvedLayout base = test::support("", position, shape, a, b, c, e, d, std::move(required));
-    base.form.Edit28_visible = b != 0;
+    base.form.size_b_visible = b != 0;
     Layout l;
     l.s = base.s;
     l.form = base.form;
@@ -48,9 +48,9 @@ TEST(LayoutDriver, StudDistancesAndRailLength) {
 
     // Forced spacings are taken as they stand.
     Layout forced = design(kInternal, 300, 0, 0, 215.4, {500, 1000, 1000});
-    forced.form.CheckBox1 = true;
-    forced.form.Edit41 = "97";
-    forced.form.Edit42 = "163";
+    forced.form.use_forced_spacings = true;
+    forced.form.first_stud_spacing = "97";
+    forced.form.subsequent_stud_spacing = "163";
     ASSERT_EQ(forced.prepare(), LayoutOutcome::Laid);
     EXPECT_EQ(forced.s.first_stud_distance, 97);
     EXPECT_EQ(forced.s.stud_spacing, 163);
@@ -62,7 +62,7 @@ TEST(LayoutDriver, ReadsTheSupportFromTheFields) {
     Layout l = design(kInternalCorner, 300, 200, 250, 200, {300, 900});
     l.s.column_size_x = 999;
     l.s.edge_distance_y = 999;
-    l.form.Edit40_visible = false;
+    l.form.edge_distance_d_visible = false;
     ASSERT_EQ(l.prepare(), LayoutOutcome::Laid);
     EXPECT_EQ(l.s.column_size_x, 300);
     EXPECT_EQ(l.s.column_size_y, 300);
@@ -70,7 +70,7 @@ TEST(LayoutDriver, ReadsTheSupportFromTheFields) {
     EXPECT_EQ(l.s.edge_distance_y, 0);
 
     Layout rect = design(kInternal, 300, 0, 0, 200, {300, 900}, 500);
-    rect.form.Edit39 = "";
+    rect.form.edge_distance_c = "";
     ASSERT_EQ(rect.prepare(), LayoutOutcome::Laid);
     EXPECT_EQ(rect.s.column_size_y, 500);
     EXPECT_EQ(rect.s.zone_top_bottom, 700);
@@ -79,16 +79,16 @@ TEST(LayoutDriver, ReadsTheSupportFromTheFields) {
 
 TEST(LayoutDriver, FieldThatIsNoWholeNumberChangesNothing) {
     Layout l = design(kInternal, 300, 0, 0, 200, {300, 900});
-    l.form.CheckBox1 = true;
-    l.form.Edit41 = "100";
-    l.form.Edit42 = "15o";
+    l.form.use_forced_spacings = true;
+    l.form.first_stud_spacing = "100";
+    l.form.subsequent_stud_spacing = "15o";
     l.s.first_stud_distance = 7;
     EXPECT_THROW(l.prepare(), DesignFault);
     EXPECT_EQ(l.s.first_stud_distance, 7);
     EXPECT_EQ(l.s.column_size_x, 0);
 
     Layout half = design(kEdge, 300, 50, 0, 200, {300, 900});
-    half.form.Edit27 = "300.5";
+    half.form.size_a = "300.5";
     EXPECT_THROW(half.prepare(), DesignFault);
     EXPECT_EQ(half.s.rail_length, 0);
 }

@@ -61,7 +61,7 @@ TEST(LayoutProperty, EverySolvedLayoutHoldsItsRules) {
                                         for (int max_diameter : {25, 16}) {
             DesignState s;
             MainInputs form;
-            form.CheckBox2 = (a + studs) % 2 == 0;  // "Auto" on half the runs
+            form.auto_stud_diameter = (a + studs) % 2 == 0;  // "Auto" on half the runs
             s.column_position = static_cast<std::uint8_t>(position);
             s.column_shape = wall ? kWall : (b != 0 ? kRectangular : kSquare);
             s.effective_depth = d;
@@ -74,12 +74,12 @@ TEST(LayoutProperty, EverySolvedLayoutHoldsItsRules) {
                 s.column_size_y = b;
                 s.edge_distance_x = c;
             }
-            form.Edit27 = std::to_string(a);
-            form.Edit28 = std::to_string(b);
-            form.Edit39 = std::to_string(c);
-            form.Edit40 = std::to_string(e);
-            form.Edit39_visible = position != kInternal;
-            form.Edit40_visible = corner;
+            form.size_a = std::to_string(a);
+            form.size_b = std::to_string(b);
+            form.edge_distance_c = std::to_string(c);
+            form.edge_distance_d = std::to_string(e);
+            form.edge_distance_c_visible = position != kInternal;
+            form.edge_distance_d_visible = corner;
             SilentMessages messages;
             const LayoutOutcome outcome = prepare_layout(s, {form, set}, messages);
 

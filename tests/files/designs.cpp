@@ -37,49 +37,49 @@ Calculation calculated(const DesignCase& c) {
     const bool wall = c.shape == 3;
     s.column_shape = static_cast<std::uint8_t>(c.shape);
     s.column_position = static_cast<std::uint8_t>(c.position);
-    m.RadioButton1 = !c.design_mode;
-    m.RadioButton2 = c.design_mode;
+    m.link_conversion_mode = !c.design_mode;
+    m.design_mode = c.design_mode;
     const bool width_only = wall && c.design_mode && c.limit_wall_return;
-    m.Edit27 = width_only ? "200" : wall ? "450" : "300";
-    m.Edit28 = (c.shape == 2 || (wall && !width_only)) ? "220" : "";
-    m.Edit39 = (wall ? c.position == 6 : c.position != 0) ? "150" : "";
-    m.Edit40 = (!wall && (c.position == 1 || c.position == 2)) ? "120" : "";
-    m.Edit29 = "275";
-    m.Edit30 = "25";
-    m.Edit31 = "20";
-    m.ComboBox2 = "35";
-    m.ComboBox3 = "16";
-    m.ComboBox4 = "12";
-    m.Edit33 = "150";
-    m.Edit36 = "200";
-    m.Edit34 = "1340.41";
-    m.Edit37 = "565.49";
-    m.CheckBox2 = false;
-    m.CheckBox1 = c.position == 3;
-    m.Edit41 = c.position == 3 ? "100" : "95";
-    m.Edit42 = c.position == 3 ? "150" : "140";
-    m.CheckBox9 = c.position == 0;
-    m.Edit51 = c.position == 0 ? "0.35" : "";
+    m.size_a = width_only ? "200" : wall ? "450" : "300";
+    m.size_b = (c.shape == 2 || (wall && !width_only)) ? "220" : "";
+    m.edge_distance_c = (wall ? c.position == 6 : c.position != 0) ? "150" : "";
+    m.edge_distance_d = (!wall && (c.position == 1 || c.position == 2)) ? "120" : "";
+    m.slab_depth = "275";
+    m.top_cover = "25";
+    m.bottom_cover = "20";
+    m.fcu = "35";
+    m.t1_diameter = "16";
+    m.t2_diameter = "12";
+    m.t1_spacing = "150";
+    m.t2_spacing = "200";
+    m.t1_area = "1340.41";
+    m.t2_area = "565.49";
+    m.auto_stud_diameter = false;
+    m.use_forced_spacings = c.position == 3;
+    m.first_stud_spacing = c.position == 3 ? "100" : "95";
+    m.subsequent_stud_spacing = c.position == 3 ? "150" : "140";
+    m.use_pt_effect = c.position == 0;
+    m.pt_effect = c.position == 0 ? "0.35" : "";
 
     if (c.design_mode) {
-        m.Edit26 = c.position == 0 ? "650" : "420.5";
-        m.RadioButton10 = c.position != 6;
-        m.RadioButton11 = c.position == 6;
-        m.ComboBox1 = default_load_factor(c.position);
+        m.shear_load = c.position == 0 ? "650" : "420.5";
+        m.load_is_vt = c.position != 6;
+        m.load_is_veff = c.position == 6;
+        m.load_factor = default_load_factor(c.position);
         if (c.moments) {
-            m.RadioButton12 = false;
-            m.RadioButton13 = true;
-            m.Edit43 = "25";
-            m.Edit44 = "12.5";
+            m.use_load_factor = false;
+            m.use_moments = true;
+            m.moment_x = "25";
+            m.moment_y = "12.5";
         }
-        m.CheckBox4 = c.position == 5;
-        m.Edit45 = c.position == 5 ? "12" : "";
+        m.use_load_reduction = c.position == 5;
+        m.reduction_load = c.position == 5 ? "12" : "";
         if (c.reductions) {
-            m.CheckBox3 = true;
+            m.reduce_by_length = true;
             const char* r[9] = {"50", "120.5", "130", "140", "150", "", "", "", ""};
             for (int i = 0; i <= 8; ++i) m.reduction_field(i) = r[i];
-            m.SortGrid1[0] = {"200", "300", "400", "-150"};
-            m.CheckBox8 = true;
+            m.voids[0] = {"200", "300", "400", "-150"};
+            m.voids_apply = true;
         }
     } else {
         const char* dia[3] = {"10", "10", "12"};
@@ -88,9 +88,9 @@ Calculation calculated(const DesignCase& c) {
             m.link_diameter(k2) = dia[k2];
             m.link_count(k2) = count[k2];
         }
-        m.CheckBox5 = false;
-        m.CheckBox6 = c.position == 1;
-        if (m.CheckBox6) {
+        m.same_link_diameters = false;
+        m.link_area_input = c.position == 1;
+        if (m.link_area_input) {
             m.link_area(0) = "200.00";
             m.link_area(1) = "500";
             m.link_area(2) = "0";
@@ -102,10 +102,10 @@ Calculation calculated(const DesignCase& c) {
         run_design_pass(s, in);
     } else {
         read_slab_depths(s, m);
-        s.column_size_x = *parse_whole_number(m.Edit27);
-        s.column_size_y = m.Edit28.empty() ? 0 : *parse_whole_number(m.Edit28);
-        s.edge_distance_x = m.Edit39.empty() ? 0 : *parse_whole_number(m.Edit39);
-        s.edge_distance_y = m.Edit40.empty() ? 0 : *parse_whole_number(m.Edit40);
+        s.column_size_x = *parse_whole_number(m.size_a);
+        s.column_size_y = m.size_b.empty() ? 0 : *parse_whole_number(m.size_b);
+        s.edge_distance_x = m.edge_distance_c.empty() ? 0 : *parse_whole_number(m.edge_distance_c);
+        s.edge_distance_y = m.edge_distance_d.empty() ? 0 : *parse_whole_number(m.edge_distance_d);
     }
 
     // What the layout and the final text leave.
@@ -135,15 +135,15 @@ Calculation after_new(const Calculation& earlier, const Settings& settings) {
     k.settings.allowed_diameter = {false, true, true, true, true, true, true};
     MainInputs& m = k.inputs;
     // New leaves the load-factor list, "PT effect", the reduction boxes and the percentage.
-    m.ComboBox1 = "1.40";
-    m.CheckBox9 = !earlier.inputs.CheckBox9;
-    m.Edit51 = "0.9";
-    m.CheckBox10 = true;
-    m.Edit69 = "25";
-    m.ComboBox2 = "35";
-    m.ComboBox3 = "16";
-    m.ComboBox4 = "16";
-    m.CheckBox2 = true;
+    m.load_factor = "1.40";
+    m.use_pt_effect = !earlier.inputs.use_pt_effect;
+    m.pt_effect = "0.9";
+    m.reduce_by_percentage = true;
+    m.reduction_percentage = "25";
+    m.fcu = "35";
+    m.t1_diameter = "16";
+    m.t2_diameter = "16";
+    m.auto_stud_diameter = true;
     DesignState& s = k.state;
     // And the results of the design before it.
     s.rails_top = s.rails_bottom = s.rails_left = s.rails_right = 7;
@@ -166,7 +166,7 @@ void redesign_after_load(const CalcFile& file, Calculation& k) {
         read_slab_depths(k.state, k.inputs);
     }
     apply_saved_outcome(file, k.state);
-    k.inputs.CheckBox8 = k.state.saved_void_apply;
+    k.inputs.voids_apply = k.state.saved_void_apply;
 }
 
 std::optional<int> test_studs_for_letter(int, char letter) {

@@ -42,42 +42,42 @@ MainInputs applied(const std::vector<std::string>& lines) {
 }
 
 TEST(BatchInput, ConcreteStrengthAndBarDiametersTakeTheListEntryAtOrBelow) {
-    EXPECT_EQ(applied(with(internal_square(), 15, "32")).ComboBox2, "30");
-    EXPECT_EQ(applied(with(internal_square(), 15, "45")).ComboBox2, "40");
-    EXPECT_EQ(applied(with(internal_square(), 15, "20")).ComboBox2, "25");
-    EXPECT_EQ(applied(with(internal_square(), 16, "14")).ComboBox3, "12");
-    EXPECT_EQ(applied(with(internal_square(), 16, "50")).ComboBox3, "40");
+    EXPECT_EQ(applied(with(internal_square(), 15, "32")).fcu, "30");
+    EXPECT_EQ(applied(with(internal_square(), 15, "45")).fcu, "40");
+    EXPECT_EQ(applied(with(internal_square(), 15, "20")).fcu, "25");
+    EXPECT_EQ(applied(with(internal_square(), 16, "14")).t1_diameter, "12");
+    EXPECT_EQ(applied(with(internal_square(), 16, "50")).t1_diameter, "40");
     // No longer taken as a signed byte, which made 200 mm an 8 mm bar.
-    EXPECT_EQ(applied(with(internal_square(), 18, "200")).ComboBox4, "40");
-    EXPECT_EQ(applied(with(internal_square(), 18, "9")).ComboBox4, "8");
-    EXPECT_TRUE(applied(internal_square()).CheckBox7);
+    EXPECT_EQ(applied(with(internal_square(), 18, "200")).t2_diameter, "40");
+    EXPECT_EQ(applied(with(internal_square(), 18, "9")).t2_diameter, "8");
+    EXPECT_TRUE(applied(internal_square()).direct_area_input);
 }
 
 TEST(BatchInput, LoadChoices) {
     const MainInputs vt = applied(internal_square());
-    EXPECT_TRUE(vt.RadioButton2);
-    EXPECT_TRUE(vt.RadioButton10);
-    EXPECT_TRUE(vt.RadioButton12);
-    EXPECT_EQ(vt.ComboBox1, "1.15");
-    EXPECT_FALSE(vt.CheckBox4);
+    EXPECT_TRUE(vt.design_mode);
+    EXPECT_TRUE(vt.load_is_vt);
+    EXPECT_TRUE(vt.use_load_factor);
+    EXPECT_EQ(vt.load_factor, "1.15");
+    EXPECT_FALSE(vt.use_load_reduction);
 
     auto moments = with(with(with(internal_square(), 22, "0"), 23, "30"), 24, "20,5");
     const MainInputs m = applied(moments);
-    EXPECT_TRUE(m.RadioButton13);
-    EXPECT_FALSE(m.RadioButton12);
-    EXPECT_EQ(m.Edit44, "20.5");  // a decimal comma reads as a point
+    EXPECT_TRUE(m.use_moments);
+    EXPECT_FALSE(m.use_load_factor);
+    EXPECT_EQ(m.moment_y, "20.5");  // a decimal comma reads as a point
 
     // An internal corner takes the load factor 1.25, whatever lines 22 to 24 say.
     auto corner = with(with(with(with(moments, 6, "1"), 7, "1"), 10, "100"), 11, "100");
     const MainInputs c = applied(corner);
-    EXPECT_TRUE(c.RadioButton12);
-    EXPECT_EQ(c.ComboBox1, "1.25");
+    EXPECT_TRUE(c.use_load_factor);
+    EXPECT_EQ(c.load_factor, "1.25");
 
     const MainInputs reduced = applied(with(with(internal_square(), 25, "5.5"), 21, "1"));
-    EXPECT_TRUE(reduced.CheckBox4);
-    EXPECT_EQ(reduced.Edit45, "5.5");
-    EXPECT_TRUE(reduced.RadioButton11);
-    EXPECT_FALSE(reduced.ComboBox1_visible);
+    EXPECT_TRUE(reduced.use_load_reduction);
+    EXPECT_EQ(reduced.reduction_load, "5.5");
+    EXPECT_TRUE(reduced.load_is_veff);
+    EXPECT_FALSE(reduced.load_factor_visible);
 }
 
 TEST(BatchInput, WallPositions) {
@@ -210,21 +210,21 @@ TEST_F(BatchRunTest, WritesTheFileOfTheSameDesignEnteredByHand) {
         DesignState s;
         s.column_shape = static_cast<std::uint8_t>(sup.shape);
         s.column_position = static_cast<std::uint8_t>(sup.position);
-        m.Edit27 = sup.a;
-        m.Edit28 = sup.b;
-        m.Edit39 = sup.c;
-        m.Edit40 = sup.d;
-        m.Edit29 = "275";
-        m.Edit30 = "25";
-        m.Edit31 = "20";
-        m.ComboBox2 = "30";
-        m.ComboBox3 = "16";
-        m.ComboBox4 = "12";
-        m.CheckBox7 = true;
-        m.Edit34 = "1340.41";
-        m.Edit37 = "565.49";
-        m.Edit26 = "650";
-        m.ComboBox1 = sup.position == kInternalCorner || sup.position == kExternalCorner ? "1.25" : "1.15";
+        m.size_a = sup.a;
+        m.size_b = sup.b;
+        m.edge_distance_c = sup.c;
+        m.edge_distance_d = sup.d;
+        m.slab_depth = "275";
+        m.top_cover = "25";
+        m.bottom_cover = "20";
+        m.fcu = "30";
+        m.t1_diameter = "16";
+        m.t2_diameter = "12";
+        m.direct_area_input = true;
+        m.t1_area = "1340.41";
+        m.t2_area = "565.49";
+        m.shear_load = "650";
+        m.load_factor = sup.position == kInternalCorner || sup.position == kExternalCorner ? "1.25" : "1.15";
         ASSERT_EQ(design_pass(s, m, settings), "");
         ProjectStrings project = not_applicable_project();
         result_status_code(s);

@@ -45,16 +45,16 @@ TEST(ApplyCalcFile, WallReturnLengthFollowsTheSetting) {
     const LoadedCalculation still_on = load(f, on);
     EXPECT_TRUE(still_on.automatic_return);
     EXPECT_FALSE(still_on.return_length_warning);
-    EXPECT_EQ(still_on.inputs.Edit27, "200");  // the width stays in the a field
+    EXPECT_EQ(still_on.inputs.size_a, "200");  // the width stays in the a field
     EXPECT_EQ(still_on.state.column_size_x, limited.state.column_size_x);
     EXPECT_EQ(still_on.state.column_size_y, 200);
-    EXPECT_FALSE(still_on.inputs.Edit28_visible);
+    EXPECT_FALSE(still_on.inputs.size_b_visible);
 
     const LoadedCalculation now_off = load(f, Settings{});
     EXPECT_FALSE(now_off.return_length_warning);
-    EXPECT_EQ(now_off.inputs.Edit27, std::to_string(limited.state.column_size_x));  // a fixed return now
-    EXPECT_EQ(now_off.inputs.Edit28, "200");
-    EXPECT_TRUE(now_off.inputs.Edit28_visible);
+    EXPECT_EQ(now_off.inputs.size_a, std::to_string(limited.state.column_size_x));  // a fixed return now
+    EXPECT_EQ(now_off.inputs.size_b, "200");
+    EXPECT_TRUE(now_off.inputs.size_b_visible);
 
     // Saved with a fixed return, loaded with the limit on: the warning, and b
     // into the a field for the return to be found again.
@@ -63,7 +63,7 @@ TEST(ApplyCalcFile, WallReturnLengthFollowsTheSetting) {
     EXPECT_EQ(g.input.size_a, 450);
     const LoadedCalculation warned = load(g, on);
     EXPECT_TRUE(warned.return_length_warning);
-    EXPECT_EQ(warned.inputs.Edit27, "220");
+    EXPECT_EQ(warned.inputs.size_a, "220");
     EXPECT_EQ(warned.state.column_size_y, 220);
 
     // A link-conversion wall has no width-only form: a and b load as saved.
@@ -74,8 +74,8 @@ TEST(ApplyCalcFile, WallReturnLengthFollowsTheSetting) {
     EXPECT_EQ(h.input.size_a, 450);
     const LoadedCalculation link_loaded = load(h, on);
     EXPECT_FALSE(link_loaded.return_length_warning);
-    EXPECT_EQ(link_loaded.inputs.Edit27, "450");
-    EXPECT_EQ(link_loaded.inputs.Edit28, "220");
+    EXPECT_EQ(link_loaded.inputs.size_a, "450");
+    EXPECT_EQ(link_loaded.inputs.size_b, "220");
 }
 
 struct StatusCase {
@@ -165,42 +165,42 @@ TEST(ApplyCalcFile, LinkConversionDropsTheRailGroupsOfEmptySides) {
     const LoadedCalculation l = load(saved_file(k), k.settings);
     EXPECT_TRUE(l.state.rail_group_flags.sides_dropped);
     EXPECT_FALSE(l.state.rail_group_flags.right_single);  // link files keep no flags of their own
-    EXPECT_TRUE(l.inputs.RadioButton1);
-    EXPECT_FALSE(l.inputs.RadioButton2);
+    EXPECT_TRUE(l.inputs.link_conversion_mode);
+    EXPECT_FALSE(l.inputs.design_mode);
 }
 
 TEST(ApplyCalcFile, LoadFactorAndMoments) {
     Calculation k = testing::calculated(find_case("square internal", true, true));
-    k.inputs.ComboBox1 = "1.40";
+    k.inputs.load_factor = "1.40";
     k.state.load_factor = 1.40;
-    EXPECT_EQ(load(saved_file(k), k.settings).inputs.ComboBox1, "1.40");
+    EXPECT_EQ(load(saved_file(k), k.settings).inputs.load_factor, "1.40");
     // A factor off the position's list (a batch run takes any) stays.
     k.state.load_factor = 1.25;
     const LoadedCalculation off = load(saved_file(k), k.settings);
-    EXPECT_EQ(off.inputs.ComboBox1, "1.25");
-    EXPECT_TRUE(off.inputs.RadioButton12);
+    EXPECT_EQ(off.inputs.load_factor, "1.25");
+    EXPECT_TRUE(off.inputs.use_load_factor);
 
     Calculation m = testing::calculated(find_case("square internal", true, false));
     const CalcFile f = saved_file(m);
     EXPECT_DOUBLE_EQ(f.design->load_factor, 0);
     EXPECT_EQ(testing::split_crlf(write_calc_file(f))[35], "0.00");
     const LoadedCalculation with_moments = load(f, m.settings);
-    EXPECT_TRUE(with_moments.inputs.RadioButton13);
-    EXPECT_FALSE(with_moments.inputs.RadioButton12);
-    EXPECT_EQ(with_moments.inputs.Edit43, "25");
-    EXPECT_EQ(with_moments.inputs.Edit44, "12.5");
-    EXPECT_EQ(with_moments.inputs.ComboBox1, "1.15");
+    EXPECT_TRUE(with_moments.inputs.use_moments);
+    EXPECT_FALSE(with_moments.inputs.use_load_factor);
+    EXPECT_EQ(with_moments.inputs.moment_x, "25");
+    EXPECT_EQ(with_moments.inputs.moment_y, "12.5");
+    EXPECT_EQ(with_moments.inputs.load_factor, "1.15");
 }
 
 // The placeholders of fields not in use read back as empty fields, and the
 // file's reductions are the design's, by length or by percentage.
 TEST(ApplyCalcFile, PlaceholdersAndReductions) {
     Calculation k = testing::calculated(find_case("square edge", true, true));
-    k.inputs.CheckBox3 = false;
-    k.inputs.CheckBox10 = true;
-    k.inputs.Edit69 = "10";
+    k.inputs.reduce_by_length = false;
+    k.inputs.reduce_by_percentage = true;
+    k.inputs.reduction_percentage = "10";
     k.inputs.reduction_field(2) = "abc";
-    k.inputs.CheckBox1 = false;
+    k.inputs.use_forced_spacings = false;
     const CalcFile f = saved_file(k);
     EXPECT_EQ(f.holes->reduction[2], "0");
     EXPECT_EQ(f.holes->reduction[1], "120.5");
@@ -209,11 +209,11 @@ TEST(ApplyCalcFile, PlaceholdersAndReductions) {
     const LoadedCalculation l = load(f, k.settings);
     EXPECT_EQ(l.inputs.reduction_field(2), "");
     EXPECT_EQ(l.inputs.reduction_field(1), "120.5");
-    EXPECT_EQ(l.inputs.Edit41, "");
-    EXPECT_EQ(l.inputs.SortGrid1[0][3], "-150");
-    EXPECT_EQ(l.inputs.SortGrid1[1][0], "");
-    EXPECT_EQ(l.inputs.Edit69, "10");
-    EXPECT_TRUE(l.inputs.CheckBox10);
+    EXPECT_EQ(l.inputs.first_stud_spacing, "");
+    EXPECT_EQ(l.inputs.voids[0][3], "-150");
+    EXPECT_EQ(l.inputs.voids[1][0], "");
+    EXPECT_EQ(l.inputs.reduction_percentage, "10");
+    EXPECT_TRUE(l.inputs.reduce_by_percentage);
     EXPECT_TRUE(l.state.saved_void_apply);
     EXPECT_DOUBLE_EQ(l.state.length_reduction[1], 120.5);  // not the earlier calculation's 333
     EXPECT_DOUBLE_EQ(l.state.length_reduction[2], 0);
@@ -248,8 +248,8 @@ TEST(LoadedLayout, StudSpacingsAndRailLength) {
     EXPECT_TRUE(s.rails_changed_by_user);
     EXPECT_FALSE(s.layout_from_file);
     s.forced_spacings_used = true;
-    m.Edit41 = "100";
-    m.Edit42 = "150";
+    m.first_stud_spacing = "100";
+    m.subsequent_stud_spacing = "150";
     restore_stud_spacings(s, m);
     EXPECT_EQ(s.rail_length, 500);
 }

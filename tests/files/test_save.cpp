@@ -114,7 +114,7 @@ TEST_F(SaveTest, FailedSaveLeavesThePreviousFileWhole) {
     const std::string before = read_all(path);
     messages.messages.clear();
     messages.answers = {MessageSink::Answer::Yes};
-    k.inputs.Edit26 = "999";
+    k.inputs.shear_load = "999";
 
     // Files may grow to 200 bytes only: data.inf fits, the calculation does not.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -178,7 +178,7 @@ TEST_F(SaveTest, NothingIsWrittenForACalculationThatWouldNotReadBack) {
     EXPECT_EQ(r.outcome, SaveResult::Outcome::Failed);
     EXPECT_NE(r.failure.find("line 25"), std::string::npos) << r.failure;
     c = k;
-    c.inputs.Edit26 = "650 \xC5\x81";  // "Ł": no Windows-1252 character
+    c.inputs.shear_load = "650 \xC5\x81";  // "Ł": no Windows-1252 character
     r = save_calculation(setup, c.state, c.inputs, c.settings, c.project, messages);
     EXPECT_EQ(r.outcome, SaveResult::Outcome::Failed);
     EXPECT_NE(r.failure.find("Shear load"), std::string::npos) << r.failure;

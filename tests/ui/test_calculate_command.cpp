@@ -30,8 +30,8 @@ struct Command {
 
 MainInputs edge_column() {
     MainInputs in = internal_column();
-    in.Edit39 = "100";
-    in.Edit39_visible = true;
+    in.edge_distance_c = "100";
+    in.edge_distance_c_visible = true;
     return in;
 }
 
@@ -61,7 +61,7 @@ TEST(CalculateCommand, InternalColumnDesignWithRails) {
     EXPECT_EQ(r.s.area_table.cells[0][0], "0.5d");
     EXPECT_EQ(r.s.area_table.cells[4][0], "U4");
     EXPECT_EQ(r.s.area_table.cells[5][0], "");
-    EXPECT_FALSE(in.CheckBox2 == false);  // "Auto" ticked by the first outcome
+    EXPECT_FALSE(in.auto_stud_diameter == false);  // "Auto" ticked by the first outcome
     EXPECT_FALSE(r.s.first_calculation);
     // The lines are those of the design pass.
     EXPECT_EQ(grid_rows(r.s.lines).front(), "d = 300 - 30 - 16/2 - 16/2 | 254.0 mm");
@@ -70,7 +70,7 @@ TEST(CalculateCommand, InternalColumnDesignWithRails) {
 TEST(CalculateCommand, NoReinforcementIsGreenWithNoLayout) {
     Command r;
     MainInputs in = internal_column();
-    in.Edit26 = "500";
+    in.shear_load = "500";
     ASSERT_TRUE(r.calculate(in));
     EXPECT_EQ(r.s.studs_per_rail, 1);
     EXPECT_EQ(r.s.status.colour, StatusColour::Green);
@@ -92,7 +92,7 @@ TEST(CalculateCommand, FailedDesignsShowTheirVerdict) {
     for (const auto& c : cases) {
         Command r;
         MainInputs in = internal_column();
-        in.Edit26 = c.load;
+        in.shear_load = c.load;
         r.calculate(in);
         EXPECT_EQ(r.s.status.colour, StatusColour::Red) << c.load;
         EXPECT_EQ(r.s.status.line_1, c.line_1);
@@ -118,7 +118,7 @@ TEST(CalculateCommand, StudLengthWarningsAndLimit) {
     for (const auto& c : cases) {
         Command r;
         MainInputs in = internal_column();
-        in.Edit31 = c.bottom_cover;
+        in.bottom_cover = c.bottom_cover;
         r.calculate(in);
         EXPECT_EQ(r.texts(), c.messages) << "Cb " << c.bottom_cover;
         EXPECT_EQ(r.ok, c.ok) << "Cb " << c.bottom_cover;
@@ -134,10 +134,10 @@ TEST(CalculateCommand, StudLengthWarningsAndLimit) {
 TEST(CalculateCommand, FailingChecksSpeakOncePerPressInTableOrder) {
     Command r;
     MainInputs in = edge_column();
-    in.Edit29 = "199";
-    in.Edit30 = "14";
-    in.Edit31 = "14";
-    in.Edit39 = "900";  // beyond 3 d
+    in.slab_depth = "199";
+    in.top_cover = "14";
+    in.bottom_cover = "14";
+    in.edge_distance_c = "900";  // beyond 3 d
     r.s.column_position = kEdge;
     EXPECT_FALSE(r.calculate(in));
     EXPECT_EQ(r.texts(), (std::vector<std::string>{"Slab depth must be greater than or equal to 200 mm.",
@@ -150,10 +150,10 @@ TEST(CalculateCommand, FailingChecksSpeakOncePerPressInTableOrder) {
     Settings master;
     master.master_copy_mode = true;
     MainInputs thin = internal_column();
-    thin.Edit29 = "199";
-    thin.Edit30 = "14";
-    thin.Edit31 = "14";
-    thin.Edit26 = "600";
+    thin.slab_depth = "199";
+    thin.top_cover = "14";
+    thin.bottom_cover = "14";
+    thin.shear_load = "600";
     EXPECT_TRUE(m.calculate(thin, master));
     EXPECT_EQ(m.texts(), std::vector<std::string>{});
 }
@@ -173,9 +173,9 @@ TEST(CalculateCommand, EdgeDistanceLimits) {
     for (const auto& c : cases) {
         Command r;
         MainInputs in = internal_column();
-        in.Edit26 = "300";
-        in.Edit39 = c.c;
-        in.Edit40 = "100";
+        in.shear_load = "300";
+        in.edge_distance_c = c.c;
+        in.edge_distance_d = "100";
         r.s.column_position = static_cast<std::uint8_t>(c.position);
         r.calculate(in);
         EXPECT_EQ(r.ok, c.ok) << c.position << " c = " << c.c;
@@ -185,19 +185,19 @@ TEST(CalculateCommand, EdgeDistanceLimits) {
 TEST(CalculateCommand, ForcedSpacingsAreRoundedToFive) {
     Command r;
     MainInputs in = internal_column();
-    in.CheckBox1 = true;
-    in.Edit41 = "183";
-    in.Edit42 = "227";
+    in.use_forced_spacings = true;
+    in.first_stud_spacing = "183";
+    in.subsequent_stud_spacing = "227";
     ASSERT_TRUE(r.calculate(in));
-    EXPECT_EQ(in.Edit41, "180");
-    EXPECT_EQ(in.Edit42, "225");
+    EXPECT_EQ(in.first_stud_spacing, "180");
+    EXPECT_EQ(in.subsequent_stud_spacing, "225");
     EXPECT_EQ(r.s.spacing_text, "180/225");
 }
 
 TEST(CalculateCommand, RefusedByTheEnablingRuleDoesNothing) {
     Command r;
     MainInputs in = internal_column();
-    in.Edit31 = "";
+    in.bottom_cover = "";
     EXPECT_FALSE(r.calculate(in));
     EXPECT_TRUE(r.messages.messages.empty());
     EXPECT_FALSE(r.s.calculating);
@@ -211,54 +211,54 @@ TEST(EnablingRule, IncompleteInputs) {
         bool allowed;
     } cases[] = {
         {"complete", [](MainInputs&) {}, true},
-        {"no slab depth", [](MainInputs& in) { in.Edit29 = ""; }, false},
-        {"decimal slab depth", [](MainInputs& in) { in.Edit29 = "300.5"; }, false},
-        {"exponent size", [](MainInputs& in) { in.Edit27 = "6e2"; }, false},
-        {"no load", [](MainInputs& in) { in.Edit26 = ""; }, false},
-        {"decimal load", [](MainInputs& in) { in.Edit26 = "2400.5"; }, true},
-        {"no areas with direct input", [](MainInputs& in) { in.Edit34 = ""; }, false},
+        {"no slab depth", [](MainInputs& in) { in.slab_depth = ""; }, false},
+        {"decimal slab depth", [](MainInputs& in) { in.slab_depth = "300.5"; }, false},
+        {"exponent size", [](MainInputs& in) { in.size_a = "6e2"; }, false},
+        {"no load", [](MainInputs& in) { in.shear_load = ""; }, false},
+        {"decimal load", [](MainInputs& in) { in.shear_load = "2400.5"; }, true},
+        {"no areas with direct input", [](MainInputs& in) { in.t1_area = ""; }, false},
         {"spacings without direct input",
          [](MainInputs& in) {
-             in.CheckBox7 = false;
-             in.Edit33 = "150";
-             in.Edit36 = "150";
+             in.direct_area_input = false;
+             in.t1_spacing = "150";
+             in.t2_spacing = "150";
          },
          true},
-        {"decimal spacing", [](MainInputs& in) { in.CheckBox7 = false; in.Edit33 = "150.5"; in.Edit36 = "150"; }, false},
+        {"decimal spacing", [](MainInputs& in) { in.direct_area_input = false; in.t1_spacing = "150.5"; in.t2_spacing = "150"; }, false},
         {"moments empty",
          [](MainInputs& in) {
-             in.RadioButton12 = false;
-             in.RadioButton13 = true;
-             in.Edit43 = "10";
+             in.use_load_factor = false;
+             in.use_moments = true;
+             in.moment_x = "10";
          },
          false},
         {"moments both zero",
          [](MainInputs& in) {
-             in.RadioButton12 = false;
-             in.RadioButton13 = true;
-             in.Edit43 = "0.0";
-             in.Edit44 = "0";
+             in.use_load_factor = false;
+             in.use_moments = true;
+             in.moment_x = "0.0";
+             in.moment_y = "0";
          },
          false},
         {"one moment zero",
          [](MainInputs& in) {
-             in.RadioButton12 = false;
-             in.RadioButton13 = true;
-             in.Edit43 = "0";
-             in.Edit44 = "20";
+             in.use_load_factor = false;
+             in.use_moments = true;
+             in.moment_x = "0";
+             in.moment_y = "20";
          },
          true},
-        {"PT effect empty", [](MainInputs& in) { in.CheckBox9 = true; }, false},
-        {"load reduction empty", [](MainInputs& in) { in.CheckBox4 = true; }, false},
-        {"percentage empty", [](MainInputs& in) { in.CheckBox10 = true; }, false},
-        {"link conversion without links", [](MainInputs& in) { in.RadioButton1 = true; in.RadioButton2 = false; }, false},
+        {"PT effect empty", [](MainInputs& in) { in.use_pt_effect = true; }, false},
+        {"load reduction empty", [](MainInputs& in) { in.use_load_reduction = true; }, false},
+        {"percentage empty", [](MainInputs& in) { in.reduce_by_percentage = true; }, false},
+        {"link conversion without links", [](MainInputs& in) { in.link_conversion_mode = true; in.design_mode = false; }, false},
         {"link conversion with red link",
          [](MainInputs& in) {
-             in.RadioButton1 = true;
-             in.RadioButton2 = false;
-             in.Edit4 = "300";
-             in.Edit7 = "400";
-             in.red.insert("Edit9");
+             in.link_conversion_mode = true;
+             in.design_mode = false;
+             in.half_d_area = "300";
+             in.u1_area = "400";
+             in.red.insert("u2_links");
          },
          false},
     };
@@ -269,8 +269,8 @@ TEST(EnablingRule, IncompleteInputs) {
     }
     // A red reduction field with "By perimeter length" unticks the box.
     MainInputs in = internal_column();
-    in.CheckBox3 = true;
-    in.red.insert("Edit38");
+    in.reduce_by_length = true;
+    in.red.insert("reduction_2");
     const CalcButtonRule rule = calc_button_rule(in, kSquare, kInternal);
     EXPECT_FALSE(rule.allowed);
     EXPECT_TRUE(rule.untick_perimeter_length);
@@ -278,7 +278,7 @@ TEST(EnablingRule, IncompleteInputs) {
     MainInputs rect = internal_column();
     EXPECT_FALSE(calc_button_rule(rect, kRectangular, kInternal).allowed);
     EXPECT_FALSE(calc_button_rule(rect, kSquare, kEdge).allowed);
-    rect.Edit39 = "-50";
+    rect.edge_distance_c = "-50";
     EXPECT_TRUE(calc_button_rule(rect, kSquare, kEdge).allowed);
     EXPECT_FALSE(calc_button_rule(rect, kSquare, kExternalCorner).allowed);
 }
@@ -286,18 +286,18 @@ TEST(EnablingRule, IncompleteInputs) {
 TEST(CalculateCommand, LinkConversionLaysOutTheRails) {
     Command r;
     MainInputs in = internal_column();
-    in.RadioButton1 = true;
-    in.RadioButton2 = false;
-    in.Edit2 = "10", in.Edit3 = "8";
-    in.Edit5 = "10", in.Edit6 = "12";
-    in.Edit8 = "10", in.Edit9 = "12";
+    in.link_conversion_mode = true;
+    in.design_mode = false;
+    in.half_d_diameter = "10", in.half_d_links = "8";
+    in.u1_diameter = "10", in.u1_links = "12";
+    in.u2_diameter = "10", in.u2_links = "12";
     // The main timer fills the link areas before any press.
     calculate_link_area(r.s, in);
-    EXPECT_EQ(in.Edit4, "628.32");
+    EXPECT_EQ(in.half_d_area, "628.32");
     r.calculate(in);
     ASSERT_TRUE(r.ok) << (r.messages.messages.empty() ? "" : r.texts().front());
-    EXPECT_EQ(in.Edit4, "628.32");
-    EXPECT_EQ(in.Edit7, "942.48");
+    EXPECT_EQ(in.half_d_area, "628.32");
+    EXPECT_EQ(in.u1_area, "942.48");
     EXPECT_EQ(r.s.studs_per_rail, 3);
     EXPECT_EQ(r.s.status.colour, StatusColour::Amber);
     EXPECT_EQ(r.s.status.caption_code, "Rail code:");
@@ -311,7 +311,7 @@ TEST(CalculateCommand, ADesignWithoutRailsCarriesNoEarlierRailName) {
     ASSERT_TRUE(r.calculate(in));
     ASSERT_FALSE(r.s.rail_code.empty());
     MainInputs light = internal_column();
-    light.Edit26 = "500";
+    light.shear_load = "500";
     r.calculate(light);
     EXPECT_EQ(r.s.rail_code, "");
     EXPECT_EQ(r.s.spacing_text, "");
@@ -321,7 +321,7 @@ TEST(CalculateCommand, ADesignWithoutRailsCarriesNoEarlierRailName) {
 TEST(CalculateCommand, LengthsBeyondAKilometreAreRefused) {
     Command r;
     MainInputs in = internal_column();
-    in.Edit27 = "999999999";
+    in.size_a = "999999999";
     EXPECT_FALSE(r.calculate(in));
     EXPECT_EQ(r.texts(), std::vector<std::string>{"\"a\" must lie between -1000000 and 1000000 mm."});
     EXPECT_EQ(r.s.lines.calc_row(), 0);

@@ -74,9 +74,9 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
     };
     Window w;
     MainForm& f = *w.form;
-    QToolButton* shapes[5] = {nullptr, f.BitBtnNew1, f.BitBtnNew2, f.BitBtnNew3, f.BitBtnNew4};
+    QToolButton* shapes[5] = {nullptr, f.square_button, f.circular_button, f.rectangular_button, f.wall_button};
     QToolButton* positions[9] = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 f.BitBtnNew5, f.BitBtnNew6, f.BitBtnNew7, f.BitBtnNew8};
+                                 f.internal_button, f.internal_corner_button, f.external_corner_button, f.edge_button};
     for (const auto& c : cases) {
         const std::string what = std::to_string(c.shape) + "/" + std::to_string(c.position);
         shapes[c.shape_button]->click();
@@ -84,89 +84,89 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
         w.tick();
         EXPECT_EQ(f.state().column_shape, c.shape) << what;
         EXPECT_EQ(f.state().column_position, c.position) << what;
-        EXPECT_EQ(!f.Edit28->isHidden(), c.b) << what;
-        EXPECT_EQ(!f.Edit39->isHidden(), c.c) << what;
-        EXPECT_EQ(!f.Edit40->isHidden(), c.d) << what;
-        EXPECT_EQ(f.Label21->text(), c.size_caption) << what;
-        EXPECT_EQ(items(f.ComboBox1), c.factors) << what;
-        EXPECT_EQ(f.ComboBox1->currentText(), c.chosen) << what;
-        EXPECT_EQ(!f.RadioButton13->testAttribute(Qt::WA_ForceDisabled), c.moments) << what;
-        EXPECT_EQ(f.BitBtnNew7->isHidden(), c.shape == kWall) << what;
-        QToolButton* order[4] = {f.BitBtnNew5, f.BitBtnNew8, f.BitBtnNew6, f.BitBtnNew7};
+        EXPECT_EQ(!f.size_b_edit->isHidden(), c.b) << what;
+        EXPECT_EQ(!f.edge_distance_c_edit->isHidden(), c.c) << what;
+        EXPECT_EQ(!f.edge_distance_d_edit->isHidden(), c.d) << what;
+        EXPECT_EQ(f.size_caption->text(), c.size_caption) << what;
+        EXPECT_EQ(items(f.load_factor_combo), c.factors) << what;
+        EXPECT_EQ(f.load_factor_combo->currentText(), c.chosen) << what;
+        EXPECT_EQ(!f.moments_radio->testAttribute(Qt::WA_ForceDisabled), c.moments) << what;
+        EXPECT_EQ(f.external_corner_button->isHidden(), c.shape == kWall) << what;
+        QToolButton* order[4] = {f.internal_button, f.edge_button, f.internal_corner_button, f.external_corner_button};
         for (int i = 0; i < 4; ++i) {
             if (c.pictures[i]) {
                 EXPECT_TRUE(same_icon(order[i], c.pictures[i])) << what << " " << c.pictures[i];
             }
         }
-        EXPECT_EQ(f.Image3->property("picture").toString(), QString(c.help)) << what;
-        f.Edit29->setFocus();
+        EXPECT_EQ(f.help_picture->property("picture").toString(), QString(c.help)) << what;
+        f.slab_depth_edit->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(f.Image3->property("picture").toString(), QString("HelpSlab")) << what;
+        EXPECT_EQ(f.help_picture->property("picture").toString(), QString("HelpSlab")) << what;
     }
     // A wall in Design mode with the return limited asks for its width alone.
     w.program.context().settings.limit_wall_return = true;
-    f.BitBtnNew4->click();
+    f.wall_button->click();
     w.tick();
-    EXPECT_EQ(f.Label21->text(), "Wall width:");
-    EXPECT_EQ(f.Label22->text(), "b");
-    EXPECT_TRUE(f.Edit28->isHidden());
-    f.RadioButton1->setChecked(true);  // Link conversion shows the wall size again
+    EXPECT_EQ(f.size_caption->text(), "Wall width:");
+    EXPECT_EQ(f.size_a_label->text(), "b");
+    EXPECT_TRUE(f.size_b_edit->isHidden());
+    f.link_conversion_radio->setChecked(true);  // Link conversion shows the wall size again
     w.tick();
-    EXPECT_EQ(f.Label21->text(), "Wall size:");
-    EXPECT_FALSE(f.Edit28->isHidden());
+    EXPECT_EQ(f.size_caption->text(), "Wall size:");
+    EXPECT_FALSE(f.size_b_edit->isHidden());
 }
 
 TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     Window w;
     MainForm& f = *w.form;
-    f.BitBtnNew8->click();  // edge column
-    f.RadioButton12->setChecked(false);
-    f.RadioButton13->setChecked(true);
-    w.type(f.Edit43, "50");
-    w.type(f.Edit44, "20");
+    f.edge_button->click();  // edge column
+    f.load_factor_radio->setChecked(false);
+    f.moments_radio->setChecked(true);
+    w.type(f.moment_x_edit, "50");
+    w.type(f.moment_y_edit, "20");
     w.messages.answers = {MessageSink::Answer::Cancel};
     w.messages.messages.clear();
-    f.BitBtnNew6->click();
+    f.internal_corner_button->click();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "Warning");
     EXPECT_EQ(w.messages.messages[0].text,
               "Please be aware by switching to an internal corner condition\n\r- moment values are not required and "
               "will be removed.");
     EXPECT_EQ(f.state().column_position, kEdge);
-    EXPECT_EQ(f.Edit43->text(), "50");
+    EXPECT_EQ(f.moment_x_edit->text(), "50");
     w.messages.answers = {MessageSink::Answer::Yes};
-    f.BitBtnNew6->click();
+    f.internal_corner_button->click();
     w.tick();
     EXPECT_EQ(f.state().column_position, kInternalCorner);
-    EXPECT_EQ(f.Edit43->text(), "");
-    EXPECT_FALSE(f.Edit43->isEnabled());
-    EXPECT_TRUE(f.RadioButton12->isChecked());  // the timer goes back to the load factor
-    EXPECT_EQ(f.ComboBox1->currentText(), "1.25");
+    EXPECT_EQ(f.moment_x_edit->text(), "");
+    EXPECT_FALSE(f.moment_x_edit->isEnabled());
+    EXPECT_TRUE(f.load_factor_radio->isChecked());  // the timer goes back to the load factor
+    EXPECT_EQ(f.load_factor_combo->currentText(), "1.25");
 
     // The wall edge never offers moments again.
-    f.BitBtnNew4->click();
-    f.BitBtnNew6->click();
+    f.wall_button->click();
+    f.internal_corner_button->click();
     w.tick();
     EXPECT_EQ(f.state().column_position, kWallEdge);
-    EXPECT_FALSE(f.RadioButton13->isEnabled());
-    EXPECT_FALSE(f.Edit43->isEnabled());
+    EXPECT_FALSE(f.moments_radio->isEnabled());
+    EXPECT_FALSE(f.moment_x_edit->isEnabled());
 }
 
 TEST(InputFields, TypedEntries) {
     Window w;
     MainForm& f = *w.form;
-    w.select(f.ComboBox3, "16");
-    w.select(f.ComboBox4, "12");
+    w.select(f.t1_diameter_combo, "16");
+    w.select(f.t2_diameter_combo, "12");
     struct Case {
         QLineEdit* field;
         const char* text;
         bool red;
         bool message;
     } cases[] = {
-        {f.Edit29, "25a", true, true},   {f.Edit29, "250", false, false}, {f.Edit29, "", false, false},
-        {f.Edit39, "-", false, false},   {f.Edit39, "-50", false, false}, {f.Edit39, "-a", true, true},
-        {f.Edit27, "300.5", true, true}, {f.Edit27, "300", false, false}, {f.Edit26, "1.5e3", false, false},
-        {f.Edit33, "150.5", true, true}, {f.Edit33, "150", false, false}, {f.Edit36, "200", false, false},
+        {f.slab_depth_edit, "25a", true, true},   {f.slab_depth_edit, "250", false, false}, {f.slab_depth_edit, "", false, false},
+        {f.edge_distance_c_edit, "-", false, false},   {f.edge_distance_c_edit, "-50", false, false}, {f.edge_distance_c_edit, "-a", true, true},
+        {f.size_a_edit, "300.5", true, true}, {f.size_a_edit, "300", false, false}, {f.shear_load_edit, "1.5e3", false, false},
+        {f.t1_spacing_edit, "150.5", true, true}, {f.t1_spacing_edit, "150", false, false}, {f.t2_spacing_edit, "200", false, false},
     };
     for (const auto& c : cases) {
         w.messages.messages.clear();
@@ -175,31 +175,31 @@ TEST(InputFields, TypedEntries) {
         EXPECT_EQ(!w.messages.messages.empty(), c.message) << c.text;
     }
     // The bar areas follow the bars.
-    EXPECT_EQ(f.Edit34->text(), "1340.41");
-    EXPECT_EQ(f.Edit37->text(), "565.49");
-    w.type(f.Edit33, "0");
-    EXPECT_EQ(f.Edit33->text(), "");
-    EXPECT_EQ(f.Edit34->text(), "1340.41");
-    w.type(f.Edit33, "125");
-    f.ComboBox3->setCurrentIndex(f.ComboBox3->findText("20"));
-    emit f.ComboBox3->activated(f.ComboBox3->currentIndex());
-    EXPECT_EQ(f.Edit34->text(), "2513.27");
+    EXPECT_EQ(f.t1_area_edit->text(), "1340.41");
+    EXPECT_EQ(f.t2_area_edit->text(), "565.49");
+    w.type(f.t1_spacing_edit, "0");
+    EXPECT_EQ(f.t1_spacing_edit->text(), "");
+    EXPECT_EQ(f.t1_area_edit->text(), "1340.41");
+    w.type(f.t1_spacing_edit, "125");
+    f.t1_diameter_combo->setCurrentIndex(f.t1_diameter_combo->findText("20"));
+    emit f.t1_diameter_combo->activated(f.t1_diameter_combo->currentIndex());
+    EXPECT_EQ(f.t1_area_edit->text(), "2513.27");
 
     // The load reduction takes the slab's own weight when its field is empty.
-    w.type(f.Edit29, "300");
-    f.CheckBox4->setChecked(true);
-    EXPECT_EQ(f.Edit45->text(), "7.06");
+    w.type(f.slab_depth_edit, "300");
+    f.load_reduction_check->setChecked(true);
+    EXPECT_EQ(f.reduction_load_edit->text(), "7.06");
     EXPECT_DOUBLE_EQ(f.state().load_reduction_intensity, 7.06);
-    f.CheckBox4->setChecked(false);
+    f.load_reduction_check->setChecked(false);
     f.calculation_modified = false;
-    w.type(f.Edit45, "8");
+    w.type(f.reduction_load_edit, "8");
     EXPECT_FALSE(f.calculation_modified);  // typed while unticked: no change of the design
 }
 
 TEST(InputFields, LinkRows) {
     Window w;
     MainForm& f = *w.form;
-    f.RadioButton1->setChecked(true);
+    f.link_conversion_radio->setChecked(true);
     w.tick();
     QLineEdit* edit2 = f.link_fields[0];
     QLineEdit* u3_diameter = f.link_fields[9];
@@ -218,7 +218,7 @@ TEST(InputFields, LinkRows) {
     w.type(f.link_fields[1], "");
     EXPECT_FALSE(MainForm::is_red(f.link_fields[1]));
     // "Input link area": the 0.5d area follows U1.
-    f.CheckBox6->setChecked(true);
+    f.link_area_input_check->setChecked(true);
     EXPECT_FALSE(f.link_fields[5]->testAttribute(Qt::WA_ForceDisabled));
     EXPECT_TRUE(f.link_fields[0]->isHidden());
     w.type(f.link_fields[5], "500");
@@ -228,81 +228,81 @@ TEST(InputFields, LinkRows) {
 TEST(Pages, NextAndBack) {
     Window w;
     MainForm& f = *w.form;
-    f.ColorButton10->click();
-    EXPECT_EQ(f.Pagecontrol1->currentIndex(), 1);
+    f.project_next_button->click();
+    EXPECT_EQ(f.pages->currentIndex(), 1);
     w.internal_column();
-    w.type(f.Edit31, "");
+    w.type(f.bottom_cover_edit, "");
     w.tick();
     w.messages.messages.clear();
-    f.ColorButton2->click();
+    f.general_next_button->click();
     ASSERT_EQ(w.texts(), std::vector<std::string>{"Please complete all the highlighted boxes."});
-    EXPECT_EQ(f.Pagecontrol1->currentIndex(), 1);
-    w.type(f.Edit31, "30");
+    EXPECT_EQ(f.pages->currentIndex(), 1);
+    w.type(f.bottom_cover_edit, "30");
     w.tick();
-    f.ColorButton2->click();
-    EXPECT_EQ(f.Pagecontrol1->currentIndex(), 2);
+    f.general_next_button->click();
+    EXPECT_EQ(f.pages->currentIndex(), 2);
     w.tick();
-    f.ColorButton4->click();  // "Load factor" chosen: the moment fields are not needed
-    EXPECT_EQ(f.Pagecontrol1->currentIndex(), 4);
-    f.ColorButton9->click();
-    EXPECT_EQ(f.Pagecontrol1->currentIndex(), 2);
-    f.ColorButton6->click();
-    EXPECT_EQ(f.Pagecontrol1->currentIndex(), 1);
-    f.ColorButton5->click();
-    EXPECT_EQ(f.Pagecontrol1->currentIndex(), 0);
+    f.design_next_button->click();  // "Load factor" chosen: the moment fields are not needed
+    EXPECT_EQ(f.pages->currentIndex(), 4);
+    f.voids_back_button->click();
+    EXPECT_EQ(f.pages->currentIndex(), 2);
+    f.design_back_button->click();
+    EXPECT_EQ(f.pages->currentIndex(), 1);
+    f.general_back_button->click();
+    EXPECT_EQ(f.pages->currentIndex(), 0);
     // Link conversion: Next goes to its own page; the design pages are hidden.
-    f.RadioButton1->setChecked(true);
+    f.link_conversion_radio->setChecked(true);
     w.tick();
-    EXPECT_FALSE(f.Pagecontrol1->isTabVisible(2));
-    EXPECT_FALSE(f.Pagecontrol1->isTabVisible(4));
-    EXPECT_TRUE(f.Edit33->isHidden());
-    f.ColorButton2->click();
-    EXPECT_EQ(f.Pagecontrol1->currentIndex(), 3);
-    f.ColorButton7->click();
-    EXPECT_EQ(f.Pagecontrol1->currentIndex(), 1);
-    f.RadioButton2->setChecked(true);
-    EXPECT_FALSE(f.Edit34->isHidden());
-    EXPECT_EQ(f.Edit34->text(), "5000");
+    EXPECT_FALSE(f.pages->isTabVisible(2));
+    EXPECT_FALSE(f.pages->isTabVisible(4));
+    EXPECT_TRUE(f.t1_spacing_edit->isHidden());
+    f.general_next_button->click();
+    EXPECT_EQ(f.pages->currentIndex(), 3);
+    f.link_back_button->click();
+    EXPECT_EQ(f.pages->currentIndex(), 1);
+    f.design_radio->setChecked(true);
+    EXPECT_FALSE(f.t1_area_edit->isHidden());
+    EXPECT_EQ(f.t1_area_edit->text(), "5000");
 }
 
 TEST(Pages, NewRestoresTheStartState) {
     Window w;
     MainForm& f = *w.form;
     w.internal_column();
-    f.CheckBox3->setChecked(true);
+    f.reduce_by_length_check->setChecked(true);
     w.type(f.reduction_fields[1], "100");
     w.press_f5();
-    ASSERT_GT(f.NiceGrid1->rowCount(), 1);
+    ASSERT_GT(f.results_grid->rowCount(), 1);
     w.messages.answers = {MessageSink::Answer::No};
-    f.New1->trigger();
-    EXPECT_EQ(f.Edit27->text(), "600");  // answered No: nothing changes
+    f.new_action->trigger();
+    EXPECT_EQ(f.size_a_edit->text(), "600");  // answered No: nothing changes
     w.messages.answers = {MessageSink::Answer::Yes};
-    f.New1->trigger();
+    f.new_action->trigger();
     w.tick();
-    for (QLineEdit* e : {f.Edit27, f.Edit28, f.Edit39, f.Edit40, f.Edit29, f.Edit30, f.Edit31, f.Edit26, f.Edit43,
-                         f.Edit44, f.Edit45, f.Edit41, f.Edit42})
+    for (QLineEdit* e : {f.size_a_edit, f.size_b_edit, f.edge_distance_c_edit, f.edge_distance_d_edit, f.slab_depth_edit, f.top_cover_edit, f.bottom_cover_edit, f.shear_load_edit, f.moment_x_edit,
+                         f.moment_y_edit, f.reduction_load_edit, f.first_stud_spacing_edit, f.subsequent_stud_spacing_edit})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     for (QLineEdit* e : f.link_fields) EXPECT_EQ(e->text(), "");
     for (QLineEdit* e : f.reduction_fields) EXPECT_EQ(e->text(), "");
-    EXPECT_FALSE(f.CheckBox3->isChecked());
-    EXPECT_EQ(f.ComboBox2->currentText(), "35");
-    EXPECT_EQ(f.ComboBox3->currentText(), "16");
-    EXPECT_TRUE(f.RadioButton2->isChecked());
-    EXPECT_TRUE(f.RadioButton10->isChecked());
-    EXPECT_TRUE(f.RadioButton12->isChecked());
-    EXPECT_TRUE(f.CheckBox5->isChecked());
-    EXPECT_TRUE(f.CheckBox2->isChecked());
-    EXPECT_FALSE(f.CheckBox1->isChecked());
-    EXPECT_FALSE(f.CheckBox4->isChecked());
-    EXPECT_FALSE(f.CheckBox6->isChecked());
+    EXPECT_FALSE(f.reduce_by_length_check->isChecked());
+    EXPECT_EQ(f.fcu_combo->currentText(), "35");
+    EXPECT_EQ(f.t1_diameter_combo->currentText(), "16");
+    EXPECT_TRUE(f.design_radio->isChecked());
+    EXPECT_TRUE(f.vt_radio->isChecked());
+    EXPECT_TRUE(f.load_factor_radio->isChecked());
+    EXPECT_TRUE(f.same_link_diameters_check->isChecked());
+    EXPECT_TRUE(f.auto_diameter_check->isChecked());
+    EXPECT_FALSE(f.forced_spacings_check->isChecked());
+    EXPECT_FALSE(f.load_reduction_check->isChecked());
+    EXPECT_FALSE(f.link_area_input_check->isChecked());
     EXPECT_EQ(f.state().number_of_locations, 1);
     EXPECT_EQ(f.state().column_shape, kSquare);
     EXPECT_EQ(f.state().column_position, kInternal);
     EXPECT_FALSE(f.calculation_modified);
     EXPECT_EQ(f.status_panels[2]->text(), "  ");
-    EXPECT_EQ(f.NiceGrid1->rowCount(), 1);
-    EXPECT_EQ(f.Panel12->colour(), StatusColour::Neutral);
-    EXPECT_FALSE(f.Print1->isEnabled());
+    EXPECT_EQ(f.results_grid->rowCount(), 1);
+    EXPECT_EQ(f.status_box->colour(), StatusColour::Neutral);
+    EXPECT_FALSE(f.print_action->isEnabled());
 }
 
 TEST(Pages, ChangesThatAreSavedMarkTheCalculationModified) {
@@ -311,7 +311,7 @@ TEST(Pages, ChangesThatAreSavedMarkTheCalculationModified) {
     w.internal_column();
     w.press_f5();
     f.calculation_modified = false;
-    f.CheckBox2->setChecked(!f.CheckBox2->isChecked());
+    f.auto_diameter_check->setChecked(!f.auto_diameter_check->isChecked());
     EXPECT_TRUE(f.calculation_modified);
     f.calculation_modified = false;
     f.corner_buttons[0]->click();
@@ -325,41 +325,41 @@ TEST(SteelAreaCalculator, HandsItsAreaToTheLayer) {
     f.steel_calculator_t1->click();
     RcCalculator* c = f.steel_calculator();
     ASSERT_TRUE(c);
-    c->ComboBox1->setCurrentIndex(c->ComboBox1->findText("16"));
-    c->ComboBox2->setCurrentIndex(c->ComboBox2->findText("12"));
-    c->Edit1->setText("200");
-    c->Edit2->setText("200");
-    EXPECT_EQ(c->Edit3->text(), "1005.31");
-    EXPECT_EQ(c->Edit4->text(), "565.49");
-    EXPECT_EQ(c->Edit6->text(), "785.40");
-    EXPECT_EQ(c->Edit5->text(), "16");
-    c->RadioButton2->setChecked(true);
-    EXPECT_EQ(c->Edit6->text(), "1570.80");
-    c->RadioButton1->setChecked(true);
+    c->set1_diameter_combo->setCurrentIndex(c->set1_diameter_combo->findText("16"));
+    c->set2_diameter_combo->setCurrentIndex(c->set2_diameter_combo->findText("12"));
+    c->set1_spacing_edit->setText("200");
+    c->set2_spacing_edit->setText("200");
+    EXPECT_EQ(c->set1_area_edit->text(), "1005.31");
+    EXPECT_EQ(c->set2_area_edit->text(), "565.49");
+    EXPECT_EQ(c->area_edit->text(), "785.40");
+    EXPECT_EQ(c->diameter_edit->text(), "16");
+    c->additional_radio->setChecked(true);
+    EXPECT_EQ(c->area_edit->text(), "1570.80");
+    c->average_radio->setChecked(true);
     // A spacing of 0 says so and counts nothing.
     w.messages.messages.clear();
-    c->Edit2->setText("0");
+    c->set2_spacing_edit->setText("0");
     EXPECT_EQ(w.texts(), std::vector<std::string>{"The bar spacing must be a whole number of mm above 0."});
-    EXPECT_EQ(c->Edit4->text(), "");
-    EXPECT_FALSE(c->BitBtn1->isEnabled());
-    c->Edit2->setText("200");
-    ASSERT_TRUE(c->BitBtn1->isEnabled());
-    c->BitBtn1->click();
-    EXPECT_TRUE(f.CheckBox7->isChecked());
-    EXPECT_EQ(f.Edit34->text(), "785.40");
-    EXPECT_EQ(f.ComboBox3->currentText(), "16");
+    EXPECT_EQ(c->set2_area_edit->text(), "");
+    EXPECT_FALSE(c->ok_button->isEnabled());
+    c->set2_spacing_edit->setText("200");
+    ASSERT_TRUE(c->ok_button->isEnabled());
+    c->ok_button->click();
+    EXPECT_TRUE(f.direct_area_check->isChecked());
+    EXPECT_EQ(f.t1_area_edit->text(), "785.40");
+    EXPECT_EQ(f.t1_diameter_combo->currentText(), "16");
     EXPECT_EQ(f.state().steel_areas[0].bar_spacing_2, 200);
     EXPECT_TRUE(f.state().steel_areas[0].second_set_used);
     // Another T1 diameter asks first; Cancel keeps the area.
     w.messages.answers = {MessageSink::Answer::Cancel};
-    f.ComboBox3->setCurrentIndex(f.ComboBox3->findText("20"));
-    emit f.ComboBox3->activated(f.ComboBox3->currentIndex());
-    EXPECT_EQ(f.ComboBox3->currentText(), "16");
-    EXPECT_EQ(f.Edit34->text(), "785.40");
+    f.t1_diameter_combo->setCurrentIndex(f.t1_diameter_combo->findText("20"));
+    emit f.t1_diameter_combo->activated(f.t1_diameter_combo->currentIndex());
+    EXPECT_EQ(f.t1_diameter_combo->currentText(), "16");
+    EXPECT_EQ(f.t1_area_edit->text(), "785.40");
     w.messages.answers = {MessageSink::Answer::Yes};
-    f.ComboBox3->setCurrentIndex(f.ComboBox3->findText("20"));
-    emit f.ComboBox3->activated(f.ComboBox3->currentIndex());
-    EXPECT_EQ(f.Edit34->text(), "");
+    f.t1_diameter_combo->setCurrentIndex(f.t1_diameter_combo->findText("20"));
+    emit f.t1_diameter_combo->activated(f.t1_diameter_combo->currentIndex());
+    EXPECT_EQ(f.t1_area_edit->text(), "");
     EXPECT_FALSE(f.state().steel_areas[0].second_set_used);
 }
 
@@ -374,26 +374,26 @@ TEST(Pages, Screenshots) {
     for (const auto& s : shots) {
         Window w;
         MainForm& f = *w.form;
-        QToolButton* shapes[5] = {nullptr, f.BitBtnNew1, f.BitBtnNew2, f.BitBtnNew3, f.BitBtnNew4};
+        QToolButton* shapes[5] = {nullptr, f.square_button, f.circular_button, f.rectangular_button, f.wall_button};
         QToolButton* positions[9] = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     f.BitBtnNew5, f.BitBtnNew6, f.BitBtnNew7, f.BitBtnNew8};
+                                     f.internal_button, f.internal_corner_button, f.external_corner_button, f.edge_button};
         shapes[s.shape]->click();
         positions[s.position]->click();
         w.internal_column();
-        w.type(f.Edit39, "150");
-        w.type(f.Edit40, "120");
-        w.type(f.Edit28, "450");
+        w.type(f.edge_distance_c_edit, "150");
+        w.type(f.edge_distance_d_edit, "120");
+        w.type(f.size_b_edit, "450");
         for (int page : {1, 2, 4}) {
-            f.Pagecontrol1->setCurrentIndex(page);
-            if (page == 1) f.Edit27->setFocus();
-            if (page == 2) f.Edit26->setFocus();
+            f.pages->setCurrentIndex(page);
+            if (page == 1) f.size_a_edit->setFocus();
+            if (page == 2) f.shear_load_edit->setFocus();
             w.tick();
             QApplication::processEvents();
             f.grab().save(QString("%1/%2_page%3.png").arg(QString::fromLocal8Bit(dir), s.name).arg(page));
         }
-        f.RadioButton1->setChecked(true);
+        f.link_conversion_radio->setChecked(true);
         w.tick();
-        f.Pagecontrol1->setCurrentIndex(3);
+        f.pages->setCurrentIndex(3);
         QApplication::processEvents();
         f.grab().save(QString("%1/%2_page3.png").arg(QString::fromLocal8Bit(dir), s.name));
     }
@@ -404,23 +404,23 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     MainForm& f = *w.form;
     w.internal_column();
     w.press_f5();
-    w.type(f.Edit26, "2400");  // modified, and a green/amber result can be saved
+    w.type(f.shear_load_edit, "2400");  // modified, and a green/amber result can be saved
     w.press_f5();
-    ASSERT_TRUE(f.Save1->isEnabled());
+    ASSERT_TRUE(f.save_action->isEnabled());
     f.calculation_modified = true;
     QFile::remove(data_folder() + "/buffer.prt");
     QFile(data_folder() + "/buffer.prt").open(QIODevice::WriteOnly);
     // Cancel at the first question changes nothing.
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Cancel};
-    f.Exit1->trigger();
+    f.exit_action->trigger();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].text, "Are you sure you want to exit program ?");
     EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
     // OK, then Yes: the save window, and the program stays.
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Yes};
-    f.Exit1->trigger();
+    f.exit_action->trigger();
     ASSERT_GE(w.messages.messages.size(), 2u);
     EXPECT_EQ(w.messages.messages[1].caption, "Save calculation ?");
     EXPECT_EQ(w.messages.messages[1].text, "Current calculation not saved.\n\rDo you wish to save it ?");
@@ -428,7 +428,7 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     // OK, then No: the working files go and the program ends.
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
-    f.Exit1->trigger();
+    f.exit_action->trigger();
     EXPECT_EQ(w.messages.messages.size(), 2u);
     EXPECT_FALSE(QFile::exists(data_folder() + "/buffer.prt"));
 }
@@ -437,14 +437,14 @@ TEST(InputFields, LinkAreasFilledByTheTimerEnableCalculate) {
     Window w;
     MainForm& f = *w.form;
     w.internal_column();
-    f.RadioButton1->setChecked(true);
+    f.link_conversion_radio->setChecked(true);
     w.type(f.link_fields[0], "10");
     w.type(f.link_fields[1], "8");
     w.type(f.link_fields[4], "12");
-    EXPECT_FALSE(f.Calculate1->isEnabled());  // the areas come on the next tick
+    EXPECT_FALSE(f.calculate_action->isEnabled());  // the areas come on the next tick
     w.tick();
     EXPECT_EQ(f.link_fields[2]->text(), "628.32");
-    EXPECT_TRUE(f.Calculate1->isEnabled());
+    EXPECT_TRUE(f.calculate_action->isEnabled());
     w.press_f5();
-    EXPECT_EQ(f.Panel12->colour(), StatusColour::Amber);
+    EXPECT_EQ(f.status_box->colour(), StatusColour::Amber);
 }

@@ -45,9 +45,9 @@ TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
     // The start state: square internal column, Design, first page, nothing to calculate.
     EXPECT_EQ(w.form->state().column_shape, kSquare);
     EXPECT_EQ(w.form->state().column_position, kInternal);
-    EXPECT_TRUE(w.form->RadioButton2->isChecked());
-    EXPECT_EQ(w.form->Pagecontrol1->currentIndex(), 0);
-    EXPECT_FALSE(w.form->Calculate1->isEnabled());
+    EXPECT_TRUE(w.form->design_radio->isChecked());
+    EXPECT_EQ(w.form->pages->currentIndex(), 0);
+    EXPECT_FALSE(w.form->calculate_action->isEnabled());
     EXPECT_FALSE(w.form->calculation_modified);
     EXPECT_TRUE(w.messages.messages.empty());
 }
@@ -55,7 +55,7 @@ TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
 TEST(MainWindow, CalculatesAnInternalColumn) {
     Window w;
     w.internal_column();
-    ASSERT_TRUE(w.form->Calculate1->isEnabled());
+    ASSERT_TRUE(w.form->calculate_action->isEnabled());
     w.press_f5();
     EXPECT_TRUE(w.messages.messages.empty());
     const QStringList rows = w.grid();
@@ -63,32 +63,32 @@ TEST(MainWindow, CalculatesAnInternalColumn) {
     EXPECT_EQ(rows[0], "d = 300 - 30 - 16/2 - 16/2 | 254.0 mm");
     EXPECT_EQ(rows[4], "4.53 < 5.00        PASS");
     EXPECT_EQ(rows[34], "v < vc   therefore no more punching shear reinforcement is required");
-    EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Amber);
-    EXPECT_EQ(w.form->Panel12->rgb(), QColor(250, 225, 100));
-    EXPECT_EQ(w.form->Panel12->line(0), "No of rails:");
-    EXPECT_EQ(w.form->Panel12->line(1), "Rail code:");
-    EXPECT_EQ(w.form->Panel12->line(2), "Spacing:");
-    EXPECT_EQ(w.form->Panel12->line(4), QString::fromStdString(w.form->state().rail_code));
-    EXPECT_EQ(w.form->Panel12->line(5), "125/190");
-    EXPECT_TRUE(w.form->Panel12->line(3).contains("Locations: 1"));
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    EXPECT_EQ(w.form->status_box->rgb(), QColor(250, 225, 100));
+    EXPECT_EQ(w.form->status_box->line(0), "No of rails:");
+    EXPECT_EQ(w.form->status_box->line(1), "Rail code:");
+    EXPECT_EQ(w.form->status_box->line(2), "Spacing:");
+    EXPECT_EQ(w.form->status_box->line(4), QString::fromStdString(w.form->state().rail_code));
+    EXPECT_EQ(w.form->status_box->line(5), "125/190");
+    EXPECT_TRUE(w.form->status_box->line(3).contains("Locations: 1"));
     // Area table: titles, and the rows 0.5d to U4.
-    EXPECT_EQ(w.form->Mgrid1->item(0, 1)->text(), "  No. of studs");
-    EXPECT_EQ(w.form->Mgrid1->item(1, 0)->text(), "0.5d");
-    EXPECT_EQ(w.form->Mgrid1->item(5, 0)->text(), "U4");
-    EXPECT_EQ(w.form->Mgrid1->item(2, 3)->text(), "5694.72");
-    EXPECT_EQ(w.form->Mgrid1->item(2, 2)->foreground().color(), QColor(0, 128, 0));
-    EXPECT_TRUE(w.form->Print1->isEnabled());
-    EXPECT_TRUE(w.form->Createdxffile1->isEnabled());
-    EXPECT_TRUE(w.form->CheckBox2->isChecked());  // "Auto" on the first outcome
+    EXPECT_EQ(w.form->area_grid->item(0, 1)->text(), "  No. of studs");
+    EXPECT_EQ(w.form->area_grid->item(1, 0)->text(), "0.5d");
+    EXPECT_EQ(w.form->area_grid->item(5, 0)->text(), "U4");
+    EXPECT_EQ(w.form->area_grid->item(2, 3)->text(), "5694.72");
+    EXPECT_EQ(w.form->area_grid->item(2, 2)->foreground().color(), QColor(0, 128, 0));
+    EXPECT_TRUE(w.form->print_action->isEnabled());
+    EXPECT_TRUE(w.form->create_dxf_action->isEnabled());
+    EXPECT_TRUE(w.form->auto_diameter_check->isChecked());  // "Auto" on the first outcome
     // The buffer file was written for the report.
     EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
 
     // Typing into a field withdraws the result.
-    w.type(w.form->Edit26, "2500");
+    w.type(w.form->shear_load_edit, "2500");
     w.tick();
-    EXPECT_EQ(w.form->Panel12->colour(), StatusColour::Neutral);
-    EXPECT_EQ(w.form->NiceGrid1->rowCount(), 1);
-    EXPECT_FALSE(w.form->Print1->isEnabled());
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Neutral);
+    EXPECT_EQ(w.form->results_grid->rowCount(), 1);
+    EXPECT_FALSE(w.form->print_action->isEnabled());
 }
 
 TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
@@ -104,13 +104,13 @@ TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
     ASSERT_TRUE(s.layout_drawable);
 
     // The support in the middle of the picture, rails round it.
-    const QImage image = w.form->Image_canvas->canvas().toImage();
+    const QImage image = w.form->layout_canvas->canvas().toImage();
     EXPECT_EQ(image.pixelColor(184, 184), QColor(230, 230, 230));
     int black = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) black += image.pixelColor(x, y) == QColor(0, 0, 0) ? 1 : 0;
     EXPECT_GT(black, 500);
-    EXPECT_EQ(w.form->Label49->text(), "Maximum spacing: 381 mm");  // 1.5 x 254
+    EXPECT_EQ(w.form->spacing_note->text(), "Maximum spacing: 381 mm");  // 1.5 x 254
 
     // One record per rail, one per stud, each line ending in CR LF.
     QFile rails(records + "/rail.arr"), studs(records + "/stud.arr");
@@ -129,23 +129,23 @@ TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
 TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
     Window w;
     w.internal_column();
-    EXPECT_TRUE(w.form->Calculate1->isEnabled());
+    EXPECT_TRUE(w.form->calculate_action->isEnabled());
     struct Case {
         QLineEdit* field;
         const char* text;
         bool allowed;
     } cases[] = {
-        {w.form->Edit31, "", false},      {w.form->Edit31, "30", true},      {w.form->Edit29, "300.5", false},
-        {w.form->Edit29, "300", true},    {w.form->Edit26, "", false},       {w.form->Edit26, "2400.5", true},
-        {w.form->Edit27, "6e2", false},   {w.form->Edit27, "600", true},     {w.form->Edit34, "abc", false},
-        {w.form->Edit34, "5000", true},
+        {w.form->bottom_cover_edit, "", false},      {w.form->bottom_cover_edit, "30", true},      {w.form->slab_depth_edit, "300.5", false},
+        {w.form->slab_depth_edit, "300", true},    {w.form->shear_load_edit, "", false},       {w.form->shear_load_edit, "2400.5", true},
+        {w.form->size_a_edit, "6e2", false},   {w.form->size_a_edit, "600", true},     {w.form->t1_area_edit, "abc", false},
+        {w.form->t1_area_edit, "5000", true},
     };
     for (const auto& c : cases) {
         w.messages.messages.clear();
         w.type(c.field, c.text);
         w.tick();
-        EXPECT_EQ(w.form->Calculate1->isEnabled(), c.allowed) << c.field->objectName().toStdString() << " " << c.text;
-        EXPECT_EQ(w.form->SpeedButton9->isEnabled(), c.allowed);
+        EXPECT_EQ(w.form->calculate_action->isEnabled(), c.allowed) << c.field->objectName().toStdString() << " " << c.text;
+        EXPECT_EQ(w.form->calculate_action->isEnabled(), c.allowed);
         const bool bad = *c.text && !c.allowed;
         EXPECT_EQ(MainForm::is_red(c.field), bad) << c.text;
         if (bad) {
@@ -153,28 +153,28 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         }
     }
     // F5 while the rule fails does nothing at all.
-    w.type(w.form->Edit31, "");
+    w.type(w.form->bottom_cover_edit, "");
     w.tick();
     w.messages.messages.clear();
     w.press_f5();
     EXPECT_TRUE(w.messages.messages.empty());
-    EXPECT_EQ(w.form->NiceGrid1->rowCount(), 1);
+    EXPECT_EQ(w.form->results_grid->rowCount(), 1);
 }
 
 TEST(MainWindow, TwoFailingChecksGiveTwoMessagesOnOnePress) {
     Window w;
     w.internal_column();
-    w.form->BitBtnNew8Click();  // edge column
-    w.type(w.form->Edit29, "199");
-    w.type(w.form->Edit30, "14");
-    w.type(w.form->Edit31, "14");
-    w.type(w.form->Edit39, "900");
+    w.form->choose_edge_position();  // edge column
+    w.type(w.form->slab_depth_edit, "199");
+    w.type(w.form->top_cover_edit, "14");
+    w.type(w.form->bottom_cover_edit, "14");
+    w.type(w.form->edge_distance_c_edit, "900");
     w.tick();
     w.messages.messages.clear();
     w.press_f5();
     EXPECT_EQ(w.texts(), (std::vector<std::string>{"Slab depth must be greater than or equal to 200 mm.",
                                                     "Distance to edge too big (max 3*effective depth - 507 mm)"}));
-    EXPECT_EQ(w.form->NiceGrid1->rowCount(), 1);
+    EXPECT_EQ(w.form->results_grid->rowCount(), 1);
 }
 
 TEST(MainWindow, StudLengthCases) {
@@ -191,12 +191,12 @@ TEST(MainWindow, StudLengthCases) {
     for (const auto& c : cases) {
         Window w;
         w.internal_column();
-        w.type(w.form->Edit31, c.cover);
+        w.type(w.form->bottom_cover_edit, c.cover);
         w.tick();
         w.messages.messages.clear();
         w.press_f5();
         EXPECT_EQ(w.texts(), c.messages) << "L = " << 270 - std::atoi(c.cover);
-        EXPECT_EQ(w.form->NiceGrid1->rowCount() > 1, c.result);
+        EXPECT_EQ(w.form->results_grid->rowCount() > 1, c.result);
         EXPECT_EQ(w.form->stud_buttons[5]->isEnabled(), c.d20);  // "20"
         EXPECT_FALSE(w.form->stud_buttons[6]->isEnabled());      // "25"
     }

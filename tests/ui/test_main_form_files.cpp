@@ -70,10 +70,10 @@ struct Started {
         : program(arguments, &messages) {
         EXPECT_TRUE(program.start());
         form = &program.main_form();
-        form->Timer1->stop();  // ticks are driven by the test
+        form->main_timer->stop();  // ticks are driven by the test
         if (before_tick) before_tick(program);
-        form->Timer1Timer();
-        form->Timer1Timer();
+        form->refresh_controls();
+        form->refresh_controls();
     }
     void type(QLineEdit* e, const QString& text) {
         e->clear();
@@ -85,7 +85,7 @@ struct Started {
         c->setCurrentIndex(i);
     }
     void tick(int n = 2) {
-        for (int i = 0; i < n; ++i) form->Timer1Timer();
+        for (int i = 0; i < n; ++i) form->refresh_controls();
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
@@ -95,12 +95,12 @@ struct Started {
     // What the window shows of the result.
     QStringList shown_result() const {
         QStringList out;
-        out << QString::number(static_cast<int>(form->Panel12->colour()));
-        for (int i = 0; i < 6; ++i) out << form->Panel12->line(i);
-        for (int r = 0; r < form->NiceGrid1->rowCount() - 1; ++r) out << form->NiceGrid1->line_text(r);
-        for (int r = 0; r < form->Mgrid1->rowCount(); ++r)
-            for (int c = 0; c < form->Mgrid1->columnCount(); ++c)
-                if (const auto* item = form->Mgrid1->item(r, c)) out << item->text();
+        out << QString::number(static_cast<int>(form->status_box->colour()));
+        for (int i = 0; i < 6; ++i) out << form->status_box->line(i);
+        for (int r = 0; r < form->results_grid->rowCount() - 1; ++r) out << form->results_grid->line_text(r);
+        for (int r = 0; r < form->area_grid->rowCount(); ++r)
+            for (int c = 0; c < form->area_grid->columnCount(); ++c)
+                if (const auto* item = form->area_grid->item(r, c)) out << item->text();
         return out;
     }
 };
@@ -129,58 +129,58 @@ void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 
 void press(MainForm* f, int button) {
     switch (button) {
-    case 1: f->BitBtnNew1Click(); break;
-    case 2: f->BitBtnNew2Click(); break;
-    case 3: f->BitBtnNew3Click(); break;
-    case 4: f->BitBtnNew4Click(); break;
-    case 5: f->BitBtnNew5Click(); break;
-    case 6: f->BitBtnNew6Click(); break;
-    case 7: f->BitBtnNew7Click(); break;
-    case 8: f->BitBtnNew8Click(); break;
+    case 1: f->choose_square_shape(); break;
+    case 2: f->choose_circular_shape(); break;
+    case 3: f->choose_rectangular_shape(); break;
+    case 4: f->choose_wall_shape(); break;
+    case 5: f->choose_internal_position(); break;
+    case 6: f->choose_internal_corner_position(); break;
+    case 7: f->choose_external_corner_position(); break;
+    case 8: f->choose_edge_position(); break;
     default: FAIL() << "no support button " << button;
     }
 }
 
 void enter(Started& w, const DesignCase& c) {
     MainForm* f = w.form;
-    if (!c.design_mode) f->RadioButton1->setChecked(true);
+    if (!c.design_mode) f->link_conversion_radio->setChecked(true);
     press(f, c.shape);
     press(f, c.position);
-    w.type(f->Edit27, c.a);
-    if (*c.b) w.type(f->Edit28, c.b);
-    if (*c.c) w.type(f->Edit39, c.c);
-    if (*c.d) w.type(f->Edit40, c.d);
-    w.type(f->Edit29, "275");
-    w.type(f->Edit30, "25");
-    w.type(f->Edit31, "25");
-    w.select(f->ComboBox3, "16");
-    w.select(f->ComboBox4, "12");
+    w.type(f->size_a_edit, c.a);
+    if (*c.b) w.type(f->size_b_edit, c.b);
+    if (*c.c) w.type(f->edge_distance_c_edit, c.c);
+    if (*c.d) w.type(f->edge_distance_d_edit, c.d);
+    w.type(f->slab_depth_edit, "275");
+    w.type(f->top_cover_edit, "25");
+    w.type(f->bottom_cover_edit, "25");
+    w.select(f->t1_diameter_combo, "16");
+    w.select(f->t2_diameter_combo, "12");
     if (c.design_mode) {
-        w.select(f->ComboBox2, "35");
+        w.select(f->fcu_combo, "35");
         if (c.spacings) {
-            w.type(f->Edit33, "150");
-            w.type(f->Edit36, "100");
+            w.type(f->t1_spacing_edit, "150");
+            w.type(f->t2_spacing_edit, "100");
         } else {
-            f->CheckBox7->setChecked(true);
-            w.type(f->Edit34, "1340");
-            w.type(f->Edit37, "1130");
+            f->direct_area_check->setChecked(true);
+            w.type(f->t1_area_edit, "1340");
+            w.type(f->t2_area_edit, "1130");
         }
-        w.type(f->Edit26, c.shear);
-        if (c.veff) f->RadioButton11->setChecked(true);
+        w.type(f->shear_load_edit, c.shear);
+        if (c.veff) f->veff_radio->setChecked(true);
         if (c.moments) {
-            f->RadioButton13->setChecked(true);
-            w.type(f->Edit43, "40");
-            w.type(f->Edit44, "25.5");
+            f->moments_radio->setChecked(true);
+            w.type(f->moment_x_edit, "40");
+            w.type(f->moment_y_edit, "25.5");
         }
         if (c.reductions) {
-            f->CheckBox3->setChecked(true);
+            f->reduce_by_length_check->setChecked(true);
             const char* r[4] = {"50", "120.5", "130", "140"};
             for (int i = 0; i < 4; ++i) w.type(f->reduction_fields[static_cast<std::size_t>(i)], r[i]);
         }
     } else {
         const char* dia[4] = {"10", "10", "10", "10"};
         const char* count[4] = {"8", "8", "8", "8"};
-        f->CheckBox5->setChecked(false);
+        f->same_link_diameters_check->setChecked(false);
         for (int k = 0; k < 4; ++k) {
             w.type(f->link_fields[static_cast<std::size_t>(3 * k)], dia[k]);
             w.type(f->link_fields[static_cast<std::size_t>(3 * k + 1)], count[k]);
@@ -189,9 +189,9 @@ void enter(Started& w, const DesignCase& c) {
     w.tick();
     f->check_calc_button();  // the link areas came with the tick
     if (c.forced) {
-        f->CheckBox1->setChecked(true);
-        w.type(f->Edit41, "100");
-        w.type(f->Edit42, "150");
+        f->forced_spacings_check->setChecked(true);
+        w.type(f->first_stud_spacing_edit, "100");
+        w.type(f->subsequent_stud_spacing_edit, "150");
     }
 }
 
@@ -234,10 +234,10 @@ TEST_P(WindowRoundTrip, CalculateSaveOpenSaveGivesTheSameBytes) {
         w.program.context().reload_settings();
         enter(w, c);
         w.messages.messages.clear();
-        w.form->Calculate1->trigger();
+        w.form->calculate_action->trigger();
         w.tick();
         ASSERT_TRUE(w.form->state().status.enabled) << ::testing::PrintToString(w.texts()) << " calc enabled "
-                                                    << w.form->Calculate1->isEnabled();
+                                                    << w.form->calculate_action->isEnabled();
         EXPECT_EQ(w.form->state().result_status, c.status);
         ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("first.txt")));
         EXPECT_FALSE(w.form->calculation_modified);
@@ -291,7 +291,7 @@ TEST(OpenCalculation, OverAnotherCalculationAndBadFiles) {
     {
         Started w;
         enter(w, kDesigns[0]);
-        w.form->Calculate1->trigger();
+        w.form->calculate_action->trigger();
         ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("good.txt")));
         good = dir.filePath("good.jzq");
     }
@@ -299,7 +299,7 @@ TEST(OpenCalculation, OverAnotherCalculationAndBadFiles) {
 
     Started w;
     enter(w, kDesigns[14]);  // a wall edge
-    w.form->Calculate1->trigger();
+    w.form->calculate_action->trigger();
     w.tick();
     w.messages.messages.clear();
     ASSERT_TRUE(w.form->open_calculation(good, 1));
@@ -339,8 +339,8 @@ TEST(OpenCalculation, OverAnotherCalculationAndBadFiles) {
             EXPECT_NE(m.text.find(", line " + std::to_string(b.line) + ":"), std::string::npos) << b.name << ": " << m.text;
         }
         EXPECT_EQ(w.shown_result(), shown) << b.name;
-        EXPECT_EQ(w.form->file_inputs().Edit27, fields.Edit27);
-        EXPECT_EQ(w.form->file_inputs().Edit26, fields.Edit26);
+        EXPECT_EQ(w.form->file_inputs().size_a, fields.size_a);
+        EXPECT_EQ(w.form->file_inputs().shear_load, fields.shear_load);
         EXPECT_TRUE(w.form->calculation_modified) << b.name;
         EXPECT_FALSE(w.form->state().quiet_mode) << b.name;
         EXPECT_EQ(w.form->calc_file_path.toStdString(), file_path.toStdString()) << b.name;
@@ -394,23 +394,23 @@ TEST(BatchRun, SilentRunMatchesTheDesignEnteredInTheWindow) {
         Started w;
         press(w.form, k.shape_button);
         press(w.form, k.position_button);
-        w.type(w.form->Edit27, k.a);
-        if (*k.b) w.type(w.form->Edit28, k.b);
-        if (*k.c) w.type(w.form->Edit39, k.c);
-        if (*k.d) w.type(w.form->Edit40, k.d);
-        w.type(w.form->Edit29, "275");
-        w.type(w.form->Edit30, "25");
-        w.type(w.form->Edit31, "25");
-        w.select(w.form->ComboBox2, "35");
-        w.select(w.form->ComboBox3, "16");
-        w.select(w.form->ComboBox4, "12");
-        w.form->CheckBox7->setChecked(true);
-        w.type(w.form->Edit34, "1340");
-        w.type(w.form->Edit37, "1130");
-        w.type(w.form->Edit26, k.shear);
-        w.select(w.form->ComboBox1, k.factor);
+        w.type(w.form->size_a_edit, k.a);
+        if (*k.b) w.type(w.form->size_b_edit, k.b);
+        if (*k.c) w.type(w.form->edge_distance_c_edit, k.c);
+        if (*k.d) w.type(w.form->edge_distance_d_edit, k.d);
+        w.type(w.form->slab_depth_edit, "275");
+        w.type(w.form->top_cover_edit, "25");
+        w.type(w.form->bottom_cover_edit, "25");
+        w.select(w.form->fcu_combo, "35");
+        w.select(w.form->t1_diameter_combo, "16");
+        w.select(w.form->t2_diameter_combo, "12");
+        w.form->direct_area_check->setChecked(true);
+        w.type(w.form->t1_area_edit, "1340");
+        w.type(w.form->t2_area_edit, "1130");
+        w.type(w.form->shear_load_edit, k.shear);
+        w.select(w.form->load_factor_combo, k.factor);
         w.tick();
-        w.form->Calculate1->trigger();
+        w.form->calculate_action->trigger();
         ASSERT_TRUE(w.form->state().status.enabled) << ::testing::PrintToString(w.texts());
         EXPECT_EQ(saved[1].toStdString(), std::to_string(w.form->state().result_status));
         EXPECT_EQ(saved[10].toStdString(), w.form->state().rail_code);
@@ -516,7 +516,7 @@ TEST(OpenCalculation, MinimumLayoutOfTheFile) {
     {
         Started w;
         enter(w, kDesigns[0]);
-        w.form->Calculate1->trigger();
+        w.form->calculate_action->trigger();
         ASSERT_EQ(w.form->state().result_status, 1);
         designed_studs = w.form->state().studs_per_rail;
         ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("designed.txt")));
@@ -533,9 +533,9 @@ TEST(OpenCalculation, MinimumLayoutOfTheFile) {
     EXPECT_EQ(s.studs_per_rail, 2);
     ASSERT_EQ(s.rail_code.size(), 12u);
     EXPECT_EQ(s.rail_code[11], *rail_code_letter(s.stud_diameter, 2));
-    EXPECT_EQ(opened.form->Panel12->line(4), QString::fromStdString(s.rail_code));
-    EXPECT_EQ(opened.form->Panel12->line(5), QString::fromStdString(s.spacing_text));
-    EXPECT_TRUE(opened.form->Panel12->line(3).startsWith(QString::number(s.rails_per_location) + " "));
+    EXPECT_EQ(opened.form->status_box->line(4), QString::fromStdString(s.rail_code));
+    EXPECT_EQ(opened.form->status_box->line(5), QString::fromStdString(s.spacing_text));
+    EXPECT_TRUE(opened.form->status_box->line(3).startsWith(QString::number(s.rails_per_location) + " "));
     DesignState minimum = s;
     ASSERT_TRUE(solve_minimum_layout(minimum));
     EXPECT_EQ(s.rails_top + s.rails_bottom + s.rails_left + s.rails_right,

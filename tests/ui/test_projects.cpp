@@ -66,7 +66,7 @@ struct Filing : test::Window {
     // The open calculation saved through the save window.
     void save_as(const QString& reference, const QString& name, const QString& column, const QString& revision = {},
                  const QString& building = {}, const QString& floor = {}) {
-        form->Save1->trigger();
+        form->save_action->trigger();
         SaveCalculationWindow& s = windows.save_window();
         ASSERT_TRUE(s.isVisible());
         s.project_reference_edit->setText(reference);
@@ -75,35 +75,35 @@ struct Filing : test::Window {
         s.revision_edit->setText(revision);
         s.building_edit->setText(building);
         s.floor_edit->setText(floor);
-        ASSERT_TRUE(s.save_button->isEnabled());
-        s.save_button->click();
+        ASSERT_TRUE(s.save_action->isEnabled());
+        s.save_action->click();
         tick();
     }
     QTreeWidgetItem* node(const QString& text) const {
-        const auto found = form->TreeView1->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+        const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.back();
     }
     QStringList tree_texts() const {
         QStringList out;
-        for (QTreeWidgetItemIterator it(form->TreeView1); *it; ++it) out << (*it)->text(0);
+        for (QTreeWidgetItemIterator it(form->project_tree); *it; ++it) out << (*it)->text(0);
         return out;
     }
     void double_click(const QString& text) {
         QTreeWidgetItem* item = node(text);
         ASSERT_NE(item, nullptr) << text.toStdString();
-        form->TreeView1->setCurrentItem(item);
-        emit form->TreeView1->itemDoubleClicked(item, 0);
+        form->project_tree->setCurrentItem(item);
+        emit form->project_tree->itemDoubleClicked(item, 0);
         tick();
     }
     // What the window shows of a result: status box, grid, area table and layout.
     QStringList shown_result() const {
         QStringList out;
-        out << QString::number(static_cast<int>(form->Panel12->colour()));
-        for (int i = 0; i < 6; ++i) out << form->Panel12->line(i);
+        out << QString::number(static_cast<int>(form->status_box->colour()));
+        for (int i = 0; i < 6; ++i) out << form->status_box->line(i);
         out << grid();
-        for (int r = 0; r < form->Mgrid1->rowCount(); ++r)
-            for (int c = 0; c < form->Mgrid1->columnCount(); ++c)
-                if (const auto* item = form->Mgrid1->item(r, c)) out << item->text();
+        for (int r = 0; r < form->area_grid->rowCount(); ++r)
+            for (int c = 0; c < form->area_grid->columnCount(); ++c)
+                if (const auto* item = form->area_grid->item(r, c)) out << item->text();
         return out;
     }
 };
@@ -123,7 +123,7 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
         Filing w;
         w.internal_column();
         w.press_f5();
-        ASSERT_TRUE(w.form->Save1->isEnabled());
+        ASSERT_TRUE(w.form->save_action->isEnabled());
         w.messages.messages.clear();
         w.save_as("P100", "Tower", "C12", "B", "A", "3");
         EXPECT_EQ(w.texts(), std::vector<std::string>{"Calculation saved..."});
@@ -133,11 +133,11 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
         EXPECT_FALSE(w.form->calculation_modified);
         EXPECT_EQ(w.tree_texts(), (QStringList{calcs(), "P100, Tower", "Building A", "Floor 3", "C12 (B)"}));
         // The open calculation's job is selected.
-        ASSERT_NE(w.form->TreeView1->currentItem(), nullptr);
-        EXPECT_EQ(w.form->TreeView1->currentItem()->text(0), "P100, Tower");
+        ASSERT_NE(w.form->project_tree->currentItem(), nullptr);
+        EXPECT_EQ(w.form->project_tree->currentItem()->text(0), "P100, Tower");
         EXPECT_EQ(w.form->project_ref_value->text(), "P100");
         result = w.shown_result();
-        layout = w.form->Image_canvas->canvas().toImage();
+        layout = w.form->layout_canvas->canvas().toImage();
         rail_code = w.form->state().rail_code;
         ASSERT_FALSE(rail_code.empty());
     }
@@ -147,13 +147,13 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
     EXPECT_EQ(again.tree_texts(), (QStringList{calcs(), "P100, Tower", "Building A", "Floor 3", "C12 (B)"}));
     again.messages.messages.clear();
     again.double_click("Floor 3");  // a folder opens nothing
-    EXPECT_TRUE(again.form->Edit27->text().isEmpty());
+    EXPECT_TRUE(again.form->size_a_edit->text().isEmpty());
     again.double_click("C12 (B)");
     EXPECT_EQ(again.texts(), std::vector<std::string>{});
-    EXPECT_EQ(again.form->Edit27->text(), "600");
+    EXPECT_EQ(again.form->size_a_edit->text(), "600");
     EXPECT_EQ(again.form->state().rail_code, rail_code);
     EXPECT_EQ(again.shown_result(), result);
-    EXPECT_EQ(again.form->Image_canvas->canvas().toImage(), layout);
+    EXPECT_EQ(again.form->layout_canvas->canvas().toImage(), layout);
     EXPECT_EQ(again.form->column_ref_value->text(), "C12");
 
     // Saved again over itself (the overwrite question answered Yes): the same bytes.
@@ -173,19 +173,19 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.press_f5();
     w.save_as("P1", "First", "C1");
     const QByteArray first = bytes_of(calcs() + "/P1, First.job/C1.jzq");
-    w.type(w.form->Edit26, "2000");  // a change of the load
+    w.type(w.form->shear_load_edit, "2000");  // a change of the load
     w.tick();
     w.press_f5();
     ASSERT_TRUE(w.form->calculation_modified);
     // A second calculation to pick, saved by hand beside the first.
     QFile::copy(calcs() + "/P1, First.job/C1.jzq", calcs() + "/P1, First.job/C2.jzq");
-    w.form->Button2->click();  // refresh (the button of master copy mode, pressed here directly)
+    w.form->tree_refresh_button->click();  // refresh (the button of master copy mode, pressed here directly)
 
     // Cancel at the question: nothing happens.
     w.messages.answers = {MessageSink::Answer::Cancel};
     w.double_click("C2");
     EXPECT_FALSE(w.windows.save_window().isVisible());
-    EXPECT_EQ(w.form->Edit26->text(), "2000");
+    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
 
     // Yes, then Cancel in the save window: the changed calculation stays.
     w.messages.answers = {MessageSink::Answer::Yes};
@@ -194,14 +194,14 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     EXPECT_TRUE(w.windows.tree_page().open_pending());
     w.windows.save_window().cancel_button->click();
     EXPECT_FALSE(w.windows.tree_page().open_pending());
-    EXPECT_EQ(w.form->Edit26->text(), "2000");
+    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
     EXPECT_TRUE(w.form->calculation_modified);
 
     // Yes, then a save that is refused at the overwrite question: still no open.
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
     w.double_click("C2");
     w.save_as("P1", "First", "C1");
-    EXPECT_EQ(w.form->Edit26->text(), "2000");
+    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
     EXPECT_TRUE(w.form->calculation_modified);
     EXPECT_EQ(bytes_of(calcs() + "/P1, First.job/C1.jzq"), first);
 
@@ -210,7 +210,7 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.double_click("C2");
     w.save_as("P1", "First", "C3");
     EXPECT_TRUE(QFile::exists(calcs() + "/P1, First.job/C3.jzq"));
-    EXPECT_EQ(w.form->Edit26->text(), "2400");
+    EXPECT_EQ(w.form->shear_load_edit->text(), "2400");
     EXPECT_EQ(w.form->column_ref_value->text(), "C1");
     EXPECT_FALSE(w.form->calculation_modified);
 }
@@ -233,13 +233,13 @@ TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
     };
     for (const Case& c : cases) {
         w.messages.messages.clear();
-        w.form->Save1->trigger();
+        w.form->save_action->trigger();
         s.project_reference_edit->setText("P9");
         s.project_name_edit->setText("Nine");
         s.project_name_2_edit->setText(c.name_2);
         s.column_reference_edit->setText("C1");
         s.floor_edit->setText(c.floor);
-        s.save_button->click();
+        s.save_action->click();
         ASSERT_FALSE(w.messages.messages.empty()) << c.floor;
         const std::string& first = w.messages.messages.front().text;
         if (*c.message) {
@@ -253,17 +253,17 @@ TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
     EXPECT_EQ(QDir(calcs()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"P9, Nine.job"});
 
     // The number of locations: a letter turns red and disables Save; an empty field disables it too.
-    w.form->Save1->trigger();
+    w.form->save_action->trigger();
     w.messages.messages.clear();
     s.locations_edit->setText("x");
     emit s.locations_edit->textEdited("x");
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
-    EXPECT_FALSE(s.save_button->isEnabled());
+    EXPECT_FALSE(s.save_action->isEnabled());
     s.locations_edit->setText("2");
     emit s.locations_edit->textEdited("2");
-    EXPECT_TRUE(s.save_button->isEnabled());
+    EXPECT_TRUE(s.save_action->isEnabled());
     s.column_reference_edit->clear();
-    EXPECT_FALSE(s.save_button->isEnabled());
+    EXPECT_FALSE(s.save_action->isEnabled());
 }
 
 // Remove calculation and remove folder, each with its question answered both ways.
@@ -282,7 +282,7 @@ TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     w.press_f5();
     w.save_as("P5", "Five", "C1", "", "A");
     w.save_as("P6", "Six", "C2");
-    w.form->Button2->click();  // a save in master copy mode leaves the tree as it was
+    w.form->tree_refresh_button->click();  // a save in master copy mode leaves the tree as it was
     const QString c1 = calcs() + "/P5, Five.job/Building A.job/C1.jzq";
     write_bytes(calcs() + "/P5, Five.job/Building A.job/C1.asr", "x");
     ProjectTreePage& page = w.windows.tree_page();
@@ -295,7 +295,7 @@ TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     ASSERT_TRUE(page.prepare_popup(w.node("Building A")));
     EXPECT_FALSE(page.remove_calculation_action->isVisible());
     EXPECT_TRUE(page.remove_folder_action->isVisible());
-    EXPECT_FALSE(page.prepare_popup(w.form->TreeView1->topLevelItem(0)));  // the root
+    EXPECT_FALSE(page.prepare_popup(w.form->project_tree->topLevelItem(0)));  // the root
     EXPECT_FALSE(page.prepare_popup(nullptr));
 
     ASSERT_TRUE(page.prepare_popup(w.node("C1")));
@@ -349,13 +349,13 @@ TEST(Filing, CalcsOnlyFilterAndRefresh) {
     w.save_as("P7", "Seven", "C1");
     ASSERT_TRUE(QDir().mkpath(calcs() + "/Loose.job"));
     write_bytes(calcs() + "/Top.jzq", "x");
-    w.form->Button2->click();
+    w.form->tree_refresh_button->click();
     EXPECT_EQ(w.tree_texts(), (QStringList{calcs(), "Loose", "P7, Seven", "C1", "Top"}));
-    w.form->Button200->click();
-    EXPECT_EQ(w.form->Button200->text(), "Calcs only");
+    w.form->all_folders_button->click();
+    EXPECT_EQ(w.form->all_folders_button->text(), "Calcs only");
     EXPECT_EQ(w.tree_texts(), (QStringList{calcs(), "P7, Seven", "C1"}));
-    w.form->Button200->click();
-    EXPECT_EQ(w.form->Button200->text(), "All folders");
+    w.form->all_folders_button->click();
+    EXPECT_EQ(w.form->all_folders_button->text(), "All folders");
     EXPECT_EQ(w.tree_texts().size(), 5);
 }
 
@@ -366,31 +366,31 @@ TEST(Filing, SearchByReferenceAndByName) {
     w.press_f5();
     w.save_as("P100", "Tower", "C1");
     w.save_as("Q200", "BRIDGE street", "C1");
-    w.form->Pagecontrol1->setCurrentIndex(1);
-    w.form->Search1->trigger();
+    w.form->pages->setCurrentIndex(1);
+    w.form->search_action->trigger();
     ProjectSearchWindow& s = w.windows.search_window();
     ASSERT_TRUE(s.isVisible());
-    EXPECT_FALSE(s.search_button->isEnabled());
+    EXPECT_FALSE(s.search_action->isEnabled());
     s.phrase_edit->setText(" ");
-    EXPECT_FALSE(s.search_button->isEnabled());
+    EXPECT_FALSE(s.search_action->isEnabled());
     s.phrase_edit->setText("  ");  // enabled, finds nothing
-    ASSERT_TRUE(s.search_button->isEnabled());
-    s.search_button->click();
+    ASSERT_TRUE(s.search_action->isEnabled());
+    s.search_action->click();
     EXPECT_EQ(s.results_grid->item(0, 0), nullptr);
 
     s.phrase_edit->setText("bridge");  // by name, in other letters' case
-    s.search_button->click();
+    s.search_action->click();
     ASSERT_NE(s.results_grid->item(0, 0), nullptr);
     EXPECT_EQ(s.results_grid->item(0, 0)->text(), "Q200");
     EXPECT_EQ(s.results_grid->item(1, 0), nullptr);
     s.phrase_edit->setText("p100");  // by reference
-    s.search_button->click();
+    s.search_action->click();
     EXPECT_EQ(s.results_grid->item(0, 1)->text(), "Tower");
     s.pick_row(0);
     EXPECT_FALSE(s.isVisible());
-    EXPECT_EQ(w.form->Pagecontrol1->currentIndex(), 0);
-    ASSERT_NE(w.form->TreeView1->currentItem(), nullptr);
-    EXPECT_EQ(w.form->TreeView1->currentItem()->text(0), "P100, Tower");
+    EXPECT_EQ(w.form->pages->currentIndex(), 0);
+    ASSERT_NE(w.form->project_tree->currentItem(), nullptr);
+    EXPECT_EQ(w.form->project_tree->currentItem()->text(0), "P100, Tower");
 
     // An empty row looks up ", "; an index that cannot be read says so.
     w.messages.messages.clear();
@@ -398,7 +398,7 @@ TEST(Filing, SearchByReferenceAndByName) {
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Not found!"});
     QFile::remove(data_folder() + "/dbase.inf");
     w.messages.messages.clear();
-    s.search_button->click();
+    s.search_action->click();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_NE(w.texts()[0].find("cannot be read"), std::string::npos);
 }
@@ -433,7 +433,7 @@ TEST(Defaults, FreshAccountChoosesTheFolderAndKeepsItsValues) {
         EXPECT_EQ(w.form->project.project_reference, "KEEP");
         EXPECT_EQ(w.program.context().projects_root, chosen + "/Calcs");
         EXPECT_TRUE(QDir(chosen + "/Dxf").exists());
-        EXPECT_EQ(w.form->TreeView1->topLevelItem(0)->text(0), chosen + "/Calcs");
+        EXPECT_EQ(w.form->project_tree->topLevelItem(0)->text(0), chosen + "/Calcs");
     }
     Filing again;
     EXPECT_EQ(again.texts(), std::vector<std::string>{});  // no question this time
@@ -442,7 +442,7 @@ TEST(Defaults, FreshAccountChoosesTheFolderAndKeepsItsValues) {
     EXPECT_FALSE(s.allowed_diameter[6]);
     EXPECT_EQ(s.stud_surface, StudSurface::Ribbed);
     EXPECT_EQ(again.program.context().projects_folder, chosen);
-    again.form->Deafaultvalues1->trigger();
+    again.form->default_values_action->trigger();
     DefaultsWindow& d = again.windows.defaults_window();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.company_edits[0]->text(), "Firm & Partners");
@@ -458,7 +458,7 @@ TEST(Defaults, WindowRules) {
     Filing w;
     w.program.context().access_codes = codes;
     DefaultsWindow& d = w.windows.defaults_window();
-    w.form->Deafaultvalues1->trigger();
+    w.form->default_values_action->trigger();
 
     // The master-copy code typed letter by letter: plain until the last letter.
     for (const char* typed : {"M", "MC", "MCOD"}) {
@@ -556,22 +556,22 @@ TEST(Filing, Screenshots) {
     w.save_as("P100", "Tower", "C12", "B", "A", "3");
     w.save_as("P100", "Tower", "C14", "", "A", "3");
     w.save_as("Q200", "Bridge street", "W4");
-    w.form->Save1->trigger();
+    w.form->save_action->trigger();
     QApplication::processEvents();
     w.windows.save_window().grab().save(out + "/save_window.png");
     w.windows.save_window().hide();
-    w.form->Search1->trigger();
+    w.form->search_action->trigger();
     w.windows.search_window().phrase_edit->setText("p");
-    w.windows.search_window().search_button->click();
+    w.windows.search_window().search_action->click();
     QApplication::processEvents();
     w.windows.search_window().grab().save(out + "/search_window.png");
     w.windows.search_window().hide();
-    w.form->Deafaultvalues1->trigger();
+    w.form->default_values_action->trigger();
     QApplication::processEvents();
     w.windows.defaults_window().grab().save(out + "/defaults_window.png");
     w.windows.defaults_window().hide();
-    w.form->Pagecontrol1->setCurrentIndex(0);
-    w.form->TreeView1->expandAll();
+    w.form->pages->setCurrentIndex(0);
+    w.form->project_tree->expandAll();
     QApplication::processEvents();
-    w.form->TabSheet1->grab().save(out + "/project_tree.png");
+    w.form->project_page->grab().save(out + "/project_tree.png");
 }

@@ -39,11 +39,11 @@ struct Window {
     Window() {
         EXPECT_TRUE(program.start());
         form = &program.main_form();
-        form->Timer1->stop();  // ticks are driven by the test
+        form->main_timer->stop();  // ticks are driven by the test
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-        form->Timer1Timer();
+        form->refresh_controls();
     }
     void type(QLineEdit* e, const QString& text) {
         e->clear();
@@ -51,22 +51,22 @@ struct Window {
     }
     void select(QComboBox* c, const QString& text) { c->setCurrentIndex(c->findText(text)); }
     void tick(int n = 2) {
-        for (int i = 0; i < n; ++i) form->Timer1Timer();
+        for (int i = 0; i < n; ++i) form->refresh_controls();
     }
     // The internal 600 mm column in a 300 mm slab of the design tests.
     void internal_column() {
-        type(form->Edit27, "600");
-        type(form->Edit29, "300");
-        type(form->Edit30, "30");
-        type(form->Edit31, "30");
-        select(form->ComboBox2, "40");
-        select(form->ComboBox3, "16");
-        select(form->ComboBox4, "16");
-        form->CheckBox7->setChecked(true);
-        type(form->Edit34, "5000");
-        type(form->Edit37, "5000");
-        type(form->Edit26, "2400");
-        if (form->ComboBox1->findText("1.15") >= 0) select(form->ComboBox1, "1.15");
+        type(form->size_a_edit, "600");
+        type(form->slab_depth_edit, "300");
+        type(form->top_cover_edit, "30");
+        type(form->bottom_cover_edit, "30");
+        select(form->fcu_combo, "40");
+        select(form->t1_diameter_combo, "16");
+        select(form->t2_diameter_combo, "16");
+        form->direct_area_check->setChecked(true);
+        type(form->t1_area_edit, "5000");
+        type(form->t2_area_edit, "5000");
+        type(form->shear_load_edit, "2400");
+        if (form->load_factor_combo->findText("1.15") >= 0) select(form->load_factor_combo, "1.15");
         tick();
     }
     void press_f5() {
@@ -75,7 +75,7 @@ struct Window {
     }
     QStringList grid() const {
         QStringList rows;
-        for (int r = 0; r < form->NiceGrid1->rowCount() - 1; ++r) rows << form->NiceGrid1->line_text(r);
+        for (int r = 0; r < form->results_grid->rowCount() - 1; ++r) rows << form->results_grid->line_text(r);
         return rows;
     }
     std::vector<std::string> texts() const {
