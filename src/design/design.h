@@ -17,6 +17,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Numbers of the calculation lines: a value that is no finite number ends
+// the pass, so no line shows one and no verdict is drawn from one.
+std::string line_number(double value, int decimals);
+inline std::string line_fmt0(double v) { return line_number(v, 0); }
+inline std::string line_fmt1(double v) { return line_number(v, 1); }
+inline std::string line_fmt2(double v) { return line_number(v, 2); }
+inline std::string line_fmt3(double v) { return line_number(v, 3); }
+
 // What a design routine reads: the window's inputs and the standing settings.
 struct DesignInputs {
     const MainInputs& form;

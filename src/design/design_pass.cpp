@@ -55,6 +55,7 @@ bool run_design_pass(DesignState& s, const DesignInputs& in) {
 
     bool at_perimeters = false;
     try {
+        if (std::string fault = real_field_fault(in.form); !fault.empty()) throw DesignFault(fault);
         read_support_sizes(s, in);
         read_perimeter_reductions(s, in);
         read_slab_depths(s, in.form);

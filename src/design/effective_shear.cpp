@@ -36,47 +36,47 @@ void calculate_effective_shear(DesignState& s, const DesignInputs& in) {
 
     const std::string a = fmt_int(s.column_size_x);
     const std::string side_a = fmt_int(internal && s.column_shape == kRectangular ? s.column_size_y : s.column_size_x);
-    const std::string two_d = " + ( 2 x 1.5 x " + fmt1(d) + " )";
+    const std::string two_d = " + ( 2 x 1.5 x " + line_fmt1(d) + " )";
     if (internal && s.column_shape != kRectangular && !f.reduce_by_length) {
-        lines.write_calc_line("X = " + a + two_d, fmt0(xx) + " mm");
+        lines.write_calc_line("X = " + a + two_d, line_fmt0(xx) + " mm");
     } else {
         const RowKind kind = reduced ? RowKind::Reduced : RowKind::Ordinary;
         if (has_mx && internal) {
-            std::string label = "Xx = " + side_a + " + ( 2 x 1.5 x " + fmt1(d);
-            label += reduced ? " ) - " + fmt1(s.veff_side_reduction_x[0]) : " )";
-            lines.write_calc_line(label, fmt0(xx) + " mm", kind);
+            std::string label = "Xx = " + side_a + " + ( 2 x 1.5 x " + line_fmt1(d);
+            label += reduced ? " ) - " + line_fmt1(s.veff_side_reduction_x[0]) : " )";
+            lines.write_calc_line(label, line_fmt0(xx) + " mm", kind);
         }
         if (has_my) {
             std::string label;
             if (internal) {
-                label = "Xy = " + a + " + ( 2 x 1.5 x " + fmt1(d) + (reduced ? " ) - " : " )");
+                label = "Xy = " + a + " + ( 2 x 1.5 x " + line_fmt1(d) + (reduced ? " ) - " : " )");
             } else if (pos == kEdge) {
-                label = "Xy = " + a + " + " + fmt_int(s.edge_distance_x) + " + 1.5 x " + fmt1(d) + (reduced ? " - " : "");
+                label = "Xy = " + a + " + " + fmt_int(s.edge_distance_x) + " + 1.5 x " + line_fmt1(d) + (reduced ? " - " : "");
             } else {
-                label = "Xy = " + a + " + 1.5 x " + fmt1(d) + (reduced ? " - " : "");
+                label = "Xy = " + a + " + 1.5 x " + line_fmt1(d) + (reduced ? " - " : "");
             }
-            if (reduced) label += fmt1(s.veff_side_reduction_y[0]);
-            lines.write_calc_line(label, fmt0(xy) + " mm", kind);
+            if (reduced) label += line_fmt1(s.veff_side_reduction_y[0]);
+            lines.write_calc_line(label, line_fmt0(xy) + " mm", kind);
         }
     }
 
-    const std::string vt = fmt0(v);
+    const std::string vt = line_fmt0(v);
     const std::string form = internal ? " ( 1 + 1.5 x " : " ( 1.25 + 1.5 x ";
-    const auto moment_term = [&](double m, double x) { return fmt2(m) + " / ( " + vt + " x " + fmt0(x) + "/1000 ))"; };
+    const auto moment_term = [&](double m, double x) { return line_fmt2(m) + " / ( " + vt + " x " + line_fmt0(x) + "/1000 ))"; };
     const std::string mx_form = internal ? vt + form + moment_term(s.moment_x, xx) : "1.25 x " + vt;
     const std::string my_form = vt + form + moment_term(s.moment_y, xy);
     if (has_mx && !has_my) {
         s.effective_shear = p;
-        lines.write_calc_line("Veff = " + mx_form, fmt2(p) + " kN");
+        lines.write_calc_line("Veff = " + mx_form, line_fmt2(p) + " kN");
     } else if (has_my && !has_mx) {
         s.effective_shear = q;
-        lines.write_calc_line("Veff = " + my_form, fmt2(q) + " kN");
+        lines.write_calc_line("Veff = " + my_form, line_fmt2(q) + " kN");
     } else {
         s.effective_shear = p >= q ? p : q;
-        lines.write_calc_line("Veff (Mx) = " + mx_form, fmt2(p) + " kN");
-        lines.write_calc_line("Veff (My) = " + my_form, fmt2(q) + " kN");
+        lines.write_calc_line("Veff (Mx) = " + mx_form, line_fmt2(p) + " kN");
+        lines.write_calc_line("Veff (My) = " + my_form, line_fmt2(q) + " kN");
         lines.write_calc_line(p >= q ? "Veff(Mx) > Veff(My)    therefore    Veff=" : "Veff(My) > Veff(Mx)    therefore    Veff=",
-                              fmt2(s.effective_shear) + " kN");
+                              line_fmt2(s.effective_shear) + " kN");
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "inputs.h"
+
 namespace mavrel {
 
 // Field values as the design reads them. A text that does not convert ends
@@ -15,5 +17,27 @@ int field_whole(const std::string& text, const char* field);
 double field_number(const std::string& text, const char* field);
 // 0 for an empty field.
 double field_number_or_zero(const std::string& text, const char* field);
+
+// The sane range of a real input: beyond it a value is a typing error, and
+// within it every load and stress of the design stays a finite number.
+struct ValueRange {
+    double low, high;
+    const char* unit;
+};
+inline constexpr ValueRange kShearLoadRange{0, 1e6, "kN"};
+inline constexpr ValueRange kMomentRange{-1e6, 1e6, "kNm"};
+inline constexpr ValueRange kLoadFactorRange{0, 10, ""};
+inline constexpr ValueRange kLoadReductionRange{-1000, 1000, "kN/m²"};
+inline constexpr ValueRange kPtEffectRange{-100, 100, "N/mm²"};
+inline constexpr ValueRange kSteelAreaRange{0, 1e6, "mm²"};
+inline constexpr ValueRange kReductionLengthRange{-1e6, 1e6, "mm"};
+inline constexpr ValueRange kPercentageRange{0, 100, "%"};
+
+inline bool within(const ValueRange& r, double v) { return v >= r.low && v <= r.high; }
+// "between 0 and 1000000 kN"
+std::string range_text(const ValueRange& r);
+// The first real field the design reads whose number lies outside its range,
+// as a message naming the field; empty when all are within.
+std::string real_field_fault(const MainInputs& in);
 
 }  // namespace mavrel

@@ -98,7 +98,7 @@ void write_perimeter_length(DesignState& s, const DesignInputs& in, int n) {
     const double d = s.effective_depth;
     const PerimeterTerm t = perimeter_term(s, n);
     double u = t.base + t.w * d;
-    const std::string body = t.head + " + " + fmt1(t.w) + " x " + fmt1(d);
+    const std::string body = t.head + " + " + line_fmt1(t.w) + " x " + line_fmt1(d);
     std::string label = "u" + I(n) + " = ";
     if (reduced) {
         const double r = s.length_reduction[static_cast<std::size_t>(n)];
@@ -110,9 +110,9 @@ void write_perimeter_length(DesignState& s, const DesignInputs& in, int n) {
         label += body;
     }
     s.perimeter_length[static_cast<std::size_t>(n)] = u;
-    s.lines.write_calc_line(label, fmt1(u) + " mm", reduced ? RowKind::Reduced : RowKind::Ordinary);
+    s.lines.write_calc_line(label, line_fmt1(u) + " mm", reduced ? RowKind::Reduced : RowKind::Ordinary);
     if (!(u > 0))
-        throw DesignFault("The length of perimeter U" + I(n) + " is " + fmt1(u) +
+        throw DesignFault("The length of perimeter U" + I(n) + " is " + line_fmt1(u) +
                           " mm after the reduction; it must be greater than 0.\nCheck the perimeter reductions.");
 }
 
@@ -123,8 +123,8 @@ void write_shear_stress(DesignState& s, const DesignInputs& in, int n) {
     CalcLines& lines = s.lines;
     if (!in.form.use_load_reduction) {
         s.shear_stress = formulas::shear_stress(veff, u, d);
-        lines.write_calc_line("v = (" + fmt2(veff) + " x 10 ³) / ( " + fmt1(u) + " x " + fmt1(d) + " )",
-                              fmt3(s.shear_stress) + kStressUnit);
+        lines.write_calc_line("v = (" + line_fmt2(veff) + " x 10 ³) / ( " + line_fmt1(u) + " x " + line_fmt1(d) + " )",
+                              line_fmt3(s.shear_stress) + kStressUnit);
         return;
     }
     const auto i = static_cast<std::size_t>(n);
@@ -136,16 +136,16 @@ void write_shear_stress(DesignState& s, const DesignInputs& in, int n) {
     const double load = area * s.load_reduction_intensity;
     s.shear_stress = (veff * 1000 - load * 1000) / (u * d);
 
-    std::string label = "Load reduction = " + fmt1(s.load_reduction_intensity) + " x ((" +
-                        fmt3(s.perimeter_side_1[i] / 1000) + " x " + fmt3(s.perimeter_side_2[i] / 1000) + ") - (" +
-                        fmt3(p / 1000) + " x " + fmt3(q / 1000);
+    std::string label = "Load reduction = " + line_fmt1(s.load_reduction_intensity) + " x ((" +
+                        line_fmt3(s.perimeter_side_1[i] / 1000) + " x " + line_fmt3(s.perimeter_side_2[i] / 1000) + ") - (" +
+                        line_fmt3(p / 1000) + " x " + line_fmt3(q / 1000);
     if (outer_corner)
-        label += ") - (" + fmt3(s.perimeter_cutout_1[i] / 1000) + " x " + fmt3(s.perimeter_cutout_2[i] / 1000);
+        label += ") - (" + line_fmt3(s.perimeter_cutout_1[i] / 1000) + " x " + line_fmt3(s.perimeter_cutout_2[i] / 1000);
     label += "))";
-    lines.write_calc_line(label, fmt3(load) + " kN", RowKind::LoadReduction);
-    lines.write_calc_line("v = (" + fmt2(veff) + " x 10 ³ - " + fmt3(load) + (outer_corner ? " x 10 ³) / ( " : " x 10 ³) / (") +
-                              fmt1(u) + " x " + fmt1(d) + ")",
-                          fmt3(s.shear_stress) + kStressUnit, RowKind::LoadReduction);
+    lines.write_calc_line(label, line_fmt3(load) + " kN", RowKind::LoadReduction);
+    lines.write_calc_line("v = (" + line_fmt2(veff) + " x 10 ³ - " + line_fmt3(load) + (outer_corner ? " x 10 ³) / ( " : " x 10 ³) / (") +
+                              line_fmt1(u) + " x " + line_fmt1(d) + ")",
+                          line_fmt3(s.shear_stress) + kStressUnit, RowKind::LoadReduction);
 }
 
 }  // namespace
@@ -209,16 +209,16 @@ void calculate_perimeter_steel(DesignState& s, const DesignInputs& in, int n) {
     if (asv < s.asv_min) {
         asv = s.asv_min;
         lines.write_calc_verdict("Asv(min) > Asv therefore minimum required steel area used", RowKind::Ordinary);
-        label = "Asv(min) = (0.4 x " + fmt1(u) + " x " + fmt1(d) + ") / (0.87 x " + I(fyv) + ")";
+        label = "Asv(min) = (0.4 x " + line_fmt1(u) + " x " + line_fmt1(d) + ") / (0.87 x " + I(fyv) + ")";
     } else if (s.design_state == kFirstFormula) {
-        label = "Asv = [(" + fmt3(v) + " - " + fmt3(s.vc_prime) + ") x " + fmt0(u) + " x " + fmt1(d) +
+        label = "Asv = [(" + line_fmt3(v) + " - " + line_fmt3(s.vc_prime) + ") x " + line_fmt0(u) + " x " + line_fmt1(d) +
                 "] / (0.87 x " + I(fyv) + ")";
     } else {
-        label = "Asv = [5 x (0.7 x " + fmt3(v) + " - " + fmt3(s.vc_prime) + ") x " + fmt1(u) + " x " + fmt1(d) +
+        label = "Asv = [5 x (0.7 x " + line_fmt3(v) + " - " + line_fmt3(s.vc_prime) + ") x " + line_fmt1(u) + " x " + line_fmt1(d) +
                 "] / (0.87 x " + I(fyv) + ")";
     }
     s.perimeter_asv[static_cast<std::size_t>(n)] = asv;
-    lines.write_calc_line(label, fmt2(static_cast<double>(asv)) + " mm ²");
+    lines.write_calc_line(label, line_fmt2(static_cast<double>(asv)) + " mm ²");
 }
 
 }  // namespace mavrel

@@ -62,22 +62,22 @@ void write_wall_return_lines(DesignState& s, const MainInputs& in) {
     CalcLines& lines = s.lines;
     const double width = field_number(in.size_a, "Wall width:");
     const double d = s.effective_depth;
-    lines.write_calc_line("2 x wall width = 2 x " + in.size_a, fmt0(2 * width) + " mm");
-    lines.write_calc_line("1.5 x d = 1.5 x " + fmt1(d), I(static_cast<int>(std::trunc(1.5 * d))) + " mm");
+    lines.write_calc_line("2 x wall width = 2 x " + in.size_a, line_fmt0(2 * width) + " mm");
+    lines.write_calc_line("1.5 x d = 1.5 x " + line_fmt1(d), I(static_cast<int>(std::trunc(1.5 * d))) + " mm");
     lines.write_calc_line(1.5 * d > 2 * width ? "2 x wall width < 1.5 x d    therefore    a ="
                                               : "1.5 x d < 2 x wall width    therefore    a =",
-                          fmt0(s.column_size_x) + " mm");
+                          line_fmt0(s.column_size_x) + " mm");
 }
 
 std::string vc_label(const char* name, double r, double k, int fcu, bool prestress, double pt) {
     std::string label;
     if (fcu > 25) {
-        label = std::string(name) + " = [0.79 x (" + fmt3(r) + "^ 1/3 x " + fmt2(k) + ") / 1.25] * (" + I(fcu) +
+        label = std::string(name) + " = [0.79 x (" + line_fmt3(r) + "^ 1/3 x " + line_fmt2(k) + ") / 1.25] * (" + I(fcu) +
                 "/25)^1/3";
     } else {
-        label = std::string(name) + " = 0.79 x (" + fmt3(r) + "^ 1/3 x " + fmt2(k) + ") / 1.25";
+        label = std::string(name) + " = 0.79 x (" + line_fmt3(r) + "^ 1/3 x " + line_fmt2(k) + ") / 1.25";
     }
-    if (prestress) label += " + " + fmt3(pt);
+    if (prestress) label += " + " + line_fmt3(pt);
     return label;
 }
 
@@ -88,19 +88,19 @@ void calculate_concrete_strength(DesignState& s, const MainInputs& in) {
     s.secondary_steel_area = field_number(in.t2_area, "Area of T2");
     const double d1 = s.effective_depth_1, d2 = s.effective_depth_2;
     if (d1 <= 0 || d2 <= 0)
-        throw DesignFault("The depth to the secondary reinforcement is " + fmt1(d2) +
+        throw DesignFault("The depth to the secondary reinforcement is " + line_fmt1(d2) +
                           " mm.\nThe slab is too thin for its cover and bars.");
     if (s.main_steel_area < 0 || s.secondary_steel_area < 0)
         throw DesignFault("The area of the tension reinforcement must not be negative.");
     s.steel_ratio = formulas::steel_ratio(s.main_steel_area, d1, s.secondary_steel_area, d2);
-    lines.write_calc_line("100 x As / (b x d) =  (100 x " + fmt2(s.main_steel_area) + " / (1000 x " + fmt1(d1) +
-                              ") + 100 x " + fmt2(s.secondary_steel_area) + " / (1000 x " + fmt1(d2) + ")) /2",
-                          fmt3(s.steel_ratio) + " (Average)");
+    lines.write_calc_line("100 x As / (b x d) =  (100 x " + line_fmt2(s.main_steel_area) + " / (1000 x " + line_fmt1(d1) +
+                              ") + 100 x " + line_fmt2(s.secondary_steel_area) + " / (1000 x " + line_fmt1(d2) + ")) /2",
+                          line_fmt3(s.steel_ratio) + " (Average)");
 
     const double d = s.effective_depth;
     s.depth_factor = formulas::depth_factor(d);
     s.depth_factor_steel = formulas::depth_factor_steel(s.depth_factor);
-    lines.write_calc_line("(400 / d)^ ¼ = (400 / " + fmt1(d) + ")^ ¼", fmt2(s.depth_factor));
+    lines.write_calc_line("(400 / d)^ ¼ = (400 / " + line_fmt1(d) + ")^ ¼", line_fmt2(s.depth_factor));
     const bool limited = s.depth_factor != s.depth_factor_steel;
     if (limited)
         lines.write_calc_note(
@@ -115,13 +115,13 @@ void calculate_concrete_strength(DesignState& s, const MainInputs& in) {
     }
     const RowKind kind = prestress ? RowKind::Prestress : RowKind::Ordinary;
     lines.write_calc_line(vc_label("vc", s.steel_ratio, s.depth_factor, s.fcu, prestress, s.pt_effect),
-                          fmt3(s.vc) + kStressUnit, kind);
+                          line_fmt3(s.vc) + kStressUnit, kind);
     if (limited) {
         lines.next_calc_row();
         lines.write_calc_note("Due to limited \"vc factor\", for steel area calculations");
         lines.write_calc_note("vc value will be taken as follows:");
         lines.write_calc_line(vc_label("vc'", s.steel_ratio, s.depth_factor_steel, s.fcu, prestress, s.pt_effect),
-                              fmt3(s.vc_prime) + kStressUnit, kind);
+                              line_fmt3(s.vc_prime) + kStressUnit, kind);
     }
 }
 
@@ -135,9 +135,9 @@ void calculate_punching_shear(DesignState& s, const DesignInputs& in) {
     lines.open_buffer();
     lines.write_calc_line("d = " + I(s.slab_depth) + " - " + I(s.top_cover) + " - " + I(s.main_bar_diameter) +
                               "/2 - " + I(s.secondary_bar_diameter) + "/2",
-                          fmt1(s.effective_depth) + " mm");
+                          line_fmt1(s.effective_depth) + " mm");
     if (s.effective_depth <= 0)
-        throw DesignFault("The effective depth d is " + fmt1(s.effective_depth) +
+        throw DesignFault("The effective depth d is " + line_fmt1(s.effective_depth) +
                           " mm; it must be greater than 0.\nCheck the slab depth, the top cover and the bar diameters.");
 
     set_veff_sides(s, reduced);
@@ -148,12 +148,12 @@ void calculate_punching_shear(DesignState& s, const DesignInputs& in) {
 
     if (f.load_is_veff) {
         s.effective_shear = s.shear_load;
-        lines.write_calc_line("Veff = ", fmt2(s.effective_shear) + " kN");
+        lines.write_calc_line("Veff = ", line_fmt2(s.effective_shear) + " kN");
     } else if (f.use_moments) {
         calculate_effective_shear(s, in);
     } else {
         s.effective_shear = s.shear_load * s.load_factor;
-        lines.write_calc_line("Veff = " + f.load_factor + " x " + fmt0(s.shear_load), fmt2(s.effective_shear) + " kN");
+        lines.write_calc_line("Veff = " + f.load_factor + " x " + line_fmt0(s.shear_load), line_fmt2(s.effective_shear) + " kN");
     }
 
     const double r = reduced ? s.length_reduction[0] : 0.0;
@@ -163,27 +163,27 @@ void calculate_punching_shear(DesignState& s, const DesignInputs& in) {
                                                                s.column_size_y, s.edge_distance_x,
                                                                s.edge_distance_y, reduced, r});
     s.perimeter_length[0] = face.length;
-    lines.write_calc_line(face.label, fmt1(face.length) + " mm", reduced ? RowKind::Reduced : RowKind::Ordinary);
+    lines.write_calc_line(face.label, line_fmt1(face.length) + " mm", reduced ? RowKind::Reduced : RowKind::Ordinary);
     if (!(face.length > 0))
-        throw DesignFault("The column face length u0 is " + fmt1(face.length) +
+        throw DesignFault("The column face length u0 is " + line_fmt1(face.length) +
                           " mm; it must be greater than 0.\nCheck the support sizes, edge distances and reductions.");
 
     const double d = s.effective_depth;
     s.shear_stress = formulas::shear_stress(s.effective_shear, face.length, d);
-    lines.write_calc_line("v = " + fmt2(s.effective_shear) + " x 10 ³ / ( " + fmt1(face.length) + " x " + fmt1(d) +
+    lines.write_calc_line("v = " + line_fmt2(s.effective_shear) + " x 10 ³ / ( " + line_fmt1(face.length) + " x " + line_fmt1(d) +
                               " )",
-                          fmt3(s.shear_stress) + kStressUnit);
+                          line_fmt3(s.shear_stress) + kStressUnit);
 
     s.face_stress_limit = formulas::face_stress_limit(s.fcu);
-    if (s.fcu != 40) lines.write_calc_line("0.8 x " + I(s.fcu) + "^ ½", fmt2(s.face_stress_limit) + kStressUnit);
+    if (s.fcu != 40) lines.write_calc_line("0.8 x " + I(s.fcu) + "^ ½", line_fmt2(s.face_stress_limit) + kStressUnit);
 
     s.column_face_ok = s.shear_stress < s.face_stress_limit;
     if (s.column_face_ok) {
-        lines.write_calc_verdict(fmt2(s.shear_stress) + " < " + fmt2(s.face_stress_limit) + "        PASS",
+        lines.write_calc_verdict(line_fmt2(s.shear_stress) + " < " + line_fmt2(s.face_stress_limit) + "        PASS",
                                  RowKind::Pass);
     } else {
         lines.write_calc_verdict(
-            fmt2(s.shear_stress) + " > " + fmt2(s.face_stress_limit) + "    therefore FAILS at column face",
+            line_fmt2(s.shear_stress) + " > " + line_fmt2(s.face_stress_limit) + "    therefore FAILS at column face",
             RowKind::Failure);
         lines.write_calc_verdict("                    (please re-check column/slab design)", RowKind::Failure);
     }

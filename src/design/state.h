@@ -166,6 +166,9 @@ struct DesignState {
     // A pass that could not be computed (a division by zero or a result that
     // is no number) ends with this message; empty when the pass ran through.
     std::string pass_fault;
+    // The error that ended the last calculate command without a result (the
+    // first one its last pass showed); empty when a result stands.
+    std::string no_result_reason;
 
     // Area table and layout. Row 0 is the 0.5d perimeter, rows 1 to 7 U1 to U7.
     std::array<double, 8> required_area{};
@@ -219,6 +222,8 @@ struct DesignState {
     bool studs_modified_by_user = false;
     bool view_moved = false;
     double zoom_factor = 1.0;
+    // The layout drawn from its stud and rail records (a master-copy check).
+    bool records_view = false;
     std::array<bool, 4> side_gap_reset{};  // left, right, bottom, top
     std::array<bool, 4> side_rotation{};
     RailGroupFlags rail_group_flags;

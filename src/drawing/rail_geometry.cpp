@@ -107,6 +107,9 @@ public:
             case Side::Right: across = hw + rail; break;
         }
         const int direction = along_x ? 0 : 90;
+        DimensionChain chain{side, trunc_mm(line), trunc_mm(outer_end(side)), {}, 0};
+        for (int i = 0; i <= rails; ++i) chain.lengths.push_back(gap(table, i));
+        chains_.push_back(std::move(chain));
         std::vector<int> at;
         int p = trunc_mm(line + sign * gap(table, 0));
         for (int k = 0; k < rails; ++k) {
@@ -131,13 +134,18 @@ public:
         double face;     // the support face opposite the line
         double across;   // the rails' start coordinate across the side
         bool off, middle, spread;
+        double edge_distance = 0;  // from a slab edge at `line` to the support face
     };
     void free_side(const FreeSide& f) {
         const bool along_x = f.side == Side::Top || f.side == Side::Bottom;
         const int direction = along_x ? 0 : 90;
         if (f.off) return;
+        DimensionChain chain{f.side, trunc_mm(f.line), trunc_mm(outer_end(f.side)), {}, trunc_mm(f.edge_distance)};
         if (f.middle) {
-            place(along_x, trunc_mm((f.line + f.face) / 2), trunc_mm(f.across), direction);
+            const int mid = trunc_mm((f.line + f.face) / 2);
+            place(along_x, mid, trunc_mm(f.across), direction);
+            chain.lengths = {f.sign * (mid - chain.start), f.sign * (trunc_mm(f.face) - mid)};
+            chains_.push_back(std::move(chain));
             return;
         }
         const Table& table = table_of(f.side);
@@ -145,6 +153,11 @@ public:
         // the rails the design counts.
         const int rails = rail_count(rails_on(f.side));
         const double q = 0.75 * s_.effective_depth;
+        // From the line: the fixed 0.75 d to an unspread side's first rail,
+        // then the gaps of the table that place the rails, on to the corner group.
+        if (!f.spread && rails > 0) chain.lengths.push_back(trunc_mm(q));
+        for (int i = 0; i < (f.spread ? rails + 1 : rails); ++i) chain.lengths.push_back(gap(table, i));
+        chains_.push_back(std::move(chain));
         std::vector<int> at;
         int p = trunc_mm(f.line + f.sign * (f.spread ? gap(table, 0) : q));
         for (int k = 0; k < rails; ++k) {
@@ -205,6 +218,7 @@ public:
 
     std::vector<Rail> take_rails() { return std::move(rails_); }
     std::vector<PointMm> take_marks() { return std::move(marks_); }
+    std::vector<DimensionChain> take_chains() { return std::move(chains_); }
 
 private:
     const Table& table_of(Side side) const {
@@ -229,6 +243,17 @@ private:
         if (along_x) add_rail(along, across, direction, RailKind::Design);
         else add_rail(across, along, direction, RailKind::Design);
     }
+    // The far end of a side's rails from the support.
+    double outer_end(Side side) const {
+        const double rail = s_.rail_length;
+        switch (side) {
+            case Side::Top: return half_height() + rail;
+            case Side::Bottom: return -half_height() - rail;
+            case Side::Left: return -half_width() - rail;
+            case Side::Right: break;
+        }
+        return half_width() + rail;
+    }
     // Half-way along the rails of the side.
     void mark(bool along_x, double along, double across, int direction) {
         const double mid = direction == 0 ? across + s_.rail_length / 2.0 : across - s_.rail_length / 2.0;
@@ -240,6 +265,7 @@ private:
     int next_design_ = 1, next_ghost_ = kFirstGhostRailNumber;
     std::vector<Rail> rails_;
     std::vector<PointMm> marks_;
+    std::vector<DimensionChain> chains_;
 };
 
 SupportOutline support_outline(const DesignState& s, const Builder& g, const ViewBox& view) {
@@ -353,27 +379,30 @@ LayoutGeometry layout_geometry(const DesignState& s, const ViewBox& view) {
             g.fixed_side(Side::Right);
             break;
         case kInternalCorner:
-            g.free_side({Side::Bottom, -hw - e, 1, hw, -hh - rail, f.bottom_dropped, f.bottom_single, spread[2]});
+            g.free_side({Side::Bottom, -hw - e, 1, hw, -hh - rail, f.bottom_dropped, f.bottom_single, spread[2], e});
             g.corner_group(B::BottomRight);
-            g.free_side({Side::Right, hh + c, -1, -hh, hw + rail, f.right_dropped, f.right_single, spread[1]});
+            g.free_side({Side::Right, hh + c, -1, -hh, hw + rail, f.right_dropped, f.right_single, spread[1], c});
             break;
         case kExternalCorner:
-            g.free_side({Side::Top, -hw - e, 1, hw, hh, f.top_dropped, f.top_single, spread[3]});
+            g.free_side({Side::Top, -hw - e, 1, hw, hh, f.top_dropped, f.top_single, spread[3], e});
             g.corner_group(B::TopRight);
             g.corner_group(B::BottomLeft);
             g.fixed_side(Side::Bottom);
             g.corner_group(B::BottomRight);
             g.fixed_side(Side::Right);
-            g.free_side({Side::Left, hh + c, -1, -hh, -hw, f.left_dropped, f.left_single, spread[0]});
+            g.free_side({Side::Left, hh + c, -1, -hh, -hw, f.left_dropped, f.left_single, spread[0], c});
             break;
         case kEdge:
-        case kWallEnd:
+        case kWallEnd: {
+            // A wall end's sides start at the wall line, no slab edge.
+            const double edge = s.column_position == kEdge ? c : 0;
             g.corner_group(B::BottomLeft);
             g.fixed_side(Side::Bottom);
             g.corner_group(B::BottomRight);
-            g.free_side({Side::Left, hh + c, -1, -hh, -hw, f.sides_dropped, f.sides_single, spread[0]});
-            g.free_side({Side::Right, hh + c, -1, -hh, hw + rail, f.sides_dropped, f.sides_single, spread[1]});
+            g.free_side({Side::Left, hh + c, -1, -hh, -hw, f.sides_dropped, f.sides_single, spread[0], edge});
+            g.free_side({Side::Right, hh + c, -1, -hh, hw + rail, f.sides_dropped, f.sides_single, spread[1], edge});
             break;
+        }
         case kWallCorner:
         case kWallEdge: {
             // The bottom side starts at the wall line x = -a/2; the right side
@@ -381,7 +410,9 @@ LayoutGeometry layout_geometry(const DesignState& s, const ViewBox& view) {
             const double right_line = s.column_position == kWallCorner ? hh : hh + c;
             g.free_side({Side::Bottom, -hw, 1, hw, -hh - rail, f.bottom_dropped, f.bottom_single, spread[2]});
             g.corner_group(B::BottomRight);
-            g.free_side({Side::Right, right_line, -1, -hh, hw + rail, f.right_dropped, f.right_single, spread[1]});
+            const double right_edge = s.column_position == kWallCorner ? 0 : c;
+            g.free_side({Side::Right, right_line, -1, -hh, hw + rail, f.right_dropped, f.right_single, spread[1],
+                         right_edge});
             break;
         }
         default: break;
@@ -393,6 +424,7 @@ LayoutGeometry layout_geometry(const DesignState& s, const ViewBox& view) {
     out.slab_edges = slab_edges(s, g, view);
     out.rails = g.take_rails();
     out.spacing_marks = g.take_marks();
+    out.chains = g.take_chains();
     for (Side side : tested_sides(s.column_position))
         if (needs_rail(s, side)) out.spacing_exceeded.push_back(side);
     return out;

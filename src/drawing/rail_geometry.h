@@ -60,12 +60,27 @@ struct ViewBox {
     double left = -1e6, right = 1e6, bottom = -1e6, top = 1e6;
 };
 
+// The spacings of one side as a chain of dimensions: from `start` along the
+// side's axis (x for the top and bottom, y for the left and right) each
+// length in turn, in +x along the top and bottom, in -y along the left and
+// right; `across` is the far end of the side's rails, where the chain stands.
+// A side that starts at a slab edge also has the edge distance from that
+// edge to the support face (0 for a wall line).
+struct DimensionChain {
+    Side side = Side::Top;
+    int start = 0;
+    int across = 0;
+    std::vector<int> lengths;
+    int edge_distance = 0;
+};
+
 struct LayoutGeometry {
     SupportOutline support;
     std::vector<SegmentF> slab_edges;
     std::vector<Rail> rails;            // design rails in drawing order, then the ghost rails
     std::vector<Side> spacing_exceeded; // the position's tested sides whose spacing exceeds 1.5 d
     std::vector<PointMm> spacing_marks; // the middle of every gap of those sides
+    std::vector<DimensionChain> chains; // the spacings that place the side rails
 };
 
 // The view box of an image of this size at the state's origin and scale.

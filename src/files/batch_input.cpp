@@ -3,6 +3,7 @@
 #include <array>
 
 #include "design/cp1252.h"
+#include "design/field_values.h"
 #include "design/number_format.h"
 #include "design/text_number.h"
 #include "files/calc_state.h"
@@ -37,6 +38,25 @@ public:
             return t;
         }
         if (!is_numeric(t)) fail(line, std::string(what) + " should be a number, not \"" + t + "\"");
+        return t;
+    }
+
+    // A number of the design within its range.
+    std::string ranged(int line, const char* what, bool needed, const ValueRange& range) const {
+        std::string t = number(line, what, needed);
+        if (const auto v = parse_number(t); v && !within(range, *v))
+            fail(line, std::string(what) + " must lie " + range_text(range) + ", not " + t);
+        return t;
+    }
+
+    // A length in whole mm, within the largest length the design takes.
+    std::string length(int line, const char* what, bool needed) const {
+        std::string t = number(line, what, needed);
+        if (t.empty()) return t;
+        const auto v = parse_whole_number(t);
+        if (!v) fail(line, std::string(what) + " should be a whole number of mm, not \"" + t + "\"");
+        if (*v > kLargestLength || *v < -kLargestLength)
+            fail(line, std::string(what) + " must lie between -1000000 and 1000000 mm, not " + t);
         return t;
     }
 
@@ -92,28 +112,34 @@ BatchInputParse parse_batch_input(std::string_view bytes, const Settings& settin
         const bool wall = b.shape == kWall;
 
         const bool corner = position == kInternalCorner || position == kExternalCorner;
-        b.a = lines.number(8, "a (the support size)", true);
-        b.b = lines.number(9, "b (the support size)", b.shape == kRectangular || (wall && !settings.limit_wall_return));
-        b.c = lines.number(10, "c (the edge distance)", wall ? position == kWallEdge : position != kInternal);
-        b.d = lines.number(11, "d (the edge distance)", !wall && corner);
-        b.slab_depth = lines.number(12, "the slab depth", true);
-        b.top_cover = lines.number(13, "the top cover", true);
-        b.bottom_cover = lines.number(14, "the bottom cover", true);
+        b.a = lines.length(8, "a (the support size)", true);
+        b.b = lines.length(9, "b (the support size)", b.shape == kRectangular || (wall && !settings.limit_wall_return));
+        b.c = lines.length(10, "c (the edge distance)", wall ? position == kWallEdge : position != kInternal);
+        b.d = lines.length(11, "d (the edge distance)", !wall && corner);
+        b.slab_depth = lines.length(12, "the slab depth", true);
+        b.top_cover = lines.length(13, "the top cover", true);
+        b.bottom_cover = lines.length(14, "the bottom cover", true);
         b.fcu = lines.whole(15, "fcu");
         b.t1_diameter = lines.whole(16, "the T1 bar diameter");
-        b.t1_area = lines.number(17, "the T1 area", true);
+        b.t1_area = lines.ranged(17, "the T1 area", true, kSteelAreaRange);
         b.t2_diameter = lines.whole(18, "the T2 bar diameter");
-        b.t2_area = lines.number(19, "the T2 area", true);
-        b.shear_load = lines.number(20, "the shear load", true);
+        b.t2_area = lines.ranged(19, "the T2 area", true, kSteelAreaRange);
+        b.shear_load = lines.ranged(20, "the shear load", true, kShearLoadRange);
         const int load_type = lines.whole(21, "the load type (0 Vt, 1 Veff)");
         if (load_type != 0 && load_type != 1)
             BatchLines::fail(21, "the load type should be 0 (Vt) or 1 (Veff), not " + fmt_int(load_type));
         b.load_is_veff = load_type == 1;
-        b.load_factor = lines.number(22, "the load factor (0 for moments)", true);
-        const bool moments = *parse_number(b.load_factor) == 0 && !corner;
-        b.moment_x = lines.number(23, "Mx", moments);
-        b.moment_y = lines.number(24, "My", moments);
-        b.load_reduction = lines.number(25, "the load reduction (0 for none)", true);
+        b.load_factor = lines.ranged(22, "the load factor (0 for moments)", true, kLoadFactorRange);
+        const double factor = *parse_number(b.load_factor);
+        // The calculation file keeps the factor with two decimals; the design
+        // must use the factor that its file gives back.
+        if (*parse_number(fmt2(factor)) != factor)
+            BatchLines::fail(22, "the load factor " + b.load_factor + " has more than two decimals (the calculation file keeps " +
+                                     fmt2(factor) + ")");
+        const bool moments = factor == 0 && !corner;
+        b.moment_x = lines.ranged(23, "Mx", moments, kMomentRange);
+        b.moment_y = lines.ranged(24, "My", moments, kMomentRange);
+        b.load_reduction = lines.ranged(25, "the load reduction (0 for none)", true, kLoadReductionRange);
         out.input = std::move(b);
     } catch (const BatchFailure& failure) {
         out.problem = failure.problem;

@@ -25,16 +25,6 @@ QString stem_of(const QString& path) {
     return name;
 }
 
-// `name` inside `parent`, made when missing; empty on failure.
-std::string ensure_folder(const QString& parent, const std::string& name, QString& path) {
-    path = QDir(parent).filePath(q(name));
-    const QFileInfo info(path);
-    if (info.isDir()) return {};
-    if (info.exists()) return s(path) + " exists and is not a folder";
-    if (!QDir(parent).mkdir(q(name))) return "cannot create the folder " + s(path);
-    return {};
-}
-
 std::string data_inf_bytes(const ProjectStrings& p) {
     std::string out;
     for (const std::string* line : {&p.project_reference, &p.project_name, &p.project_name_2}) {
@@ -52,6 +42,15 @@ SaveResult failed(std::string why) {
 }
 
 }  // namespace
+
+std::string ensure_folder(const QString& parent, const std::string& name, QString& path) {
+    path = QDir(parent).filePath(q(name));
+    const QFileInfo info(path);
+    if (info.isDir()) return {};
+    if (info.exists()) return s(path) + " exists and is not a folder";
+    if (!QDir(parent).mkdir(q(name))) return "cannot create the folder " + s(path);
+    return {};
+}
 
 CompanionFiles companions_for_save(const QString& folder, const std::string& column_reference) {
     const QDir dir(folder);

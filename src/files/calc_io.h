@@ -25,6 +25,10 @@ CompanionFiles companions_for_save(const QString& folder, const std::string& col
 // Beside an opened file: its own name with the extension replaced.
 CompanionFiles companions_for_open(const QString& calc_file);
 
+// The folder `name` (UTF-8) inside `parent`, made when missing; empty on
+// success, else why not.
+std::string ensure_folder(const QString& parent, const std::string& name, QString& path);
+
 // A file written whole or not at all: the bytes go to a temporary file in
 // the same folder, which then replaces the old one. Empty on success, else why not.
 std::string write_file_atomically(const QString& path, std::string_view bytes);

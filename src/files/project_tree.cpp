@@ -189,7 +189,6 @@ std::string remove_calculation_file(const QString& projects_root, const QString&
 std::string remove_project_folder(const QString& projects_root, const QString& folder) {
     if (std::string fault = inside_root_fault(projects_root, folder); !fault.empty()) return fault;
     if (!QFileInfo(folder).isDir()) return s(folder) + " is not a folder";
-    if (QFile::moveToTrash(folder)) return {};
     QDir dir(folder);
     if (!dir.removeRecursively()) return s(folder) + " could not be removed whole";
     return {};

@@ -62,8 +62,8 @@ std::vector<IndexedJob> search_project_index(const std::vector<IndexedJob>& jobs
 // the root itself), and a link in place of the file or folder. Empty on
 // success, else why not.
 std::string remove_calculation_file(const QString& projects_root, const QString& file);
-// The folder and all it holds go to the desktop's trash, or are deleted
-// where there is none.
+// The folder and all it holds are deleted (links inside are removed, never
+// followed).
 std::string remove_project_folder(const QString& projects_root, const QString& folder);
 
 }  // namespace mavrel::files

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 
 #include "design/cp1252.h"
 #include "design/text_number.h"
@@ -60,17 +59,6 @@ std::optional<ServerMessage> server_message_to_show(std::string_view download, c
     std::optional<ServerMessage> m = parse_server_message(download);
     if (!m || m->number <= last_message_shown(data_folder)) return std::nullopt;
     return m;
-}
-
-QString server_address(const QString& data_folder, const QString& program_folder) {
-    for (const QString& folder : {data_folder, program_folder}) {
-        const std::optional<std::string> line = first_line(QDir(folder).filePath(kServerSettingFileName));
-        if (!line) continue;
-        const QUrl url(QString::fromStdString(*line).trimmed(), QUrl::StrictMode);
-        if (!url.isValid() || url.scheme() != QStringLiteral("https") || url.host().isEmpty()) return {};
-        return url.toString();
-    }
-    return {};
 }
 
 }  // namespace mavrel::files

@@ -31,10 +31,4 @@ std::string record_message_shown(const QString& data_folder, int number);
 // above the last one shown.
 std::optional<ServerMessage> server_message_to_show(std::string_view download, const QString& data_folder);
 
-inline constexpr const char* kServerSettingFileName = "server.cfg";
-// The maker's server ("server.cfg" in the data folder, else beside the
-// program: one line, an https:// address). Empty when none is set or it is
-// not https.
-QString server_address(const QString& data_folder, const QString& program_folder);
-
 }  // namespace mavrel::files

@@ -38,9 +38,9 @@ struct AppContext {
     std::function<void()> show_save_window;
     // The user's choices of files and folders (a scripted double in tests).
     FileChoices* file_choices = nullptr;
-    // Fetches the maker's numbered message and shows it once (after the
-    // disclaimer); empty in a batch run or when no server is set.
-    std::function<void()> fetch_server_message;
+    // After "Continue" on the disclaimer: the projects folder asked for when
+    // there is none, and the maker's numbered message. Empty in a batch run.
+    std::function<void()> disclaimer_continued;
     // Appends a line to the start-up log (adds "...").
     std::function<void(const QString&)> log;
     // The first tick of the main timer: connectivity, disclaimer.

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "ui/command_rules.h"
+#include "ui/layout_commands.h"
 #include "design/design.h"
+#include "design/field_values.h"
 #include "design/link_conversion.h"
 #include "design/number_format.h"
 #include "ui/results_display.h"
@@ -68,6 +70,24 @@ bool input_checks(DesignState& s, const MainInputs& in, const Settings& settings
     return ok;
 }
 
+// Passes every message on and keeps the first error: an error message is
+// what ends a design without a result.
+class ErrorWatch : public MessageSink {
+public:
+    explicit ErrorWatch(MessageSink& next) : next_(next) {}
+    void show(const std::string& caption, const std::string& text, MessageIcon icon) override {
+        if (caption == "Error" && first_error.empty()) first_error = text;
+        next_.show(caption, text, icon);
+    }
+    Answer question(const std::string& caption, const std::string& text, Buttons buttons) override {
+        return next_.question(caption, text, buttons);
+    }
+    std::string first_error;
+
+private:
+    MessageSink& next_;
+};
+
 void tick_auto_on_first_outcome(DesignState& s, MainInputs& in) {
     if (s.first_calculation) {
         in.auto_stud_diameter = true;
@@ -79,20 +99,23 @@ void tick_auto_on_first_outcome(DesignState& s, MainInputs& in) {
 
 bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings, MessageSink& messages,
                        WindowHooks& window) {
+    s.no_result_reason.clear();
     check_diameter_against_length(s, in, settings);
     const CalcButtonRule rule = calc_button_rule(in, s.column_shape, s.column_position);
     if (rule.untick_perimeter_length) in.reduce_by_length = false;
     if (!rule.allowed) return false;
-    if (const std::string fault = length_field_fault(in); !fault.empty()) {
-        messages.show("Error", fault, MessageIcon::Warning);
+    const auto refuse = [&](const std::string& text) {
+        messages.show("Error", text, MessageIcon::Warning);
+        s.no_result_reason = text;
         return false;
-    }
+    };
+    if (const std::string fault = length_field_fault(in); !fault.empty()) return refuse(fault);
+    if (const std::string fault = real_field_fault(in); !fault.empty()) return refuse(fault);
+    if (const std::string fault = perimeter_reduction_fault(s, in, settings); !fault.empty()) return refuse(fault);
     // Forced spacings that are no whole numbers have no meaning as a stud distance.
     if (in.use_forced_spacings && (!is_whole_number(in.first_stud_spacing) || !is_whole_number(in.subsequent_stud_spacing) ||
-                         *parse_whole_number(in.first_stud_spacing) <= 0 || *parse_whole_number(in.subsequent_stud_spacing) <= 0)) {
-        messages.show("Error", "Please enter the forced stud distances as whole numbers of mm.", MessageIcon::Warning);
-        return false;
-    }
+                         *parse_whole_number(in.first_stud_spacing) <= 0 || *parse_whole_number(in.subsequent_stud_spacing) <= 0))
+        return refuse("Please enter the forced stud distances as whole numbers of mm.");
 
     s.side_rotation.fill(false);
     s.calculating = true;
@@ -111,7 +134,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
     SilentMessages quiet;
     bool ok = true;
     for (int pass = 1; pass <= 2; ++pass) {
-        MessageSink& m = pass == 1 ? messages : quiet;
+        ErrorWatch m(pass == 1 ? messages : quiet);
         int length = 0;
         if (stud_length(in, length)) {
             apply_stud_length_limits(s, length);
@@ -133,6 +156,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         s.rails_changed_by_user = false;
         s.layout_from_file = false;
         s.view_moved = false;
+        s.records_view = false;
         s.view.help_panel_visible = false;
         window.clear_layout_canvas();
         s.view.layout_cleared = true;
@@ -172,8 +196,8 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
             if (s.studs_per_rail > 1) {
                 clear_area_table(s);
                 if (s.design_state != kFailed) {
-                    draw_layout(s, in, settings, m, window);
-                    if (s.layout_drawable || s.rails_too_close) fill_area_table(s);
+                    if (!draw_layout(s, in, settings, m, window)) ok = false;
+                    else if (s.layout_drawable || s.rails_too_close) fill_area_table(s);
                 }
             }
         }
@@ -188,13 +212,13 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
                                         fmt_int(s.main_bar_diameter) + "/2 - " +
                                         fmt_int(s.secondary_bar_diameter) + "/2",
                                     fmt1(s.effective_depth) + " mm");
-            draw_layout(s, in, settings, m, window);
-            s.status.colour = StatusColour::Amber;
+            if (!draw_layout(s, in, settings, m, window)) ok = false;
+            else s.status.colour = StatusColour::Amber;
             if (s.rails_too_close && !(settings.master_copy_mode && in.rail_too_close_limit_off)) {
                 withdraw(s, in, settings);
                 m.show("Error", "No layout possible due to rails being too close", MessageIcon::Warning);
                 ok = false;
-            } else if (pass == 2 && s.layout_drawable) {
+            } else if (ok && pass == 2 && s.layout_drawable) {
                 create_final_text(s, in, settings, m, window);
             }
         } else if (ok) {
@@ -208,6 +232,13 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
                 create_final_text(s, in, settings, m, window);
             if (!has_rails || !s.column_face_ok || s.too_many_perimeters) green_red_box(s);
         }
+        // A rail that cannot be named, or a fault of the pass, leaves no
+        // result to save; the lines of a failed pass stay to show where.
+        if (!m.first_error.empty()) {
+            if (ok && s.pass_fault.empty()) withdraw(s, in, settings);
+            ok = false;
+        }
+        if (pass == 2) s.no_result_reason = m.first_error;
     }
 
     result_status_code(s);

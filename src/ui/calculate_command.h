@@ -12,15 +12,20 @@ namespace mavrel {
 // on the first pass, the final text on the second), checks the result and
 // sets the outcome in the state. `in` is read and written (the forced
 // spacings are rounded, the link areas are filled in). Returns false when
-// the enabling rule refused the command (nothing done) or an input check
-// withdrew the result.
+// the enabling rule refused the command (nothing done) or an error ended the
+// design without a result (s.no_result_reason says which; the result is
+// withdrawn, or shows the failure that the pass ended on).
 bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings, MessageSink& messages,
                        WindowHooks& window);
 
 // The layout of the open calculation: stud distances, solver, rail tables,
-// then the picture. Also run after a manual change.
-void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
+// then the picture. Also run after a manual change. False when no layout
+// could be made; the result is then withdrawn.
+bool draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
                  WindowHooks& window);
+
+// No layout can be drawn: the result withdrawn, the verdict a failure.
+void withdraw_layout(DesignState& s, const MainInputs& in, const Settings& settings, WindowHooks& window);
 
 // The rail result lines after a design with rails: area table, status code,
 // rail code, spacing, rails per location and the cheaper-diameter search.

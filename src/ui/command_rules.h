@@ -13,6 +13,8 @@ std::string field_of_control(const std::string& control);
 // Fields read as whole numbers of mm (sizes, depths, covers, bar spacings,
 // links): a decimal or an exponent there is as bad as any non-number.
 bool is_whole_number_field(const std::string& field);
+// What such a field says of a number it cannot take.
+inline constexpr const char* kWholeNumbersOnly = "Whole numbers only, between -1000000 and 1000000";
 // The numeric test of one field by its kind.
 bool field_valid(const std::string& field, const std::string& text);
 

@@ -12,7 +12,22 @@
 
 namespace mavrel {
 
-void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
+void withdraw_layout(DesignState& s, const MainInputs& in, const Settings& settings, WindowHooks& window) {
+    // No layout: the result is withdrawn and the verdict is a failure.
+    s.lines.clear_grid();
+    s.view.forced_spacing_enabled = s.view.stud_choice_enabled = s.view.rail_editing_enabled = s.view.view_moves_enabled = false;
+    s.status.enabled = false;
+    s.view.spacing_note_visible = false;
+    s.view.help_panel_visible = false;
+    s.forced_spacings_untick = true;
+    window.clear_layout_canvas();
+    s.view.layout_cleared = true;
+    clear_area_table(s);
+    s.status.colour = StatusColour::Red;
+    show_calculation_panels(s, false, in, settings);
+}
+
+bool draw_layout(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
                  WindowHooks& window) {
     LayoutOutcome outcome = LayoutOutcome::Laid;
     try {
@@ -23,19 +38,8 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
         outcome = LayoutOutcome::NoSolution;
     }
     if (outcome == LayoutOutcome::NoSolution) {
-        // No layout: the result is withdrawn and the verdict is a failure.
-        s.lines.clear_grid();
-        s.view.forced_spacing_enabled = s.view.stud_choice_enabled = s.view.rail_editing_enabled = s.view.view_moves_enabled = false;
-        s.status.enabled = false;
-        s.view.spacing_note_visible = false;
-        s.view.help_panel_visible = false;
-        s.forced_spacings_untick = true;
-        window.clear_layout_canvas();
-        s.view.layout_cleared = true;
-        clear_area_table(s);
-        s.status.colour = StatusColour::Red;
-        show_calculation_panels(s, false, in, settings);
-        return;
+        withdraw_layout(s, in, settings, window);
+        return false;
     }
     if (s.layout_drawable) {
         s.view.layout_cleared = false;
@@ -44,6 +48,7 @@ void draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
         window.paint_layout();
         allow_dxf_and_print(s);
     }
+    return true;
 }
 
 void name_rail(DesignState& s, const Settings& settings, MessageSink& messages) {

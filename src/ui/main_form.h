@@ -233,10 +233,10 @@ public:
             *exit_action = nullptr, *calculate_action = nullptr, *default_values_action = nullptr, *minimum_layout_action = nullptr,
             *create_dxf_action = nullptr, *dxf_folder_action = nullptr, *manual_action = nullptr, *product_range_action = nullptr,
             *about_action = nullptr;
-    QToolButton *new_action = nullptr, *open_action = nullptr, *save_action = nullptr,
-                *print_action = nullptr, *calculate_action = nullptr, *create_dxf_action = nullptr,
-                *minimum_layout_action = nullptr, *search_action = nullptr, *manual_action = nullptr,
-                *worst_case_action = nullptr, *holes_action = nullptr, *records_action = nullptr;
+    QToolButton *new_button = nullptr, *open_button = nullptr, *save_button = nullptr,
+                *print_button = nullptr, *calculate_button = nullptr, *dxf_button = nullptr,
+                *minimum_layout_button = nullptr, *search_button = nullptr, *manual_button = nullptr,
+                *worst_case_button = nullptr, *holes_button = nullptr, *records_button = nullptr;
     std::array<QLabel*, 5> status_panels{};  // statusbarpro1 panels 0 to 4
 
     QTimer* main_timer = nullptr;

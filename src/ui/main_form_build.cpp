@@ -165,25 +165,25 @@ void MainForm::build_menus() {
         toolbar_actions_[b] = bar->addWidget(b);
         return b;
     };
-    new_action = add("SpeedButton23", "New calculation", "ToolNew");
-    open_action = add("SpeedButton1", "Load calculation", "ToolOpen");
-    save_action = add("SpeedButton19", "Save calculation", "ToolSave");
+    new_button = add("SpeedButton23", "New calculation", "ToolNew");
+    open_button = add("SpeedButton1", "Load calculation", "ToolOpen");
+    save_button = add("SpeedButton19", "Save calculation", "ToolSave");
     bar->addSeparator();
-    print_action = add("SpeedButton18", "Print", "ToolPrint");
-    calculate_action = add("SpeedButton9", "Calculate", "ToolCalculate");
-    create_dxf_action = add("SpeedButton17", "Create DXF file", "ToolDxf");
-    minimum_layout_action = add("SpeedButton32", "", "ToolMinimumLayout");
+    print_button = add("SpeedButton18", "Print", "ToolPrint");
+    calculate_button = add("SpeedButton9", "Calculate", "ToolCalculate");
+    dxf_button = add("SpeedButton17", "Create DXF file", "ToolDxf");
+    minimum_layout_button = add("SpeedButton32", "", "ToolMinimumLayout");
     bar->addSeparator();
-    search_action = add("SpeedButton24", "Search", "ToolSearch");
-    manual_action = add("SpeedButton20", "Help", "ToolHelp");
+    search_button = add("SpeedButton24", "Search", "ToolSearch");
+    manual_button = add("SpeedButton20", "Help", "ToolHelp");
     bar->addSeparator();
-    worst_case_action = add("SpeedButton33", "", "ToolWorstCase");
-    holes_action = add("SpeedButton29", "", "ToolHoles");
-    records_action = add("SpeedButton31", "", "ToolRecords");
-    calculate_action->setEnabled(false);
-    create_dxf_action->setEnabled(false);
-    print_action->setEnabled(false);
-    for (QToolButton* b : {minimum_layout_action, worst_case_action, holes_action, records_action}) toolbar_actions_[b]->setVisible(false);
+    worst_case_button = add("SpeedButton33", "", "ToolWorstCase");
+    holes_button = add("SpeedButton29", "", "ToolHoles");
+    records_button = add("SpeedButton31", "", "ToolRecords");
+    calculate_button->setEnabled(false);
+    dxf_button->setEnabled(false);
+    print_button->setEnabled(false);
+    for (QToolButton* b : {minimum_layout_button, worst_case_button, holes_button, records_button}) toolbar_actions_[b]->setVisible(false);
 }
 
 void MainForm::build_left_strip(QWidget* parent) {

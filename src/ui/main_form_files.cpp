@@ -400,6 +400,7 @@ int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
         run_calculation();
         s = state_;
         in = file_inputs();
+        if (!state_.no_result_reason.empty()) return state_.no_result_reason;
         if (!state_.pass_fault.empty()) return state_.pass_fault;
         if (!state_.status.enabled) return "the input was refused";
         if (state_.status.caption_rails == "No of rails:" && state_.rail_code.empty()) return "the rail has no code";

@@ -49,11 +49,11 @@ void set_back(QLabel* l, const QColor& c) {
 
 void MainForm::connect_handlers() {
     connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
-    connect(calculate_action, &QToolButton::clicked, this, &MainForm::run_calculation);
+    connect(calculate_button, &QToolButton::clicked, this, &MainForm::run_calculation);
     connect(link_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
     connect(voids_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
-    connect(new_action, &QToolButton::clicked, this, &MainForm::new_calculation);
+    connect(new_button, &QToolButton::clicked, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
     // Commands whose windows come with later versions say so (the filing
     // commands are connected by the project windows).
@@ -64,21 +64,18 @@ void MainForm::connect_handlers() {
         };
     };
     connect(minimum_layout_action, &QAction::triggered, this, not_yet("The minimum layout"));
-    connect(minimum_layout_action, &QToolButton::clicked, this, not_yet("The minimum layout"));
-    connect(manual_action, &QAction::triggered, this, not_yet("The manual"));
-    connect(manual_action, &QToolButton::clicked, this, not_yet("The manual"));
-    connect(about_action, &QAction::triggered, this, not_yet("The about window"));
-    connect(worst_case_action, &QToolButton::clicked, this, not_yet("The worst case window"));
-    connect(holes_action, &QToolButton::clicked, this, not_yet("The holes window"));
-    connect(records_action, &QToolButton::clicked, this, not_yet("The records view"));
+    connect(minimum_layout_button, &QToolButton::clicked, this, not_yet("The minimum layout"));
+    connect(worst_case_button, &QToolButton::clicked, this, not_yet("The worst case window"));
+    connect(holes_button, &QToolButton::clicked, this, not_yet("The holes window"));
+    connect(records_button, &QToolButton::clicked, this, not_yet("The records view"));
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
     });
     connect(print_action, &QAction::triggered, this, not_yet("Printing"));
-    connect(print_action, &QToolButton::clicked, this, not_yet("Printing"));
+    connect(print_button, &QToolButton::clicked, this, not_yet("Printing"));
     connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
-    connect(create_dxf_action, &QToolButton::clicked, this, not_yet("The DXF drawing"));
+    connect(dxf_button, &QToolButton::clicked, this, not_yet("The DXF drawing"));
 
     connect(square_button, &QToolButton::clicked, this, &MainForm::choose_square_shape);
     connect(circular_button, &QToolButton::clicked, this, &MainForm::choose_circular_shape);
@@ -487,7 +484,7 @@ void MainForm::startup() {
     state_.quiet_mode = true;
     choose_square_shape();
     choose_internal_position();
-    calculate_action->setEnabled(false);
+    calculate_button->setEnabled(false);
     new_calculation();
     project = ProjectStrings{};
     log_line("Update project info field (2)");
@@ -552,14 +549,14 @@ void MainForm::refresh_controls() {
             render_status_panel();
         }
     }
-    set_enabled(holes_action, state_.status.enabled);
+    set_enabled(holes_button, state_.status.enabled);
     if (!forced_spacing_box->testAttribute(Qt::WA_ForceDisabled)) {
         const bool forced = forced_spacings_check->isChecked();
         for (QWidget* w : {static_cast<QWidget*>(first_stud_label), static_cast<QWidget*>(subsequent_studs_label), static_cast<QWidget*>(first_stud_unit),
                            static_cast<QWidget*>(subsequent_studs_unit), static_cast<QWidget*>(first_stud_spacing_edit), static_cast<QWidget*>(subsequent_stud_spacing_edit)})
             set_enabled(w, forced);
     }
-    turn_master_copy(windowTitle().contains("MASTER COPY"));
+    turn_master_copy(settings().master_copy_mode);
     check_if_tab_enabled();
     set_visible(voids_update_button, design_radio->isChecked() && (reduce_by_length_check->isChecked() || reduce_by_percentage_check->isChecked()) &&
                                    !state_.area_table.cells[0][1].empty());
@@ -570,11 +567,11 @@ void MainForm::refresh_controls() {
     set_enabled(pt_effect_unit, pt_effect_check->isChecked());
     if (state_.status.colour == StatusColour::Green) {
         set_enabled(save_action, true);
-        set_enabled(save_action, true);
+        set_enabled(save_button, true);
     }
-    if (calculate_action->testAttribute(Qt::WA_ForceDisabled)) {
+    if (calculate_button->testAttribute(Qt::WA_ForceDisabled)) {
         set_enabled(save_action, false);
-        set_enabled(save_action, false);
+        set_enabled(save_button, false);
     }
     const bool factor = load_factor_radio->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit), static_cast<QWidget*>(moment_y_label),
@@ -639,10 +636,10 @@ void MainForm::refresh_controls() {
         if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
     set_enabled(generic_dxf_button, generic_dxf);
 
-    if (new_version_available) {
-        set_text(status_panels[1], "New version available online");
-        set_back(status_panels[1], QColor(130, 170, 250));
-    }
+    set_text(status_panels[1], new_version_available ? "New version available online" : "");
+    set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
+    const QFrame::Shadow notice_border = new_version_available ? QFrame::Raised : QFrame::Sunken;
+    if (status_panels[1]->frameShadow() != notice_border) status_panels[1]->setFrameShadow(notice_border);
     set_text(status_panels[3], QStringLiteral("Halvorn Corvane® Design Program (") + app_.version_text + ")");
     if (calculation_modified) {
         set_text(status_panels[2], "MODIFIED");
@@ -655,10 +652,10 @@ void MainForm::refresh_controls() {
     }
 
     bool minimum = false;
-    if (!save_action->testAttribute(Qt::WA_ForceDisabled))
+    if (!save_button->testAttribute(Qt::WA_ForceDisabled))
         minimum = state_.result_status == 0 || state_.status.colour == StatusColour::Green;
     set_enabled(minimum_layout_action, minimum);
-    set_enabled(minimum_layout_action, minimum);
+    set_enabled(minimum_layout_button, minimum);
     if (!minimum && !state_.quiet_mode) state_.minimum_layout_applied = false;
 
     if (state_.column_shape != kWall) {
@@ -686,7 +683,7 @@ void MainForm::turn_master_copy(bool on) {
                        static_cast<QWidget*>(y_reduction_edit), static_cast<QWidget*>(all_folders_button), static_cast<QWidget*>(rail_too_close_check),
                        static_cast<QWidget*>(tree_refresh_button)})
         set_visible(w, on);
-    for (QToolButton* b : {holes_action, records_action, minimum_layout_action, worst_case_action}) {
+    for (QToolButton* b : {holes_button, records_button, minimum_layout_button, worst_case_button}) {
         QAction* a = toolbar_actions_[b];
         if (a->isVisible() != on) a->setVisible(on);
     }

@@ -62,9 +62,12 @@ bool MainForm::numeric_check(QLineEdit* e) {
     }
     // A lone minus sign starts a negative edge distance or reduction.
     if (text == "-" && (e == edge_distance_c_edit || e == edge_distance_d_edit || is_reduction_field(e))) return false;
+    // A number with a fraction, an exponent or too many digits in a field of
+    // whole millimetres (or links) is told what the field takes.
+    const bool whole_field = is_whole_number_field(field_of_control(str(e->objectName())));
+    const std::string says = whole_field && is_numeric(str(text)) ? std::string(kWholeNumbersOnly) : "Numerical values only";
     // The U3 area (Edit13) and My say so without an icon.
-    messages_.show("Incorrect value", "Numerical values only",
-                   e == link_fields[11] || e == moment_y_edit ? MessageIcon::None : MessageIcon::Warning);
+    messages_.show("Incorrect value", says, e == link_fields[11] || e == moment_y_edit ? MessageIcon::None : MessageIcon::Warning);
     set_red(e, true);
     return false;
 }

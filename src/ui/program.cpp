@@ -12,11 +12,13 @@
 #include "main_form.h"
 #include "design/messages.h"
 #include "file_choices.h"
-#include "files/server_message.h"
 #include "project_tree_page.h"
 #include "project_windows.h"
+#include "program_version.h"
 #include "qt_messages.h"
 #include "server_message_download.h"
+#include "update_check.h"
+#include "update_transport.h"
 #include "splash_screen.h"
 
 namespace mavrel::ui {
@@ -60,7 +62,13 @@ bool Program::start() {
     splash_.reset();
     app_.log = nullptr;
 
-    if (!app_.silent) main_->show();
+    if (!app_.silent) {
+        info_ = std::make_unique<InfoWindows>(*main_, app_, messages(), info_services_);
+        app_.first_tick = [this] { info_->first_tick(); };
+        // Nothing reaches the window before the disclaimer is accepted.
+        main_->setEnabled(false);
+        main_->show();
+    }
     main_->main_timer->start();
     return true;
 }
@@ -94,8 +102,8 @@ void Program::form_create() {
     main_->starting_up = true;
     log("Clearing holes (external window)");
     main_->calculation_modified = false;
-    main_->create_dxf_action->setEnabled(false);
-    main_->print_action->setEnabled(false);
+    main_->dxf_button->setEnabled(false);
+    main_->print_button->setEnabled(false);
     log("Assigning stud array file");
     main_->state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     log("Assigning rail array file");
@@ -121,7 +129,7 @@ void Program::form_create() {
     log("Clearing Nicegrid1 (2)");
     main_->state().lines.clear_grid();
     log("Getting the program version number");
-    app_.version_text = QStringLiteral("Version 1.0.0.0");
+    app_.version_text = QString::fromStdString(update::version_text(program_version()));
     log("Setting the logos");
     log("Setting main panels");
     main_->state().quiet_mode = false;
@@ -137,16 +145,12 @@ void Program::form_create() {
     main_->has_command_line = arguments_.size() > 1 && !arguments_[1].isEmpty();
     app_.command_line_run = [this](const QStringList& args) { run_command_line(args); };
     if (!app_.silent)
-        // Until the disclaimer asks for it after its "Continue".
-        app_.first_tick = [this] { project_windows_->prompt_for_projects_folder(); };
-    if (!app_.silent) {
-        const QString server = files::server_address(app_.data_folder, app_.program_folder);
-        if (!server.isEmpty())
-            app_.fetch_server_message = [this, server] {
-                if (!download_) download_ = std::make_unique<HttpsDownload>();
-                fetch_server_message(*download_, server, app_.data_folder, messages());
-            };
-    }
+        app_.disclaimer_continued = [this] {
+            project_windows_->prompt_for_projects_folder();
+            if (!message_transport_) message_transport_ = std::make_unique<HttpsTransport>(std::chrono::seconds(4));
+            fetch_server_message(*message_transport_, update_addresses_from_settings().server, app_.data_folder,
+                                 messages());
+        };
     log("Form1 created");
 }
 
@@ -164,6 +168,8 @@ void Program::run_command_line(const QStringList& args) {
         return;
     }
     main_->open_calculation(first, 2);
+    // The rest of the start-up (disclaimer, update check) follows the file.
+    if (app_.first_tick) app_.first_tick();
 }
 
 }  // namespace mavrel::ui

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app_context.h"
+#include "info_windows.h"
 
 namespace mavrel {
 class MessageSink;
@@ -14,7 +15,7 @@ namespace mavrel::ui {
 
 class MainForm;
 class SplashScreen;
-class TextDownload;
+class HttpsTransport;
 class DialogFileChoices;
 class ProjectWindows;
 class WindowMessages;
@@ -37,6 +38,11 @@ public:
     bool silent() const { return app_.silent; }
     // The defaults, save and search windows and the project tree.
     ProjectWindows& project_windows() { return *project_windows_; }
+    // What the disclaimer, about and update windows reach the outside
+    // through; set before start() (tests give fakes).
+    void use_services(const InfoServices& services) { info_services_ = services; }
+    // Nothing in a "-fes" run, which shows no window.
+    InfoWindows* info_windows() { return info_.get(); }
 
 private:
     void form_create();
@@ -48,9 +54,11 @@ private:
     std::unique_ptr<StderrMessages> batch_messages_;
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<MainForm> main_;
-    std::unique_ptr<TextDownload> download_;
+    std::unique_ptr<HttpsTransport> message_transport_;
     std::unique_ptr<DialogFileChoices> file_choices_;
     ProjectWindows* project_windows_ = nullptr;  // owned by the main window
+    InfoServices info_services_;
+    std::unique_ptr<InfoWindows> info_;
     MessageSink* external_messages_ = nullptr;
     int exit_code_ = 0;
 };

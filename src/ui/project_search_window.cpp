@@ -30,10 +30,10 @@ ProjectSearchWindow::ProjectSearchWindow(QString index_file, MessageSink& messag
     phrase_edit = new QLineEdit(this);
     phrase_edit->setObjectName("Edit1");
     phrase_label->setBuddy(phrase_edit);
-    search_action = new QPushButton("&Search", this);
-    search_action->setObjectName("BitBtn1");
-    search_action->setEnabled(false);
-    search_action->setDefault(true);
+    run_search_button = new QPushButton("&Search", this);
+    run_search_button->setObjectName("BitBtn1");
+    run_search_button->setEnabled(false);
+    run_search_button->setDefault(true);
     cancel_button = new QPushButton("&Cancel", this);
     cancel_button->setObjectName("BitBtn2");
 
@@ -50,19 +50,19 @@ ProjectSearchWindow::ProjectSearchWindow(QString index_file, MessageSink& messag
     results_grid->setMinimumSize(80 + 215 + 215 + 24, 240);
 
     connect(phrase_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        search_action->setEnabled(!text.isEmpty() && text != " ");
+        run_search_button->setEnabled(!text.isEmpty() && text != " ");
     });
     connect(phrase_edit, &QLineEdit::returnPressed, this, [this] {
-        if (search_action->isEnabled()) search();
+        if (run_search_button->isEnabled()) search();
     });
-    connect(search_action, &QPushButton::clicked, this, &ProjectSearchWindow::search);
+    connect(run_search_button, &QPushButton::clicked, this, &ProjectSearchWindow::search);
     connect(cancel_button, &QPushButton::clicked, this, &QWidget::hide);
     connect(results_grid, &QTableWidget::cellClicked, this, [this](int row, int) { pick_row(row); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(phrase_label);
     top->addWidget(phrase_edit, 1);
-    top->addWidget(search_action);
+    top->addWidget(run_search_button);
     top->addWidget(cancel_button);
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(top);

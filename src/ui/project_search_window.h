@@ -28,7 +28,7 @@ public:
     void pick_row(int row);
 
     QLineEdit* phrase_edit = nullptr;     // Edit1
-    QPushButton* search_action = nullptr;  // BitBtn1
+    QPushButton* run_search_button = nullptr;  // BitBtn1
     QPushButton* cancel_button = nullptr;  // BitBtn2
     QTableWidget* results_grid = nullptr;  // StringGrid1
     QString search_text;

@@ -20,7 +20,7 @@ QMessageBox::Icon qt_icon(MessageIcon icon) {
 void WindowMessages::show(const std::string& caption, const std::string& text, MessageIcon icon) {
     QMessageBox box(qt_icon(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
                     owner_);
-    // Texts from files and the server are never markup.
+    // Texts are the program's own or a server's; never markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -76,16 +76,16 @@ SaveCalculationWindow::SaveCalculationWindow(MessageSink& messages, QWidget* own
     row(locations_edit, "Edit8", "Number of locations:");
     connect(locations_edit, &QLineEdit::textEdited, this, &SaveCalculationWindow::locations_changed);
 
-    save_action = named(new QPushButton("Save", this), "BitBtn1");
+    confirm_save_button = named(new QPushButton("Save", this), "BitBtn1");
     cancel_button = named(new QPushButton("Cancel", this), "BitBtn2");
-    connect(save_action, &QPushButton::clicked, this, &SaveCalculationWindow::save_clicked);
+    connect(confirm_save_button, &QPushButton::clicked, this, &SaveCalculationWindow::save_clicked);
     connect(cancel_button, &QPushButton::clicked, this, [this] {
         hide();
         emit cancelled();
     });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(save_action);
+    buttons->addWidget(confirm_save_button);
     buttons->addWidget(cancel_button);
 
     status_panel = named(new QWidget(this), "Panel2");
@@ -137,11 +137,11 @@ void SaveCalculationWindow::update_save_button() {
         set_palette_colour(e, QPalette::Base, filled ? QColor(Qt::white) : kMissingFieldColour);
         all = all && filled;
     }
-    save_action->setEnabled(all && !is_red(locations_edit));
+    confirm_save_button->setEnabled(all && !is_red(locations_edit));
 }
 
 void SaveCalculationWindow::save_clicked() {
-    if (!save_action->isEnabled()) return;
+    if (!confirm_save_button->isEnabled()) return;
     files::ProjectStrings p;
     p.project_reference = project_reference_edit->text().toStdString();
     p.project_name = project_name_edit->text().toStdString();

@@ -44,7 +44,7 @@ public:
     QLineEdit* building_edit = nullptr;           // Edit6
     QLineEdit* floor_edit = nullptr;              // Edit7
     QLineEdit* locations_edit = nullptr;          // Edit8
-    QPushButton* save_action = nullptr;           // BitBtn1
+    QPushButton* confirm_save_button = nullptr;           // BitBtn1
     QPushButton* cancel_button = nullptr;         // BitBtn2
     QLabel* status_line = nullptr;                // Label8 on Panel2
     QWidget* status_panel = nullptr;              // Panel2

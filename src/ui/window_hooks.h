@@ -10,6 +10,11 @@ public:
     virtual void show_general_page() {}    // page 1 with the focus on the first size
     virtual void clear_layout_canvas() {}
     virtual void paint_layout() {}         // the layout of the state onto the layout image
+    // The current position's drawing again at the current origin and zoom
+    // (the redraw after a hand change or a view command).
+    virtual void redraw_layout() {}
+    // The layout drawn from its stud and rail records (the records view).
+    virtual void show_records_view() {}
     virtual void draw_holes_overlay() {}
     virtual void show_studs_editor() {}
 };

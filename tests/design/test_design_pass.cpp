@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <regex>
 
 #include "design/cp1252.h"
@@ -285,4 +286,45 @@ TEST(DesignPass, WallSizesWithALimitedReturn) {
     EXPECT_EQ(rows[3], "1.5 x d = 1.5 x 254.0 | 381 mm");
     EXPECT_EQ(rows[4], "1.5 x d < 2 x wall width    therefore    a = | 381 mm");
     EXPECT_EQ(rows[5], "u0 = 200 + 2 x 381.0 | 962.0 mm");
+}
+
+// A value beyond its range ends the pass with a message naming the field,
+// before any line is drawn from it; no verdict claims a result.
+TEST(DesignPass, RealInputsBeyondTheirRangeEndThePass) {
+    struct Case {
+        const char* says;
+        void (*set)(MainInputs&);
+    } cases[] = {
+        {"\"Shear load:\" must lie between 0 and 1000000 kN.", [](MainInputs& in) { in.shear_load = "1e308"; }},
+        {"\"Load factor\" must lie between 0 and 10.", [](MainInputs& in) { in.load_factor = "1e308"; }},
+        {"\"Load factor\" must lie between 0 and 10.", [](MainInputs& in) { in.load_factor = "-1.15"; }},
+        {"\"Mx:\" must lie between -1000000 and 1000000 kNm.",
+         [](MainInputs& in) {
+             in.use_load_factor = false, in.use_moments = true, in.moment_x = "1e308", in.moment_y = "10";
+         }},
+        {"\"Load reduction\" must lie between -1000 and 1000 kN/m².",
+         [](MainInputs& in) { in.use_load_reduction = true, in.reduction_load = "1e308"; }},
+        {"\"Main reinforcement (T1)\" must lie between 0 and 1000000 mm².", [](MainInputs& in) { in.t1_area = "1e300"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        MainInputs in = internal_column();
+        c.set(in);
+        DesignState s;
+        EXPECT_FALSE(run_design_pass(s, DesignInputs{in, Settings{}}));
+        EXPECT_EQ(s.pass_fault, c.says);
+        EXPECT_EQ(s.design_state, kFailed);
+        for (const std::string& row : grid_rows(s.lines)) EXPECT_EQ(row.find("NO PUNCHING"), std::string::npos) << row;
+    }
+}
+
+// A stress or load that is no finite number ends the pass where it arises.
+TEST(DesignPass, NonFiniteIntermediateEndsThePass) {
+    const MainInputs in = internal_column();
+    DesignState s;
+    ASSERT_TRUE(run_design_pass(s, DesignInputs{in, Settings{}}));
+    s.effective_shear = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(calculate_perimeter_steel(s, DesignInputs{in, Settings{}}, 1), DesignFault);
+    s.effective_shear = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(calculate_perimeter_steel(s, DesignInputs{in, Settings{}}, 1), DesignFault);
 }

@@ -118,7 +118,19 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadBatchLine,
                                            BadBatch{15, "32.5", "whole number"}, BadBatch{16, "", "missing"},
                                            BadBatch{17, "1.340,41", "number"}, BadBatch{20, "", "missing"},
                                            BadBatch{21, "2", "0 (Vt) or 1"}, BadBatch{22, "x", "number"},
-                                           BadBatch{23, "5 kNm", "number"}, BadBatch{25, "", "missing"}));
+                                           BadBatch{23, "5 kNm", "number"}, BadBatch{25, "", "missing"},
+                                           // Whole millimetres within the largest length.
+                                           BadBatch{12, "300.5", "whole number of mm"},
+                                           BadBatch{8, "2000000", "between -1000000 and 1000000 mm"},
+                                           // Real values within their sane ranges.
+                                           BadBatch{20, "1e308", "between 0 and 1000000 kN"},
+                                           BadBatch{17, "-5", "between 0 and 1000000 mm²"},
+                                           BadBatch{22, "-1.15", "between 0 and 10"},
+                                           BadBatch{22, "1e308", "between 0 and 10"},
+                                           BadBatch{23, "1e308", "between -1000000 and 1000000 kNm"},
+                                           BadBatch{25, "1e308", "between -1000 and 1000 kN/m²"},
+                                           // The file keeps two decimals of the factor.
+                                           BadBatch{22, "1.155", "more than two decimals"}));
 
 TEST(BatchInput, SeedCorpusReads) {
     const QDir dir(MAVREL_CORPUS_DIR "/batch_input");

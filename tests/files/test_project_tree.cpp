@@ -145,18 +145,6 @@ TEST(ProjectIndex, SearchByReferenceOrNameIgnoringCase) {
 
 TEST(ProjectRemoval, OnlyInsideTheProjectsFolder) {
     Projects p;
-    // The desktop's trash of a home of the test's own.
-    const QByteArray home = qgetenv("HOME"), data_home = qgetenv("XDG_DATA_HOME");
-    qputenv("HOME", p.dir.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (p.dir.path() + "/.local/share").toLocal8Bit());
-    struct Restore {
-        QByteArray home, data_home;
-        ~Restore() {
-            qputenv("HOME", home);
-            if (data_home.isEmpty()) qunsetenv("XDG_DATA_HOME");
-            else qputenv("XDG_DATA_HOME", data_home);
-        }
-    } restore{home, data_home};
     QTemporaryDir outside;
     write(outside.path() + "/keep.job/C1.jzq", "x");
     write(outside.path() + "/keep.jzq", "x");

@@ -9,32 +9,16 @@
 
 #include "designs.h"
 #include "file_lines.h"
+#include "temp_files.h"
 #include "files/calc_io.h"
 #include "files/path_names.h"
 
 namespace mavrel::files {
 namespace {
 
-std::string read_all(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    const QByteArray b = f.readAll();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
-void write_all(const QString& path, const std::string& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-QStringList files_below(const QString& dir) {
-    QStringList out;
-    QDirIterator it(dir, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) out << QDir(dir).relativeFilePath(it.next());
-    out.sort();
-    return out;
-}
+using testing::files_below;
+using testing::read_all;
+using testing::write_all;
 
 class SaveTest : public ::testing::Test {
 protected:

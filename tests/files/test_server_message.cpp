@@ -47,14 +47,3 @@ TEST(ServerMessage, ShownOnceByItsNumber) {
     write(empty.path() + "/messages.inf", "garbage\r\n");
     EXPECT_EQ(last_message_shown(empty.path()), 0);
 }
-
-TEST(ServerMessage, AddressMustBeHttps) {
-    QTemporaryDir data, program;
-    EXPECT_EQ(server_address(data.path(), program.path()), "");
-    write(program.path() + "/server.cfg", "https://updates.example.test/\r\n");
-    EXPECT_EQ(server_address(data.path(), program.path()), "https://updates.example.test/");
-    write(data.path() + "/server.cfg", "http://updates.example.test/\r\n");
-    EXPECT_EQ(server_address(data.path(), program.path()), "");
-    write(data.path() + "/server.cfg", "file:///etc/passwd\r\n");
-    EXPECT_EQ(server_address(data.path(), program.path()), "");
-}

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "files/defaults_file.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     mavrel::files::Defaults defaults;
     defaults.projects_folder = (home.path() + "/Projects").toStdString();
     if (!mavrel::files::write_defaults(data, defaults).empty()) return 2;
+    // No test reaches the maker's update server; the update tests run their own.
+    QSettings("Halvorn", "Mavrel").setValue("update/server", QString());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

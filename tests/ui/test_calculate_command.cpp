@@ -330,3 +330,26 @@ TEST(CalculateCommand, LengthsBeyondAKilometreAreRefused) {
     EXPECT_FALSE(run_design_pass(s, DesignInputs{in, Settings{}}));
     EXPECT_EQ(s.pass_fault, "\"a\" must lie between -1000000 and 1000000 mm.");
 }
+
+TEST(CalculateCommand, RealValuesBeyondTheirRangeAreRefusedByName) {
+    struct Case {
+        const char* says;
+        void (*set)(MainInputs&);
+    } cases[] = {
+        {"\"Shear load:\" must lie between 0 and 1000000 kN.", [](MainInputs& in) { in.shear_load = "1e308"; }},
+        {"\"PT effect\" must lie between -100 and 100 N/mm².", [](MainInputs& in) { in.use_pt_effect = true, in.pt_effect = "1e200"; }},
+        {"\"Perimeter reductions: 3\" must lie between -1000000 and 1000000 mm.",
+         [](MainInputs& in) { in.reduce_by_length = true, in.reduction_3 = "-1e9"; }},
+        {"\"By percentage\" must lie between 0 and 100 %.", [](MainInputs& in) { in.reduce_by_percentage = true, in.reduction_percentage = "150"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        Command r;
+        MainInputs in = internal_column();
+        c.set(in);
+        EXPECT_FALSE(r.calculate(in));
+        EXPECT_EQ(r.texts(), std::vector<std::string>{c.says});
+        EXPECT_EQ(r.s.no_result_reason, c.says);
+        EXPECT_EQ(r.s.lines.calc_row(), 0);
+    }
+}

@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "design/messages.h"
+#include "ui/command_rules.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
 #include "ui/widgets.h"
@@ -134,10 +135,20 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         QLineEdit* field;
         const char* text;
         bool allowed;
+        const char* says = "";
     } cases[] = {
-        {w.form->bottom_cover_edit, "", false},      {w.form->bottom_cover_edit, "30", true},      {w.form->slab_depth_edit, "300.5", false},
-        {w.form->slab_depth_edit, "300", true},    {w.form->shear_load_edit, "", false},       {w.form->shear_load_edit, "2400.5", true},
-        {w.form->size_a_edit, "6e2", false},   {w.form->size_a_edit, "600", true},     {w.form->t1_area_edit, "abc", false},
+        {w.form->bottom_cover_edit, "", false},
+        {w.form->bottom_cover_edit, "30", true},
+        // A number that is not whole is told so, not that it is no number.
+        {w.form->slab_depth_edit, "300.5", false, kWholeNumbersOnly},
+        {w.form->slab_depth_edit, "300", true},
+        {w.form->shear_load_edit, "", false},
+        {w.form->shear_load_edit, "2400.5", true},
+        {w.form->size_a_edit, "6e2", false, kWholeNumbersOnly},
+        {w.form->size_a_edit, "600", true},
+        {w.form->slab_depth_edit, "30x", false, "Numerical values only"},
+        {w.form->slab_depth_edit, "300", true},
+        {w.form->t1_area_edit, "abc", false, "Numerical values only"},
         {w.form->t1_area_edit, "5000", true},
     };
     for (const auto& c : cases) {
@@ -145,11 +156,12 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         w.type(c.field, c.text);
         w.tick();
         EXPECT_EQ(w.form->calculate_action->isEnabled(), c.allowed) << c.field->objectName().toStdString() << " " << c.text;
-        EXPECT_EQ(w.form->calculate_action->isEnabled(), c.allowed);
+        EXPECT_EQ(w.form->calculate_button->isEnabled(), c.allowed);
         const bool bad = *c.text && !c.allowed;
         EXPECT_EQ(MainForm::is_red(c.field), bad) << c.text;
         if (bad) {
-            EXPECT_EQ(w.texts().back(), "Numerical values only");
+            ASSERT_FALSE(w.texts().empty());
+            EXPECT_EQ(w.texts().back(), c.says);
         }
     }
     // F5 while the rule fails does nothing at all.

@@ -27,6 +27,7 @@
 #include "ui/main_form.h"
 #include "ui/program.h"
 #include "ui/widgets.h"
+#include "window_fixture.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;
@@ -74,6 +75,7 @@ struct Started {
         if (before_tick) before_tick(program);
         form->refresh_controls();
         form->refresh_controls();
+        mavrel::test::accept_disclaimer(program);
     }
     void type(QLineEdit* e, const QString& text) {
         e->clear();
@@ -452,6 +454,33 @@ TEST(BatchRun, FailuresWriteNothing) {
         EXPECT_NE(last.text.find(c.says), std::string::npos) << last.text;
         EXPECT_NE(last.text.find(input.toStdString()), std::string::npos) << last.text;
     }
+}
+
+// A design that an error message ends without a result (here the defaults
+// allow no stud diameter: "No solution possible  !") fails the run and
+// writes no file; the window shows no verdict for it.
+TEST(BatchRun, DesignEndedByAnErrorFails) {
+    QTemporaryDir dir;
+    { Started first; }  // the data folder with its defaults
+    const QString defaults = data_folder() + "/defaults.cfg";
+    const QByteArray kept = bytes_of(defaults);
+    QStringList lines = lines_of(kept);
+    for (int i = 0; i < 7; ++i) lines[i] = "0";
+    write_bytes(defaults, lines.join("\r\n").toLatin1());
+    const QString input = dir.filePath("none.txt");
+    write_bytes(input, batch_file(kBatches[0]));
+    {
+        Started run({"mavrel", "-fes", input});
+        EXPECT_EQ(run.program.exit_code(), 2);
+        EXPECT_FALSE(QFile::exists(dir.filePath("none.jzq")));
+        ASSERT_FALSE(run.messages.messages.empty());
+        EXPECT_NE(run.messages.messages.back().text.find("No solution possible  !"), std::string::npos)
+            << ::testing::PrintToString(run.texts());
+        EXPECT_FALSE(run.form->state().status.enabled);
+        EXPECT_NE(run.form->status_box->line(3), "NONE");
+        EXPECT_FALSE(run.form->save_action->isEnabled());
+    }
+    write_bytes(defaults, kept);
 }
 
 // "-fen" runs the start-up as usual, saves, and leaves the window open with the result.

@@ -25,6 +25,7 @@
 #include "ui/project_windows.h"
 #include "ui/save_calculation_window.h"
 #include "ui/server_message_download.h"
+#include "ui/update_transport.h"
 #include "window_fixture.h"
 
 using namespace mavrel;
@@ -75,8 +76,8 @@ struct Filing : test::Window {
         s.revision_edit->setText(revision);
         s.building_edit->setText(building);
         s.floor_edit->setText(floor);
-        ASSERT_TRUE(s.save_action->isEnabled());
-        s.save_action->click();
+        ASSERT_TRUE(s.confirm_save_button->isEnabled());
+        s.confirm_save_button->click();
         tick();
     }
     QTreeWidgetItem* node(const QString& text) const {
@@ -239,7 +240,7 @@ TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
         s.project_name_2_edit->setText(c.name_2);
         s.column_reference_edit->setText("C1");
         s.floor_edit->setText(c.floor);
-        s.save_action->click();
+        s.confirm_save_button->click();
         ASSERT_FALSE(w.messages.messages.empty()) << c.floor;
         const std::string& first = w.messages.messages.front().text;
         if (*c.message) {
@@ -258,12 +259,12 @@ TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
     s.locations_edit->setText("x");
     emit s.locations_edit->textEdited("x");
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
-    EXPECT_FALSE(s.save_action->isEnabled());
+    EXPECT_FALSE(s.confirm_save_button->isEnabled());
     s.locations_edit->setText("2");
     emit s.locations_edit->textEdited("2");
-    EXPECT_TRUE(s.save_action->isEnabled());
+    EXPECT_TRUE(s.confirm_save_button->isEnabled());
     s.column_reference_edit->clear();
-    EXPECT_FALSE(s.save_action->isEnabled());
+    EXPECT_FALSE(s.confirm_save_button->isEnabled());
 }
 
 // Remove calculation and remove folder, each with its question answered both ways.
@@ -370,21 +371,21 @@ TEST(Filing, SearchByReferenceAndByName) {
     w.form->search_action->trigger();
     ProjectSearchWindow& s = w.windows.search_window();
     ASSERT_TRUE(s.isVisible());
-    EXPECT_FALSE(s.search_action->isEnabled());
+    EXPECT_FALSE(s.run_search_button->isEnabled());
     s.phrase_edit->setText(" ");
-    EXPECT_FALSE(s.search_action->isEnabled());
+    EXPECT_FALSE(s.run_search_button->isEnabled());
     s.phrase_edit->setText("  ");  // enabled, finds nothing
-    ASSERT_TRUE(s.search_action->isEnabled());
-    s.search_action->click();
+    ASSERT_TRUE(s.run_search_button->isEnabled());
+    s.run_search_button->click();
     EXPECT_EQ(s.results_grid->item(0, 0), nullptr);
 
     s.phrase_edit->setText("bridge");  // by name, in other letters' case
-    s.search_action->click();
+    s.run_search_button->click();
     ASSERT_NE(s.results_grid->item(0, 0), nullptr);
     EXPECT_EQ(s.results_grid->item(0, 0)->text(), "Q200");
     EXPECT_EQ(s.results_grid->item(1, 0), nullptr);
     s.phrase_edit->setText("p100");  // by reference
-    s.search_action->click();
+    s.run_search_button->click();
     EXPECT_EQ(s.results_grid->item(0, 1)->text(), "Tower");
     s.pick_row(0);
     EXPECT_FALSE(s.isVisible());
@@ -398,7 +399,7 @@ TEST(Filing, SearchByReferenceAndByName) {
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Not found!"});
     QFile::remove(data_folder() + "/dbase.inf");
     w.messages.messages.clear();
-    s.search_action->click();
+    s.run_search_button->click();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_NE(w.texts()[0].find("cannot be read"), std::string::npos);
 }
@@ -517,31 +518,37 @@ TEST(Defaults, UnreadableFileOrBadFyvDoesNotStopTheStart) {
 // The server's message through a fake transport: shown once, as plain text;
 // a plain http address is never fetched.
 TEST(ServerMessage, ShownOnceThroughTheTransport) {
-    struct FakeDownload : TextDownload {
+    struct FakeTransport : UpdateTransport {
         QByteArray bytes;
+        bool ok = true;
         QStringList urls;
-        void get(const QUrl& url, qsizetype, Done done) override {
+        void fetch(const QUrl& url, qint64 max_bytes, std::function<void(const FetchResult&)> done) override {
             urls << url.toString();
-            done(bytes);
+            EXPECT_LE(max_bytes, 16 * 1024);
+            FetchResult r;
+            r.reached_server = true;
+            r.ok = ok;
+            r.body = bytes;
+            done(r);
         }
     } fake;
     fake.bytes = "7\r\n<b>Notice</b>\r\nNew <i>rails</i>\r\n";
     RecordingMessages messages;
     QFile::remove(data_folder() + "/messages.inf");
-    fetch_server_message(fake, "https://server.example.test", data_folder(), messages);
+    fetch_server_message(fake, QUrl("https://server.example.test"), data_folder(), messages);
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].caption, "<b>Notice</b>");
+    EXPECT_EQ(messages.messages[0].caption, "<b>Notice</b>");  // shown as it stands, never as markup
     EXPECT_EQ(fake.urls, QStringList{"https://server.example.test/download/info.sr1"});
-    fetch_server_message(fake, "https://server.example.test/", data_folder(), messages);
-    EXPECT_EQ(messages.messages.size(), 1u);
+    fetch_server_message(fake, QUrl("https://server.example.test/"), data_folder(), messages);
+    EXPECT_EQ(messages.messages.size(), 1u);  // the same number again: not shown
 
-    HttpsDownload https(2000);
-    bool called = false;
-    https.get(QUrl("http://127.0.0.1:1/download/info.sr1"), 100, [&](std::optional<QByteArray> b) {
-        called = true;
-        EXPECT_FALSE(b);
-    });
-    EXPECT_TRUE(called);  // refused at once
+    // No network, or no server set: nothing shown, nothing waited for.
+    fake.bytes = "8\r\nNotice\r\nText\r\n";
+    fake.ok = false;
+    fetch_server_message(fake, QUrl("https://server.example.test/"), data_folder(), messages);
+    fetch_server_message(fake, QUrl(), data_folder(), messages);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(fake.urls.size(), 3);
 }
 
 // Screenshots of the filing windows and the tree, for a look by eye.
@@ -562,7 +569,7 @@ TEST(Filing, Screenshots) {
     w.windows.save_window().hide();
     w.form->search_action->trigger();
     w.windows.search_window().phrase_edit->setText("p");
-    w.windows.search_window().search_action->click();
+    w.windows.search_window().run_search_button->click();
     QApplication::processEvents();
     w.windows.search_window().grab().save(out + "/search_window.png");
     w.windows.search_window().hide();

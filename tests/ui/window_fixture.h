@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include "design/messages.h"
+#include "ui/disclaimer_window.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
 #include "ui/widgets.h"
@@ -30,6 +32,17 @@ inline QString data_folder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Mavrel software data";
 }
 
+// "Continue" on the disclaimer, as a user does before any work; the test
+// goes on driving the ticks itself.
+inline void accept_disclaimer(Program& program) {
+    InfoWindows* info = program.info_windows();
+    if (!info || info->disclaimer_accepted() || !info->disclaimer().isVisible()) return;
+    info->disclaimer().continue_button()->click();
+    program.main_form().main_timer->stop();
+    program.main_form().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&program.main_form()));
+}
+
 // A started program with its window, messages recorded.
 struct Window {
     RecordingMessages messages;
@@ -44,6 +57,7 @@ struct Window {
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
         form->refresh_controls();
+        accept_disclaimer(program);
     }
     void type(QLineEdit* e, const QString& text) {
         e->clear();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+
+class QNetworkAccessManager;
+
+namespace mavrel::ui {
+
+// One finished download of the update check.
+struct FetchResult {
+    bool reached_server = false;  // an HTTP answer came back (the connection works)
+    bool ok = false;              // status 200 and the whole body, within its limit
+    QByteArray body;
+    QString error;
+};
+
+// Fetches one file of the update server; `done` runs later on the UI
+// thread, never inside fetch(). Tests replace it with a fake.
+class UpdateTransport {
+public:
+    virtual ~UpdateTransport() = default;
+    virtual void fetch(const QUrl& url, qint64 max_bytes, std::function<void(const FetchResult&)> done) = 0;
+};
+
+// Qt Network over HTTPS only: the server's certificate is checked, a
+// redirect may not leave HTTPS, a body above its limit is cut off unread and
+// a server that does not answer in time is given up.
+class HttpsTransport : public QObject, public UpdateTransport {
+    Q_OBJECT
+public:
+    explicit HttpsTransport(std::chrono::milliseconds timeout = std::chrono::seconds(20), QObject* parent = nullptr);
+    ~HttpsTransport() override;
+    // The certificates trusted (the system's unless set; tests add their own).
+    void set_tls_configuration(const QSslConfiguration& configuration) { tls_ = configuration; }
+    void fetch(const QUrl& url, qint64 max_bytes, std::function<void(const FetchResult&)> done) override;
+
+private:
+    QNetworkAccessManager* network_;
+    std::chrono::milliseconds timeout_;
+    QSslConfiguration tls_ = QSslConfiguration::defaultConfiguration();
+};
+
+}  // namespace mavrel::ui

@@ -1,0 +1,560 @@
+// The update check, the disclaimer, the about box, the change list, the
+// manual and the certificate, driven through the program's windows.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+
+#include "test_server.h"
+#include "ui/about_window.h"
+#include "ui/change_list_window.h"
+#include "ui/desktop.h"
+#include "ui/disclaimer_window.h"
+#include "ui/info_windows.h"
+#include "ui/update_transport.h"
+#include "window_fixture.h"
+
+using namespace mavrel;
+using namespace mavrel::ui;
+using namespace mavrel::test;
+
+namespace {
+
+// Answers the update check's downloads from a table; an answer can be held
+// back as a slow server would.
+class FakeTransport : public UpdateTransport {
+public:
+    void fetch(const QUrl& url, qint64 max_bytes, std::function<void(const FetchResult&)> done) override {
+        requests << url.path();
+        limits << max_bytes;
+        pending.push_back({url.path(), std::move(done)});
+        if (!hold) deliver();
+    }
+    // Runs the held answers.
+    void deliver() {
+        while (!pending.empty()) {
+            auto [path, done] = std::move(pending.front());
+            pending.pop_front();
+            const auto it = answers.constFind(path);
+            FetchResult r;
+            if (it != answers.constEnd()) r = *it;
+            done(r);
+        }
+    }
+    static FetchResult file(const QByteArray& body) { return FetchResult{true, true, body, {}}; }
+    static FetchResult status(int code) { return FetchResult{true, false, {}, "HTTP status " + QString::number(code)}; }
+
+    QMap<QString, FetchResult> answers;  // no entry: no network
+    bool hold = false;
+    QStringList requests;
+    QList<qint64> limits;
+    std::deque<std::pair<QString, std::function<void(const FetchResult&)>>> pending;
+};
+
+class FakeDesktop : public Desktop {
+public:
+    bool open(const QUrl& url) override {
+        opened << url;
+        return opens;
+    }
+    QList<QUrl> opened;
+    bool opens = true;
+};
+
+const QUrl kServer("https://updates.test");
+const QUrl kDownloadPage("https://updates.test/download/");
+
+// A started program with fake network and desktop, before the first tick.
+struct Started {
+    RecordingMessages messages;
+    FakeTransport transport;
+    FakeDesktop desktop;
+    Program program;
+    MainForm* form = nullptr;
+
+    explicit Started(const QStringList& arguments = {"mavrel"}, UpdateTransport* real_transport = nullptr,
+                 const QUrl& server = kServer)
+        : program(arguments, &messages) {
+        program.use_services({real_transport ? real_transport : &transport, &desktop,
+                              UpdateAddresses{server, kDownloadPage}});
+        EXPECT_TRUE(program.start());
+        form = &program.main_form();
+        form->main_timer->stop();
+    }
+    InfoWindows& info() { return *program.info_windows(); }
+    DisclaimerWindow& disclaimer() { return info().disclaimer(); }
+    void first_tick() { form->refresh_controls(); }
+    void accept() {
+        disclaimer().continue_button()->click();
+        form->main_timer->stop();
+        form->refresh_controls();
+    }
+    QString notice() const { return form->status_panels[1]->text(); }
+    QStringList captions() const {
+        QStringList out;
+        for (const auto& m : messages.messages) out << QString::fromStdString(m.caption);
+        return out;
+    }
+};
+
+QByteArray read_all(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+}  // namespace
+
+// The program is 1.0.0 (the build's version); the server offers versions
+// around it. Only a newer one is asked about, and only once the disclaimer
+// is accepted.
+TEST(UpdateCheck, OnlyANewerVersionIsAskedAbout) {
+    struct Case {
+        const char* name;
+        FetchResult version_file;
+        bool asked;
+    } cases[] = {
+        {"newer", FakeTransport::file("1.001\r\nStud rails along wall edges\r\n"), true},
+        {"newer in the long form", FakeTransport::file("1.0.0.10\r\n"), true},
+        {"same", FakeTransport::file("1.000\r\nNothing new\r\n"), false},
+        {"older", FakeTransport::file("0.999\r\n"), false},
+        {"server error", FakeTransport::status(500), false},
+        {"an error page", FakeTransport::file("<html><body>Service unavailable</body></html>"), false},
+        {"no network", FetchResult{}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Started run;
+        if (c.version_file.reached_server || c.version_file.ok) run.transport.answers["/download/version.txt"] = c.version_file;
+        run.messages.answers = {MessageSink::Answer::No};
+        run.first_tick();
+        EXPECT_EQ(run.transport.requests, QStringList{"/download/version.txt"});
+        // The answer is in, but the disclaimer comes first.
+        EXPECT_TRUE(run.messages.messages.empty());
+        EXPECT_TRUE(run.disclaimer().isVisible());
+        EXPECT_FALSE(run.form->isEnabled());
+        run.accept();
+        EXPECT_TRUE(run.form->isEnabled());
+        ASSERT_EQ(run.messages.messages.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(run.notice(), c.asked ? "New version available online" : "");
+        EXPECT_EQ(run.form->status_panels[4]->toolTip(), c.version_file.reached_server ? "Internet status: Connected"
+                                                                                        : "Internet status: Disconnected");
+        if (c.asked) {
+            EXPECT_EQ(run.messages.messages[0].caption, "Live update");
+        }
+        EXPECT_TRUE(run.desktop.opened.isEmpty());
+    }
+}
+
+TEST(UpdateCheck, TheQuestionListsTheChanges) {
+    Started run;
+    run.transport.answers["/download/version.txt"] =
+        FakeTransport::file("1.001\r\nStud rails along wall edges\r\n<b>Faster</b> layouts\r\n");
+    run.messages.answers = {MessageSink::Answer::No};
+    run.first_tick();
+    run.accept();
+    ASSERT_EQ(run.messages.messages.size(), 1u);
+    EXPECT_EQ(run.messages.messages[0].text,
+              " An update is available. Would you like to download it ?\r\n\r\n Your version: 1.000\r\n"
+              " Version on the Internet: 1.001\r\n\r\n* Stud rails along wall edges\r\n* <b>Faster</b> layouts\r\n");
+    EXPECT_EQ(run.transport.limits.value(0), 16 * 1024);
+}
+
+// No: the notice stays on the status bar; a click on it asks again. Yes:
+// the change list comes into the data folder and the download page opens;
+// nothing is installed or run.
+TEST(UpdateCheck, YesOpensTheDownloadPageWithTheNewChangeList) {
+    Started run;
+    run.transport.answers["/download/version.txt"] = FakeTransport::file("1.001\r\nWall edges\r\n");
+    run.transport.answers["/download/changes.txt"] = FakeTransport::file("Version 1.0.0.1\r\n  - Wall edges\r\n");
+    run.messages.answers = {MessageSink::Answer::No, MessageSink::Answer::Yes};
+    run.first_tick();
+    run.accept();
+    EXPECT_EQ(run.notice(), "New version available online");
+    EXPECT_EQ(run.form->status_panels[1]->frameShadow(), QFrame::Raised);
+
+    click(run.form->status_panels[1]);
+    QTest::qWait(20);
+    run.form->refresh_controls();
+    ASSERT_EQ(run.captions(), (QStringList{"Live update", "Live update", "Live update"}));
+    EXPECT_EQ(run.transport.requests, (QStringList{"/download/version.txt", "/download/changes.txt"}));
+    EXPECT_EQ(read_all(data_folder() + "/changes.txt"), "Version 1.0.0.1\r\n  - Wall edges\r\n");
+    EXPECT_NE(run.messages.messages[2].text.find(kDownloadPage.toString().toStdString()), std::string::npos);
+    EXPECT_EQ(run.desktop.opened, QList<QUrl>{kDownloadPage});
+    EXPECT_EQ(run.notice(), "");
+    EXPECT_EQ(run.form->windowTitle(), "Corvane\u00ae Design Program");
+    EXPECT_FALSE(QFile::exists(data_folder() + "/mavrel_setup.exe"));
+}
+
+// A change list that does not come is said in a message, the old list is
+// kept and the caption (and with it the master-copy mode) is left alone.
+TEST(UpdateCheck, AChangeListErrorKeepsTheOldListAndTheCaption) {
+    Started run;
+    const QByteArray before = read_all(data_folder() + "/changes.txt");
+    ASSERT_FALSE(before.isEmpty());
+    run.transport.answers["/download/version.txt"] = FakeTransport::file("1.001\r\n");
+    run.transport.answers["/download/changes.txt"] = FakeTransport::status(404);
+    run.messages.answers = {MessageSink::Answer::Yes};
+    run.first_tick();
+    run.accept();
+    ASSERT_EQ(run.messages.messages.size(), 3u);
+    EXPECT_NE(run.messages.messages[1].text.find("could not be fetched"), std::string::npos);
+    EXPECT_EQ(read_all(data_folder() + "/changes.txt"), before);
+    EXPECT_EQ(run.form->windowTitle(), "Corvane\u00ae Design Program");
+    EXPECT_EQ(run.desktop.opened, QList<QUrl>{kDownloadPage});
+}
+
+// A server that takes its time holds up nothing: the first tick returns at
+// once, the disclaimer is there and the window is usable after Continue.
+// An answer that comes later still asks.
+TEST(UpdateCheck, ASlowServerDoesNotDelayTheStart) {
+    Started run;
+    run.transport.hold = true;
+    run.transport.answers["/download/version.txt"] = FakeTransport::file("1.001\r\n");
+    run.messages.answers = {MessageSink::Answer::No};
+    QElapsedTimer clock;
+    clock.start();
+    run.first_tick();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(run.disclaimer().isVisible());
+    run.accept();
+    EXPECT_TRUE(run.form->isEnabled());
+    EXPECT_TRUE(run.messages.messages.empty());
+    run.transport.deliver();
+    EXPECT_EQ(run.captions(), QStringList{"Live update"});
+}
+
+// The disclaimer comes before anything else: until "Continue" the main
+// window takes no typing, no click and no shortcut, and its timer stands.
+TEST(Disclaimer, NoInputReachesTheMainWindowBeforeContinue) {
+    Started run;
+    QDir(data_folder()).remove("changes.txt");
+    run.form->show();
+    run.first_tick();
+    DisclaimerWindow& d = run.disclaimer();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.windowTitle(), "Xqj Disclaimer");
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(run.form->main_timer->isActive());
+
+    QTest::keyClicks(run.form->size_a_edit, "600");
+    click(run.form->circular_button);
+    for (auto key : {QKeySequence(Qt::Key_F1), QKeySequence("Ctrl+N"), QKeySequence(Qt::Key_F5)})
+        QTest::keySequence(run.form, key);
+    click(run.form->manual_button);
+    EXPECT_EQ(run.form->size_a_edit->text(), "");
+    EXPECT_EQ(run.form->state().column_shape, 0);
+    EXPECT_TRUE(run.desktop.opened.isEmpty());
+    EXPECT_TRUE(run.messages.messages.empty());
+
+    run.accept();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(run.form->isEnabled());
+    QTest::keyClicks(run.form->size_a_edit, "600");
+    EXPECT_EQ(run.form->size_a_edit->text(), "600");
+    // Shown once a run: a later first tick does not bring it back.
+    run.info().first_tick();
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(Disclaimer, CloseEndsTheProgram) {
+    for (bool by_button : {true, false}) {
+        SCOPED_TRACE(by_button ? "Close" : "window closed");
+        Started run;
+        run.first_tick();
+        ASSERT_TRUE(run.form->isVisible());
+        if (by_button)
+            run.disclaimer().close_button()->click();
+        else
+            run.disclaimer().close();
+        EXPECT_FALSE(run.disclaimer().isVisible());
+        EXPECT_FALSE(run.form->isVisible());
+        EXPECT_FALSE(run.info().disclaimer_accepted());
+    }
+}
+
+TEST(Disclaimer, SaysWhatTheProgramIsFor) {
+    Started run;
+    run.first_tick();
+    const QString text = run.disclaimer().text();
+    for (const char* words : {"BS 8110 Part 1", "free of charge", "qualified person", "full responsibility",
+                              "good faith", "no responsibility", "Corvane\u00ae rails"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    EXPECT_EQ(run.disclaimer().findChild<QLabel*>("disclaimer_version")->text(), "Version 1.0.0.0");
+}
+
+// A calculation file on the command line is opened first; the disclaimer
+// follows it.
+TEST(Disclaimer, FollowsACalculationOpenedFromTheCommandLine) {
+    Started run({"mavrel", "/no/such/file.jzq"});
+    run.first_tick();
+    EXPECT_TRUE(run.disclaimer().isVisible());
+    EXPECT_FALSE(run.form->isEnabled());
+    EXPECT_EQ(run.captions(), QStringList{"I/O Error"});
+    EXPECT_EQ(run.transport.requests, QStringList{"/download/version.txt"});
+}
+
+TEST(About, ShowsTheVersionAndTheChangeList) {
+    Started run;
+    run.first_tick();
+    run.accept();
+    run.form->about_action->trigger();
+    AboutWindow& about = run.info().about();
+    ASSERT_TRUE(about.isVisible());
+    EXPECT_EQ(about.windowTitle(), "About...");
+    EXPECT_TRUE(about.text().startsWith(QStringLiteral("Corvane\u00ae Design Program (version 1.000)\n")));
+    EXPECT_EQ(about.findChild<QWidget*>("about_band")->palette().color(QPalette::Window), QColor(128, 128, 128));
+
+    QFile list(data_folder() + "/changes.txt");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Version 1.0.0.0\r\n  - First version, <i>plain</i>\r\n");
+    list.close();
+    about.update_log_button()->click();
+    ChangeListWindow& window = run.info().change_list();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.text(), "Version 1.0.0.0\n  - First version, <i>plain</i>\n");
+    EXPECT_TRUE(window.findChild<QPlainTextEdit*>()->isReadOnly());
+
+    about.ok_button()->click();
+    EXPECT_FALSE(about.isVisible());
+
+    QDir(data_folder()).remove("changes.txt");
+    window.hide();
+    about.update_log_button()->click();
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(run.captions(), QStringList{"File not found"});
+    EXPECT_NE(run.messages.messages[0].text.find("changes.txt"), std::string::npos);
+}
+
+// F1, the menu and the toolbar open the manual; the hidden entry opens the
+// certificate; a missing file is said, naming it.
+TEST(HelpDocuments, OpenFromTheDataFolderOrSayTheyAreMissing) {
+    Started run;
+    run.first_tick();
+    run.accept();
+    run.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(run.form));
+    const QString manual = data_folder() + "/Mavrel Help Manual.pdf";
+    const QString certificate = data_folder() + "/Corvane_kestrow_cert.pdf";
+    ASSERT_TRUE(QFile::exists(manual));
+
+    QTest::keyClick(run.form, Qt::Key_F1);
+    run.form->manual_action->trigger();
+    click(run.form->manual_button);
+    QAction* cert = run.info().certificate_action();
+    ASSERT_NE(cert, nullptr);
+    EXPECT_FALSE(cert->isVisible());
+    cert->trigger();
+    EXPECT_EQ(run.desktop.opened, (QList<QUrl>{QUrl::fromLocalFile(manual), QUrl::fromLocalFile(manual),
+                                               QUrl::fromLocalFile(manual), QUrl::fromLocalFile(certificate)}));
+    EXPECT_TRUE(run.messages.messages.empty());
+
+    run.desktop.opened.clear();
+    QFile::remove(manual);
+    QFile::remove(certificate);
+    run.form->manual_action->trigger();
+    cert->trigger();
+    EXPECT_TRUE(run.desktop.opened.isEmpty());
+    ASSERT_EQ(run.captions(), (QStringList{"File not found", "File not found"}));
+    EXPECT_NE(run.messages.messages[0].text.find("Mavrel help manual.pdf"), std::string::npos);
+    EXPECT_NE(run.messages.messages[1].text.find("Corvane_kestrow_cert.pdf"), std::string::npos);
+}
+
+TEST(MenuCommands, ProductRangeLeavesTheModifiedMark) {
+    Started run;
+    run.first_tick();
+    run.accept();
+    run.form->calculation_modified = true;
+    run.form->product_range_action->trigger();
+    EXPECT_TRUE(run.form->calculation_modified);
+}
+
+// The master-copy tools follow the setting, whatever the caption reads.
+TEST(MenuCommands, MasterCopyModeComesFromItsSetting) {
+    for (bool master : {false, true}) {
+        SCOPED_TRACE(master ? "master copy" : "ordinary");
+        Started run;
+        run.first_tick();
+        run.accept();
+        run.program.context().settings.master_copy_mode = master;
+        run.form->setWindowTitle(master ? "Error" : "Corvane\u00ae Design Program - MASTER COPY");
+        run.form->mark_changed();
+        run.form->refresh_controls();
+        EXPECT_EQ(run.form->minimum_layout_action->isVisible(), master);
+        EXPECT_EQ(!run.form->rail_too_close_check->isHidden(), master);
+    }
+}
+
+// The real transport against a server on this machine: HTTPS with the
+// certificate checked, nothing over plain HTTP, bodies within their limit.
+TEST(HttpsTransport, ChecksTheCertificateAndTheSize) {
+    TestServer server;
+    server.routes["/download/version.txt"] = {200, "1.001\r\nWall edges\r\n", false};
+    server.routes["/download/big.txt"] = {200, QByteArray(20000, 'x'), false};
+    server.routes["/download/error.txt"] = {500, "oops", false};
+    TestServer plain(false);
+    plain.routes["/download/version.txt"] = {200, "1.001\r\n", false};
+
+    struct Case {
+        const char* name;
+        QUrl url;
+        bool trusted;
+        bool reached;
+        bool ok;
+    } cases[] = {
+        {"trusted", server.url().resolved(QUrl("/download/version.txt")), true, true, true},
+        {"untrusted certificate", server.url().resolved(QUrl("/download/version.txt")), false, false, false},
+        {"server error", server.url().resolved(QUrl("/download/error.txt")), true, true, false},
+        {"not found", server.url().resolved(QUrl("/download/none.txt")), true, true, false},
+        {"too large", server.url().resolved(QUrl("/download/big.txt")), true, true, false},
+        {"plain http", plain.url().resolved(QUrl("/download/version.txt")), true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpsTransport transport;
+        if (c.trusted) transport.set_tls_configuration(trusting_test_server());
+        std::optional<FetchResult> result;
+        transport.fetch(c.url, 16 * 1024, [&](const FetchResult& r) { result = r; });
+        EXPECT_FALSE(result.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+        EXPECT_EQ(result->reached_server, c.reached) << result->error.toStdString();
+        EXPECT_EQ(result->ok, c.ok) << result->error.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(result->body, "1.001\r\nWall edges\r\n");
+        }
+    }
+    EXPECT_EQ(plain.connections, 0);
+    ASSERT_FALSE(server.request_heads.isEmpty());
+    const QByteArray head = server.request_heads.front().toLower();
+    EXPECT_TRUE(head.contains("accept: */*"));
+    EXPECT_TRUE(head.contains("cache-control: no-cache"));
+    EXPECT_TRUE(head.contains("user-agent: mavrel update check"));
+}
+
+TEST(HttpsTransport, GivesUpOnAServerThatDoesNotAnswer) {
+    TestServer server;
+    server.routes["/download/version.txt"] = {200, "", true};
+    HttpsTransport transport(std::chrono::milliseconds(300));
+    transport.set_tls_configuration(trusting_test_server());
+    std::optional<FetchResult> result;
+    QElapsedTimer clock;
+    clock.start();
+    transport.fetch(server.url().resolved(QUrl("/download/version.txt")), 1024, [&](const FetchResult& r) { result = r; });
+    EXPECT_LT(clock.elapsed(), 200);
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+    EXPECT_FALSE(result->ok);
+    EXPECT_EQ(server.requests, QStringList{"/download/version.txt"});
+}
+
+// The whole way through Qt Network: a local HTTPS server offers a newer
+// version and the program asks about it after the disclaimer.
+TEST(UpdateCheck, AsksAboutANewerVersionOnALocalServer) {
+    TestServer server;
+    server.routes["/download/version.txt"] = {200, "1.001\r\nWall edges\r\n", false};
+    HttpsTransport transport;
+    transport.set_tls_configuration(trusting_test_server());
+    Started run({"mavrel"}, &transport, server.url());
+    run.messages.answers = {MessageSink::Answer::No};
+    run.first_tick();
+    run.accept();
+    QTRY_COMPARE_WITH_TIMEOUT(run.captions(), QStringList{"Live update"}, 10000);
+    run.form->refresh_controls();
+    EXPECT_EQ(run.notice(), "New version available online");
+    EXPECT_EQ(run.form->status_panels[4]->toolTip(), "Internet status: Connected");
+}
+
+// A silent batch run shows nothing and asks no server anything, even with
+// the update server set.
+TEST(BatchRun, SilentRunMakesNoConnection) {
+    TestServer server;
+    server.routes["/download/version.txt"] = {200, "9.999\r\n", false};
+    QSettings settings("Halvorn", "Mavrel");
+    settings.setValue("update/server", server.url().toString());
+    settings.sync();
+    QTemporaryDir dir;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    program.setProcessEnvironment(env);
+    program.start(MAVREL_PROGRAM, {"-fes", dir.filePath("none.txt")});
+    // Served while the run goes on, so that a request would be seen.
+    QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 60000);
+    settings.setValue("update/server", QString());
+    settings.sync();
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(server.connections, 0);
+}
+
+// The same in the program's own terms: no window, no update check.
+TEST(BatchRun, SilentRunHasNoWindowsAndNoUpdateCheck) {
+    QTemporaryDir dir;
+    RecordingMessages messages;
+    Program program({"mavrel", "-fes", dir.filePath("none.txt")}, &messages);
+    ASSERT_TRUE(program.start());
+    program.main_form().main_timer->stop();
+    program.main_form().refresh_controls();
+    EXPECT_EQ(program.info_windows(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(program.exit_code(), 1);
+}
+
+// "-fen" shows the window with its result; the disclaimer comes over it.
+TEST(BatchRun, OpenRunShowsTheDisclaimerOverTheResult) {
+    Started run({"mavrel", "-fen", "/no/such/batch.txt"});
+    run.first_tick();
+    EXPECT_TRUE(run.form->isVisible());
+    EXPECT_TRUE(run.disclaimer().isVisible());
+    EXPECT_FALSE(run.form->isEnabled());
+    EXPECT_EQ(run.transport.requests, QStringList{"/download/version.txt"});
+}
+
+// Pictures of the disclaimer, the about box and the notice on the status
+// bar, to look at.
+TEST(UpdateCheck, Screenshots) {
+    const QByteArray dir = qgetenv("MAVREL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "set MAVREL_SCREENSHOT_DIR to write screenshots";
+    const QString out = QString::fromLocal8Bit(dir);
+    Started run;
+    run.transport.answers["/download/version.txt"] = FakeTransport::file("1.001\r\nStud rails along wall edges\r\n");
+    run.messages.answers = {MessageSink::Answer::No};
+    run.form->show();
+    run.first_tick();
+    QApplication::processEvents();
+    EXPECT_TRUE(run.disclaimer().grab().save(out + "/disclaimer.png"));
+    run.accept();
+    run.form->about_action->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(run.info().about().grab().save(out + "/about.png"));
+    run.info().about().hide();
+    run.form->refresh_controls();
+    QApplication::processEvents();
+    EXPECT_TRUE(run.form->statusBar()->grab().save(out + "/update_notice.png"));
+    // The question as the window's message box shows it.
+    QMessageBox box(QMessageBox::Question, "Live update", QString::fromStdString(run.messages.messages.at(0).text),
+                    QMessageBox::Yes | QMessageBox::No, run.form);
+    box.setTextFormat(Qt::PlainText);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(box.grab().save(out + "/update_question.png"));
+}
