@@ -10,7 +10,8 @@
 
 namespace mavrel::ui {
 
-class FileChoices;
+class Desktop;
+class FileChooser;
 
 // What the windows share for the program's run: the folders, the settings
 // from the defaults file and the start-up log.
@@ -32,12 +33,13 @@ struct AppContext {
     QString version_text = "Version 1.0.0.0";
     QStringList startup_log;   // the splash window's lines
     bool silent = false;       // a "-fes" run: no window is ever shown
+    FileChooser* file_chooser = nullptr;  // every file choice of the windows
     // Re-reads the defaults file into the settings (before each calculation).
     std::function<void()> reload_settings;
     // Shows the save-calculation window.
     std::function<void()> show_save_window;
-    // The user's choices of files and folders (a scripted double in tests).
-    FileChoices* file_choices = nullptr;
+    // The desktop that opens folders and documents (set with the info windows).
+    Desktop* desktop = nullptr;
     // After "Continue" on the disclaimer: the projects folder asked for when
     // there is none, and the maker's numbered message. Empty in a batch run.
     std::function<void()> disclaimer_continued;

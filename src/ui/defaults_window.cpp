@@ -15,7 +15,7 @@
 
 #include "app_context.h"
 #include "design/messages.h"
-#include "file_choices.h"
+#include "file_chooser.h"
 #include "pictures.h"
 
 namespace mavrel::ui {
@@ -255,16 +255,16 @@ void DefaultsWindow::showEvent(QShowEvent* event) {
 }
 
 void DefaultsWindow::browse_for_folder() {
-    if (!app_.file_choices) return;
+    if (!app_.file_chooser) return;
     const QString current = projects_folder_edit->text() == files::kNoProjectsFolder ? QString() : projects_folder_edit->text();
     const QString chosen =
-        app_.file_choices->choose_folder("Please define default folder for Corvane\u00AE calculations", current);
+        app_.file_chooser->folder_name("Please define default folder for Corvane\u00AE calculations", current);
     if (!chosen.isEmpty()) projects_folder_edit->setText(chosen);
 }
 
 void DefaultsWindow::change_logo() {
-    if (!app_.file_choices) return;
-    const QString chosen = app_.file_choices->choose_open_file("Change logo", {}, "Bitmap file (*.bmp)");
+    if (!app_.file_chooser) return;
+    const QString chosen = app_.file_chooser->open_file_name("Change logo", {}, "Bitmap file (*.bmp)");
     if (chosen.isEmpty()) return;
     logo_file_ = chosen.toStdString();
     show_logo();

@@ -36,6 +36,7 @@ InfoWindows::InfoWindows(MainForm& form, AppContext& app, MessageSink& messages,
         own_desktop_ = std::make_unique<SystemDesktop>();
         desktop_ = own_desktop_.get();
     }
+    app_.desktop = desktop_;
     const UpdateAddresses addresses = services.addresses ? *services.addresses : update_addresses_from_settings();
     update_ = std::make_unique<UpdateCheck>(*transport, messages_, *desktop_, program_version(), addresses,
                                             app_.data_folder);
@@ -49,7 +50,6 @@ InfoWindows::InfoWindows(MainForm& form, AppContext& app, MessageSink& messages,
     change_list_ = std::make_unique<ChangeListWindow>();
 
     connect(form_.manual_action, &QAction::triggered, this, &InfoWindows::open_manual);
-    connect(form_.manual_button, &QToolButton::clicked, this, &InfoWindows::open_manual);
     connect(form_.about_action, &QAction::triggered, this, &InfoWindows::show_about);
     // The certificate's entry is hidden in the Help menu, above "About...".
     for (QObject* o : form_.about_action->associatedObjects()) {

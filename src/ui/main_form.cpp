@@ -207,7 +207,6 @@ void MainForm::check_calc_button() {
     mark_changed();
     const CalcButtonRule rule = calc_button_rule(snapshot(), state_.column_shape, state_.column_position);
     if (rule.untick_perimeter_length && reduce_by_length_check->isChecked()) reduce_by_length_check->setChecked(false);
-    set_enabled(calculate_button, rule.allowed);
     set_enabled(calculate_action, rule.allowed);
 }
 
@@ -248,11 +247,8 @@ void MainForm::render_status_panel() { status_box->show_box(state_.status); }
 
 void MainForm::render_commands() {
     const ResultView& v = state_.view;
-    set_enabled(dxf_button, v.dxf_enabled);
     set_enabled(create_dxf_action, v.dxf_enabled);
-    set_enabled(print_button, v.print_enabled);
     set_enabled(print_action, v.print_enabled);
-    set_enabled(save_button, v.save_enabled);
     set_enabled(save_action, v.save_enabled);
 }
 

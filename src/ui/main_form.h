@@ -31,6 +31,11 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 
+namespace mavrel::report {
+class ResultsPrintSetup;
+struct PrintRequest;
+}
+
 namespace mavrel::ui {
 
 // The seven project strings of the open calculation.
@@ -75,15 +80,11 @@ public:
     void mark_changed();
     void show_results();  // repaint grid, area table, status box and panels from the state
 
-    // Support buttons.
-    void choose_square_shape();
-    void choose_circular_shape();
-    void choose_rectangular_shape();
-    void choose_wall_shape();
-    void choose_internal_position();
-    void choose_internal_corner_position();
-    void choose_external_corner_position();
-    void choose_edge_position();
+    // Support buttons: a shape (kSquare to kWall) and the position a button
+    // stands for at a column (kInternal, kEdge, kInternalCorner,
+    // kExternalCorner; at a wall they are its end, corner and edge).
+    void choose_shape(int shape);
+    void choose_position(int position);
 
     // Mode and pages.
     void choose_link_conversion_mode();
@@ -117,8 +118,17 @@ public:
     // start from New, 2 (command line) does not. A file that is not sound
     // changes nothing and gives "I/O Error"; true when it was loaded.
     bool open_calculation(const QString& path, int source);
-    // Saves in mode ".jzq", ".prn" or "silent_mode" (beside `batch_file`); true when written.
-    bool save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file = {});
+    // Saves in mode ".jzq", ".prn" or "silent_mode" (beside `batch_file`); true when written,
+    // else why not in `failure` when given.
+    bool save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file = {},
+                          std::string* failure = nullptr);
+
+    // --- printing (main_form_print.cpp) ---------------------------------------
+    // The print command: shows the results print settings window.
+    void show_print_settings();
+    // The report as the settings window asks for it, then the ".prn" copy and the DXF.
+    void print_report(const report::PrintRequest& request);
+    report::ResultsPrintSetup* print_setup() { return print_setup_; }
     // "-fes"/"-fen": the batch input through the support buttons and the
     // calculate command, then the silent save. The run's exit code.
     int run_batch_file(const QString& batch_file, MessageSink& messages);
@@ -233,10 +243,8 @@ public:
             *exit_action = nullptr, *calculate_action = nullptr, *default_values_action = nullptr, *minimum_layout_action = nullptr,
             *create_dxf_action = nullptr, *dxf_folder_action = nullptr, *manual_action = nullptr, *product_range_action = nullptr,
             *about_action = nullptr;
-    QToolButton *new_button = nullptr, *open_button = nullptr, *save_button = nullptr,
-                *print_button = nullptr, *calculate_button = nullptr, *dxf_button = nullptr,
-                *minimum_layout_button = nullptr, *search_button = nullptr, *manual_button = nullptr,
-                *worst_case_button = nullptr, *holes_button = nullptr, *records_button = nullptr;
+    // Toolbar-only commands (master copy).
+    QAction *worst_case_action = nullptr, *holes_action = nullptr, *records_action = nullptr;
     std::array<QLabel*, 5> status_panels{};  // statusbarpro1 panels 0 to 4
 
     QTimer* main_timer = nullptr;
@@ -271,6 +279,8 @@ private:
     void bar_diameter_changed(int layer);
     bool completed(QWidget* w) const;
     void refuse_page_change();
+    // The corner button `corner` (0 to 3) turns the rail at its corner.
+    void rotate_corner_rail(int corner);
     void show_help_picture(const std::string& name);
     void hide_help_picture();
     void load_picture(bool veff);
@@ -286,6 +296,11 @@ private:
     void select_position_button(QToolButton* chosen);
     bool width_only_wall() const;
     void column_shape_handler(int shape, QToolButton* button);
+    void wall_shape_handler();
+    void internal_position_handler();
+    void internal_corner_position_handler();
+    void external_corner_position_handler();
+    void edge_position_handler();
     void fill_load_factors(int position);
     bool moment_warning(const char* corner);
     void set_position(int position, QToolButton* button);
@@ -296,16 +311,19 @@ private:
     void press_support_button(int number);
     void draw_loaded_layout(const MainInputs& in);
     void minimum_layout_after_load(const MainInputs& in);
+    void write_dxf_after_print(const std::string& projects_folder);
 
     AppContext& app_;
     MessageSink& messages_;
     DesignState state_;
     std::unique_ptr<WindowHooks> hooks_;
     QButtonGroup* stud_group_ = nullptr;
-    // A toolbar shows or hides its widgets through their actions.
-    std::map<QWidget*, QAction*> toolbar_actions_;
+    QButtonGroup* shape_group_ = nullptr;     // ids: the shape codes
+    QButtonGroup* position_group_ = nullptr;  // ids: the column position codes
+    QButtonGroup* corner_group_ = nullptr;    // ids: corner_buttons' indices
     std::vector<QWidget*> help_fields_;
     std::unique_ptr<RcCalculator> rc_calculator_;
+    report::ResultsPrintSetup* print_setup_ = nullptr;  // made at the first print command
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;
     int idle_ticks_ = 0;

@@ -152,38 +152,54 @@ void MainForm::build_menus() {
     product_range_action = named(help->addAction("Show product range"), "Showproductrange1");
     about_action = named(help->addAction("About..."), "About1");
 
+    // Commands only the toolbar offers.
+    worst_case_action = named(new QAction("Worst case", this), "worst_case_action");
+    holes_action = named(new QAction("Holes", this), "holes_action");
+    records_action = named(new QAction("Records", this), "records_action");
+
+    // The toolbar shows the menu's own actions: one command, enabled and
+    // connected once; each button keeps its control name as object name.
     auto* bar = named(new QToolBar("Tools", this), "CoolBar1");
     bar->setMovable(false);
     bar->setIconSize(QSize(22, 22));
     addToolBar(bar);
-    const auto add = [&](const char* name, const char* hint, const char* icon_name) {
-        auto* b = named(new QToolButton(bar), name);
-        b->setToolTip(hint);
-        b->setIcon(icon(QString::fromLatin1(icon_name)));
+    const auto add = [&](QAction* action, const char* name, const char* hint, const char* icon_name) {
+        const QIcon picture = icon(QString::fromLatin1(icon_name));
+        action->setToolTip(QString::fromLatin1(hint));
+        if (action != calculate_action) {
+            action->setIcon(picture);
+            action->setIconVisibleInMenu(false);
+        }
+        bar->addAction(action);
+        auto* b = static_cast<QToolButton*>(bar->widgetForAction(action));
+        b->setObjectName(QString::fromLatin1(name));
         b->setFixedSize(26, 26);
-        b->setAutoRaise(true);
-        toolbar_actions_[b] = bar->addWidget(b);
-        return b;
+        if (action == calculate_action) {
+            // A menu bar shows an action's icon in place of its text, and
+            // Calculate sits on the menu bar itself: the icon is the button's
+            // alone, put back after each change (the button copies the action).
+            b->setIcon(picture);
+            connect(action, &QAction::changed, b, [b, picture] { b->setIcon(picture); });
+        }
     };
-    new_button = add("SpeedButton23", "New calculation", "ToolNew");
-    open_button = add("SpeedButton1", "Load calculation", "ToolOpen");
-    save_button = add("SpeedButton19", "Save calculation", "ToolSave");
+    add(new_action, "SpeedButton23", "New calculation", "ToolNew");
+    add(open_action, "SpeedButton1", "Load calculation", "ToolOpen");
+    add(save_action, "SpeedButton19", "Save calculation", "ToolSave");
     bar->addSeparator();
-    print_button = add("SpeedButton18", "Print", "ToolPrint");
-    calculate_button = add("SpeedButton9", "Calculate", "ToolCalculate");
-    dxf_button = add("SpeedButton17", "Create DXF file", "ToolDxf");
-    minimum_layout_button = add("SpeedButton32", "", "ToolMinimumLayout");
+    add(print_action, "SpeedButton18", "Print", "ToolPrint");
+    add(calculate_action, "SpeedButton9", "Calculate", "ToolCalculate");
+    add(create_dxf_action, "SpeedButton17", "Create DXF file", "ToolDxf");
+    add(minimum_layout_action, "SpeedButton32", "", "ToolMinimumLayout");
     bar->addSeparator();
-    search_button = add("SpeedButton24", "Search", "ToolSearch");
-    manual_button = add("SpeedButton20", "Help", "ToolHelp");
+    add(search_action, "SpeedButton24", "Search", "ToolSearch");
+    add(manual_action, "SpeedButton20", "Help", "ToolHelp");
     bar->addSeparator();
-    worst_case_button = add("SpeedButton33", "", "ToolWorstCase");
-    holes_button = add("SpeedButton29", "", "ToolHoles");
-    records_button = add("SpeedButton31", "", "ToolRecords");
-    calculate_button->setEnabled(false);
-    dxf_button->setEnabled(false);
-    print_button->setEnabled(false);
-    for (QToolButton* b : {minimum_layout_button, worst_case_button, holes_button, records_button}) toolbar_actions_[b]->setVisible(false);
+    add(worst_case_action, "SpeedButton33", "", "ToolWorstCase");
+    add(holes_action, "SpeedButton29", "", "ToolHoles");
+    add(records_action, "SpeedButton31", "", "ToolRecords");
+    create_dxf_action->setEnabled(false);
+    print_action->setEnabled(false);
+    for (QAction* a : {minimum_layout_action, worst_case_action, holes_action, records_action}) a->setVisible(false);
 }
 
 void MainForm::build_left_strip(QWidget* parent) {
@@ -218,6 +234,16 @@ void MainForm::build_left_strip(QWidget* parent) {
     edge_button = position("BitBtnNew8", "Edge column", 344);
     internal_corner_button = position("BitBtnNew6", "Internal corner ", 430);
     external_corner_button = position("BitBtnNew7", "External corner", 516);
+    shape_group_ = new QButtonGroup(this);
+    shape_group_->addButton(square_button, kSquare);
+    shape_group_->addButton(circular_button, kCircular);
+    shape_group_->addButton(rectangular_button, kRectangular);
+    shape_group_->addButton(wall_button, kWall);
+    position_group_ = new QButtonGroup(this);
+    position_group_->addButton(internal_button, kInternal);
+    position_group_->addButton(edge_button, kEdge);
+    position_group_->addButton(internal_corner_button, kInternalCorner);
+    position_group_->addButton(external_corner_button, kExternalCorner);
 }
 
 void MainForm::build_pages(QWidget* parent) {
@@ -474,6 +500,7 @@ void MainForm::build_results(QWidget* parent) {
         b->setAutoRaise(false);
         rail_buttons[static_cast<std::size_t>(i)] = b;
     }
+    corner_group_ = new QButtonGroup(this);
     const QPoint corner_at[4] = {{110, 16}, {250, 16}, {110, 100}, {250, 100}};
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "SpeedButton" + QByteArray::number(25 + i);
@@ -481,6 +508,7 @@ void MainForm::build_results(QWidget* parent) {
         b->setText("↻");
         b->setAutoRaise(false);
         corner_buttons[static_cast<std::size_t>(i)] = b;
+        corner_group_->addButton(b, i);
     }
 
     view_panel = named(new QWidget(parent), "Panel13");

@@ -180,14 +180,14 @@ void MainForm::put_inputs(const MainInputs& in) {
 
 void MainForm::press_support_button(int number) {
     switch (number) {
-    case 1: choose_square_shape(); break;
-    case 2: choose_circular_shape(); break;
-    case 3: choose_rectangular_shape(); break;
-    case 4: choose_wall_shape(); break;
-    case 5: choose_internal_position(); break;
-    case 6: choose_internal_corner_position(); break;
-    case 7: choose_external_corner_position(); break;
-    case 8: choose_edge_position(); break;
+    case 1: choose_shape(kSquare); break;
+    case 2: choose_shape(kCircular); break;
+    case 3: choose_shape(kRectangular); break;
+    case 4: choose_shape(kWall); break;
+    case 5: choose_position(kInternal); break;
+    case 6: choose_position(kInternalCorner); break;
+    case 7: choose_position(kExternalCorner); break;
+    case 8: choose_position(kEdge); break;
     default: break;
     }
 }
@@ -361,12 +361,16 @@ bool MainForm::open_calculation(const QString& path, int source) {
     return true;
 }
 
-bool MainForm::save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file) {
+bool MainForm::save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file,
+                                std::string* failure) {
     files::SaveSetup setup{mode, projects_root, batch_file, program_version_number(app_.version_text)};
     files::ProjectStrings strings = project;
     const files::SaveResult saved =
         files::save_calculation(setup, state_, file_inputs(), settings(), strings, messages_);
-    if (saved.outcome != files::SaveResult::Outcome::Saved) return false;
+    if (saved.outcome != files::SaveResult::Outcome::Saved) {
+        if (failure) *failure = saved.failure;
+        return false;
+    }
     project = strings;
     calc_file_path = saved.folder;
     calc_file_name = saved.file_name;

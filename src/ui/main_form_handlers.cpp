@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,11 +50,9 @@ void set_back(QLabel* l, const QColor& c) {
 
 void MainForm::connect_handlers() {
     connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
-    connect(calculate_button, &QToolButton::clicked, this, &MainForm::run_calculation);
     connect(link_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
     connect(voids_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
-    connect(new_button, &QToolButton::clicked, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
     // Commands whose windows come with later versions say so (the filing
     // commands are connected by the project windows).
@@ -64,27 +63,18 @@ void MainForm::connect_handlers() {
         };
     };
     connect(minimum_layout_action, &QAction::triggered, this, not_yet("The minimum layout"));
-    connect(minimum_layout_button, &QToolButton::clicked, this, not_yet("The minimum layout"));
-    connect(worst_case_button, &QToolButton::clicked, this, not_yet("The worst case window"));
-    connect(holes_button, &QToolButton::clicked, this, not_yet("The holes window"));
-    connect(records_button, &QToolButton::clicked, this, not_yet("The records view"));
+    connect(worst_case_action, &QAction::triggered, this, not_yet("The worst case window"));
+    connect(holes_action, &QAction::triggered, this, not_yet("The holes window"));
+    connect(records_action, &QAction::triggered, this, not_yet("The records view"));
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
     });
-    connect(print_action, &QAction::triggered, this, not_yet("Printing"));
-    connect(print_button, &QToolButton::clicked, this, not_yet("Printing"));
+    connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
     connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
-    connect(dxf_button, &QToolButton::clicked, this, not_yet("The DXF drawing"));
 
-    connect(square_button, &QToolButton::clicked, this, &MainForm::choose_square_shape);
-    connect(circular_button, &QToolButton::clicked, this, &MainForm::choose_circular_shape);
-    connect(rectangular_button, &QToolButton::clicked, this, &MainForm::choose_rectangular_shape);
-    connect(wall_button, &QToolButton::clicked, this, &MainForm::choose_wall_shape);
-    connect(internal_button, &QToolButton::clicked, this, &MainForm::choose_internal_position);
-    connect(internal_corner_button, &QToolButton::clicked, this, &MainForm::choose_internal_corner_position);
-    connect(external_corner_button, &QToolButton::clicked, this, &MainForm::choose_external_corner_position);
-    connect(edge_button, &QToolButton::clicked, this, &MainForm::choose_edge_position);
+    connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
+    connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);
 
     // Mode: a tick set from the program runs the handler too, as a click would.
     connect(link_conversion_radio, &QRadioButton::toggled, this, [this](bool on) {
@@ -155,18 +145,24 @@ void MainForm::column_shape_handler(int shape, QToolButton* button) {
     withdraw_result();
     calculation_modified = true;
     const int p = state_.column_position;
-    if (p == kInternal || p == kWallEnd) choose_internal_position();
-    else if (p == kInternalCorner || p == kWallEdge) choose_internal_corner_position();
-    else if (p == kExternalCorner) choose_external_corner_position();
-    else choose_edge_position();
+    if (p == kInternal || p == kWallEnd) choose_position(kInternal);
+    else if (p == kInternalCorner || p == kWallEdge) choose_position(kInternalCorner);
+    else if (p == kExternalCorner) choose_position(kExternalCorner);
+    else choose_position(kEdge);
     if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::choose_square_shape() { column_shape_handler(kSquare, square_button); }
-void MainForm::choose_circular_shape() { column_shape_handler(kCircular, circular_button); }
-void MainForm::choose_rectangular_shape() { column_shape_handler(kRectangular, rectangular_button); }
+void MainForm::choose_shape(int shape) {
+    switch (shape) {
+    case kSquare: column_shape_handler(kSquare, square_button); break;
+    case kCircular: column_shape_handler(kCircular, circular_button); break;
+    case kRectangular: column_shape_handler(kRectangular, rectangular_button); break;
+    case kWall: wall_shape_handler(); break;
+    default: break;
+    }
+}
 
-void MainForm::choose_wall_shape() {
+void MainForm::wall_shape_handler() {
     wall_captions();
     for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit), static_cast<QWidget*>(edge_distance_d_label),
                        static_cast<QWidget*>(edge_distance_d_unit), static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_d_edit)})
@@ -180,7 +176,7 @@ void MainForm::choose_wall_shape() {
     withdraw_result();
     calculation_modified = true;
     if (isVisible()) size_a_edit->setFocus();
-    choose_internal_position();
+    choose_position(kInternal);
 }
 
 void MainForm::fill_load_factors(int position) {
@@ -224,7 +220,17 @@ void MainForm::set_position(int position, QToolButton* button) {
     if (size_a_edit->hasFocus()) on_size_a_entered();
 }
 
-void MainForm::choose_internal_position() {
+void MainForm::choose_position(int position) {
+    switch (position) {
+    case kInternal: internal_position_handler(); break;
+    case kInternalCorner: internal_corner_position_handler(); break;
+    case kExternalCorner: external_corner_position_handler(); break;
+    case kEdge: edge_position_handler(); break;
+    default: break;
+    }
+}
+
+void MainForm::internal_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         set_position(kWallEnd, internal_button);
@@ -243,7 +249,7 @@ void MainForm::choose_internal_position() {
     support_closing_steps();
 }
 
-void MainForm::choose_internal_corner_position() {
+void MainForm::internal_corner_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         moments_allow(false);
@@ -262,7 +268,7 @@ void MainForm::choose_internal_corner_position() {
     if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::choose_external_corner_position() {
+void MainForm::external_corner_position_handler() {
     if (!moment_warning("external")) return;
     set_position(kExternalCorner, external_corner_button);
     check_calc_button();
@@ -272,7 +278,7 @@ void MainForm::choose_external_corner_position() {
     if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::choose_edge_position() {
+void MainForm::edge_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         moments_allow(false);
@@ -396,8 +402,8 @@ void MainForm::new_calculation() {
     log_line("Setting the start conditions - buttons (2)");
     state_.column_shape = kSquare;
     state_.column_position = kInternal;
-    choose_square_shape();
-    choose_internal_position();
+    choose_shape(kSquare);
+    choose_position(kInternal);
     log_line("Clearing link input");
     clear_link_input();
     log_line("Initialising the main components");
@@ -482,9 +488,9 @@ void MainForm::log_line(const QString& text) {
 void MainForm::startup() {
     log_line("Setting the start conditions - buttons");
     state_.quiet_mode = true;
-    choose_square_shape();
-    choose_internal_position();
-    calculate_button->setEnabled(false);
+    choose_shape(kSquare);
+    choose_position(kInternal);
+    calculate_action->setEnabled(false);
     new_calculation();
     project = ProjectStrings{};
     log_line("Update project info field (2)");
@@ -549,7 +555,7 @@ void MainForm::refresh_controls() {
             render_status_panel();
         }
     }
-    set_enabled(holes_button, state_.status.enabled);
+    set_enabled(holes_action, state_.status.enabled);
     if (!forced_spacing_box->testAttribute(Qt::WA_ForceDisabled)) {
         const bool forced = forced_spacings_check->isChecked();
         for (QWidget* w : {static_cast<QWidget*>(first_stud_label), static_cast<QWidget*>(subsequent_studs_label), static_cast<QWidget*>(first_stud_unit),
@@ -565,14 +571,8 @@ void MainForm::refresh_controls() {
     set_enabled(reduction_load_unit, load_reduction_check->isChecked());
     set_enabled(pt_effect_edit, pt_effect_check->isChecked());
     set_enabled(pt_effect_unit, pt_effect_check->isChecked());
-    if (state_.status.colour == StatusColour::Green) {
-        set_enabled(save_action, true);
-        set_enabled(save_button, true);
-    }
-    if (calculate_button->testAttribute(Qt::WA_ForceDisabled)) {
-        set_enabled(save_action, false);
-        set_enabled(save_button, false);
-    }
+    if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
+    if (!calculate_action->isEnabled()) set_enabled(save_action, false);
     const bool factor = load_factor_radio->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit), static_cast<QWidget*>(moment_y_label),
                        static_cast<QWidget*>(moment_y_unit), static_cast<QWidget*>(moment_x_edit), static_cast<QWidget*>(moment_y_edit)})
@@ -652,10 +652,9 @@ void MainForm::refresh_controls() {
     }
 
     bool minimum = false;
-    if (!save_button->testAttribute(Qt::WA_ForceDisabled))
+    if (save_action->isEnabled())
         minimum = state_.result_status == 0 || state_.status.colour == StatusColour::Green;
     set_enabled(minimum_layout_action, minimum);
-    set_enabled(minimum_layout_button, minimum);
     if (!minimum && !state_.quiet_mode) state_.minimum_layout_applied = false;
 
     if (state_.column_shape != kWall) {
@@ -683,11 +682,8 @@ void MainForm::turn_master_copy(bool on) {
                        static_cast<QWidget*>(y_reduction_edit), static_cast<QWidget*>(all_folders_button), static_cast<QWidget*>(rail_too_close_check),
                        static_cast<QWidget*>(tree_refresh_button)})
         set_visible(w, on);
-    for (QToolButton* b : {holes_button, records_button, minimum_layout_button, worst_case_button}) {
-        QAction* a = toolbar_actions_[b];
+    for (QAction* a : {holes_action, records_action, minimum_layout_action, worst_case_action})
         if (a->isVisible() != on) a->setVisible(on);
-    }
-    if (minimum_layout_action->isVisible() != on) minimum_layout_action->setVisible(on);
 }
 
 void MainForm::check_if_tab_enabled() {

@@ -3,6 +3,7 @@
 // buttons and the help pictures.
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -325,6 +326,13 @@ void MainForm::clear_link_values() {
 }
 
 // A click on a tab that cannot be entered yet says what is missing.
+void MainForm::rotate_corner_rail(int corner) {
+    static const int corner_flag[4] = {0, 2, 3, 1};  // SpeedButton25, 26, 27, 28
+    auto& flag = state_.side_rotation[static_cast<std::size_t>(corner_flag[corner])];
+    flag = !flag;
+    calculation_modified = true;
+}
+
 void MainForm::refuse_page_change() {
     if (link_conversion_radio->isChecked() || !pages->isTabEnabled(2))
         messages_.show("Error", "Please complete all the highlighted boxes on the \"General\" tab.", MessageIcon::Warning);
@@ -449,13 +457,7 @@ void MainForm::connect_input_handlers() {
         state_.rails_changed_by_user = true;
         calculation_modified = true;
     });
-    static const int corner_flag[4] = {0, 2, 3, 1};  // SpeedButton25, 26, 27, 28
-    for (int i = 0; i < 4; ++i)
-        connect(corner_buttons[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] {
-            auto& flag = state_.side_rotation[static_cast<std::size_t>(corner_flag[i])];
-            flag = !flag;
-            calculation_modified = true;
-        });
+    connect(corner_group_, &QButtonGroup::idClicked, this, &MainForm::rotate_corner_rail);
 
     // Pages.
     connect(project_next_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
@@ -540,7 +542,7 @@ void MainForm::cheat() {
     fcu_combo->setCurrentIndex(3);
     shear_load_edit->setText("1000");
     link_conversion_radio->setChecked(true);
-    choose_edge_position();
+    choose_position(kEdge);
     link_fields[0]->setText("10");
     link_fields[1]->setText("50");
     link_fields[3]->setText("10");

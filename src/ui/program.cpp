@@ -11,7 +11,7 @@
 #include "files/data_folder.h"
 #include "main_form.h"
 #include "design/messages.h"
-#include "file_choices.h"
+#include "file_chooser.h"
 #include "project_tree_page.h"
 #include "project_windows.h"
 #include "program_version.h"
@@ -27,6 +27,8 @@ Program::Program(const QStringList& arguments, MessageSink* messages)
     : arguments_(arguments), external_messages_(messages) {
     app_.silent = arguments_.size() > 1 && arguments_[1] == "-fes";
     window_messages_ = std::make_unique<WindowMessages>();
+    file_dialogs_ = std::make_unique<DialogFileChooser>();
+    app_.file_chooser = file_dialogs_.get();
     batch_messages_ = std::make_unique<StderrMessages>();
 }
 
@@ -92,8 +94,7 @@ void Program::form_create() {
 
     main_ = std::make_unique<MainForm>(app_, messages());
     window_messages_->set_owner(main_.get());
-    file_choices_ = std::make_unique<DialogFileChoices>(main_.get());
-    app_.file_choices = file_choices_.get();
+    file_dialogs_->set_owner(main_.get());
     log("Hide form in silent mode");
     if (app_.silent) {
         main_->resize(1, 1);
@@ -102,8 +103,8 @@ void Program::form_create() {
     main_->starting_up = true;
     log("Clearing holes (external window)");
     main_->calculation_modified = false;
-    main_->dxf_button->setEnabled(false);
-    main_->print_button->setEnabled(false);
+    main_->create_dxf_action->setEnabled(false);
+    main_->print_action->setEnabled(false);
     log("Assigning stud array file");
     main_->state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     log("Assigning rail array file");

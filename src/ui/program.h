@@ -16,9 +16,9 @@ namespace mavrel::ui {
 class MainForm;
 class SplashScreen;
 class HttpsTransport;
-class DialogFileChoices;
 class ProjectWindows;
 class WindowMessages;
+class DialogFileChooser;
 
 // The program's run: the start-up steps with their log, the windows, and a
 // command-line run. A "-fes" run shows no window and ends after its run.
@@ -51,11 +51,11 @@ private:
     QStringList arguments_;
     AppContext app_;
     std::unique_ptr<WindowMessages> window_messages_;
+    std::unique_ptr<DialogFileChooser> file_dialogs_;
     std::unique_ptr<StderrMessages> batch_messages_;
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<MainForm> main_;
     std::unique_ptr<HttpsTransport> message_transport_;
-    std::unique_ptr<DialogFileChoices> file_choices_;
     ProjectWindows* project_windows_ = nullptr;  // owned by the main window
     InfoServices info_services_;
     std::unique_ptr<InfoWindows> info_;

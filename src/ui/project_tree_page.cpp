@@ -9,11 +9,13 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "app_context.h"
 #include "design/messages.h"
-#include "file_choices.h"
-#include "files/path_names.h"
+#include "desktop.h"
+#include "file_chooser.h"
+#include "files/dxf_export.h"
 #include "files/project.h"
 #include "main_form.h"
 
@@ -159,8 +161,8 @@ void ProjectTreePage::save_finished(bool saved) {
 void ProjectTreePage::open_with_dialog() {
     if (messages_.ask("Open file ?", "Are you sure you want to open new calculation ?", false) != MessageSink::Answer::Yes)
         return;
-    if (!app_.file_choices) return;
-    const QString file = app_.file_choices->choose_open_file("Open", app_.projects_root, "Mavrel design file (*.jzq)");
+    if (!app_.file_chooser) return;
+    const QString file = app_.file_chooser->open_file_name("Open", app_.projects_root, "Mavrel design file (*.jzq)");
     if (file.isEmpty()) return;
     opened_from_tree_ = false;
     form_.open_calculation(file, 1);
@@ -222,24 +224,17 @@ bool ProjectTreePage::prepare_popup(QTreeWidgetItem* item) {
 }
 
 void ProjectTreePage::go_to_dxf_folder() {
-    const files::ProjectStrings& p = form_.project;
-    if (app_.projects_folder.isEmpty()) {
-        messages_.show("Dxf error", "No projects folder is defined: choose one in the default values.", MessageIcon::Warning);
+    const files::DxfFolder dxf = files::dxf_folder(app_.projects_folder, form_.project, false);
+    if (!dxf.fault.empty()) {
+        messages_.show("Dxf error", "The dxf folder cannot be shown: " + dxf.fault + ".", MessageIcon::Warning);
         return;
     }
-    if (const std::string fault = files::project_path_fault(p); !fault.empty()) {
-        messages_.show("Dxf error", fault + ".", MessageIcon::Warning);
-        return;
-    }
-    QString folder = QDir(files::dxf_root(app_.projects_folder)).filePath(QString::fromStdString(files::job_folder_name(p)));
-    if (!p.building.empty()) folder = QDir(folder).filePath(QString::fromStdString(files::building_folder_name(p)));
-    if (!p.floor.empty()) folder = QDir(folder).filePath(QString::fromStdString(files::floor_folder_name(p)));
-    if (!QFileInfo(folder).isDir()) {
-        messages_.show("Dxf error", "The folder " + s(folder) + " does not exist yet: no DXF drawing was written there.",
+    if (!QFileInfo(dxf.path).isDir()) {
+        messages_.show("Dxf error", "The folder " + s(dxf.path) + " does not exist yet: no DXF drawing was written there.",
                        MessageIcon::Warning);
         return;
     }
-    if (app_.file_choices) app_.file_choices->show_folder(folder);
+    if (app_.desktop) app_.desktop->open(QUrl::fromLocalFile(dxf.path));
 }
 
 }  // namespace mavrel::ui

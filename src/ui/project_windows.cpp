@@ -63,11 +63,8 @@ ProjectWindows::ProjectWindows(MainForm& form, AppContext& app, MessageSink& mes
     connect(tree_, &ProjectTreePage::save_window_wanted, this, &ProjectWindows::show_save_window);
 
     connect(form_.open_action, &QAction::triggered, tree_, &ProjectTreePage::open_with_dialog);
-    connect(form_.open_button, &QToolButton::clicked, tree_, &ProjectTreePage::open_with_dialog);
     connect(form_.save_action, &QAction::triggered, this, &ProjectWindows::show_save_window);
-    connect(form_.save_button, &QToolButton::clicked, this, &ProjectWindows::show_save_window);
     connect(form_.search_action, &QAction::triggered, this, &ProjectWindows::show_search_window);
-    connect(form_.search_button, &QToolButton::clicked, this, &ProjectWindows::show_search_window);
     connect(form_.default_values_action, &QAction::triggered, this, &ProjectWindows::show_defaults_window);
     connect(form_.dxf_folder_action, &QAction::triggered, tree_, &ProjectTreePage::go_to_dxf_folder);
     app_.show_save_window = [this] { show_save_window(); };

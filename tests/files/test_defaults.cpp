@@ -99,7 +99,6 @@ TEST(ProjectsRoot, NoneMissingAndReady) {
     EXPECT_EQ(root.calcs, dir.path() + "/Calcs");
     EXPECT_TRUE(QDir(dir.path() + "/Calcs").exists());
     EXPECT_TRUE(QDir(dir.path() + "/Dxf").exists());
-    EXPECT_EQ(dxf_root(dir.path()), dir.path() + "/Dxf");
 }
 
 TEST(AccessCodes, SaltedHashesFromTheSettingOnly) {

@@ -53,6 +53,28 @@ TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
     EXPECT_TRUE(w.messages.messages.empty());
 }
 
+// A toolbar button is its menu entry's action (a press triggers it): found
+// by its control name, enabled and disabled with the action.
+TEST(MainWindow, ToolbarButtonsAreTheMenuActions) {
+    Window w;
+    MainForm& f = *w.form;
+    const std::pair<const char*, QAction*> buttons[] = {
+        {"SpeedButton23", f.new_action},         {"SpeedButton1", f.open_action},      {"SpeedButton19", f.save_action},
+        {"SpeedButton18", f.print_action},       {"SpeedButton9", f.calculate_action}, {"SpeedButton17", f.create_dxf_action},
+        {"SpeedButton32", f.minimum_layout_action}, {"SpeedButton24", f.search_action}, {"SpeedButton20", f.manual_action},
+        {"SpeedButton33", f.worst_case_action},  {"SpeedButton29", f.holes_action},    {"SpeedButton31", f.records_action}};
+    for (const auto& [name, action] : buttons) {
+        auto* button = f.findChild<QToolButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->defaultAction(), action) << name;
+        action->setVisible(true);
+        action->setEnabled(true);
+        EXPECT_TRUE(button->isEnabled()) << name;
+        action->setEnabled(false);
+        EXPECT_FALSE(button->isEnabled()) << name;
+    }
+}
+
 TEST(MainWindow, CalculatesAnInternalColumn) {
     Window w;
     w.internal_column();
@@ -156,7 +178,10 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         w.type(c.field, c.text);
         w.tick();
         EXPECT_EQ(w.form->calculate_action->isEnabled(), c.allowed) << c.field->objectName().toStdString() << " " << c.text;
-        EXPECT_EQ(w.form->calculate_button->isEnabled(), c.allowed);
+        // The toolbar button is the same command as the menu entry.
+        const auto* button = w.form->findChild<QToolButton*>("SpeedButton9");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), c.allowed);
         const bool bad = *c.text && !c.allowed;
         EXPECT_EQ(MainForm::is_red(c.field), bad) << c.text;
         if (bad) {
@@ -176,7 +201,7 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
 TEST(MainWindow, TwoFailingChecksGiveTwoMessagesOnOnePress) {
     Window w;
     w.internal_column();
-    w.form->choose_edge_position();  // edge column
+    w.form->choose_position(kEdge);  // edge column
     w.type(w.form->slab_depth_edit, "199");
     w.type(w.form->top_cover_edit, "14");
     w.type(w.form->bottom_cover_edit, "14");

@@ -131,14 +131,14 @@ void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 
 void press(MainForm* f, int button) {
     switch (button) {
-    case 1: f->choose_square_shape(); break;
-    case 2: f->choose_circular_shape(); break;
-    case 3: f->choose_rectangular_shape(); break;
-    case 4: f->choose_wall_shape(); break;
-    case 5: f->choose_internal_position(); break;
-    case 6: f->choose_internal_corner_position(); break;
-    case 7: f->choose_external_corner_position(); break;
-    case 8: f->choose_edge_position(); break;
+    case 1: f->choose_shape(kSquare); break;
+    case 2: f->choose_shape(kCircular); break;
+    case 3: f->choose_shape(kRectangular); break;
+    case 4: f->choose_shape(kWall); break;
+    case 5: f->choose_position(kInternal); break;
+    case 6: f->choose_position(kInternalCorner); break;
+    case 7: f->choose_position(kExternalCorner); break;
+    case 8: f->choose_position(kEdge); break;
     default: FAIL() << "no support button " << button;
     }
 }

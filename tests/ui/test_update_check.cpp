@@ -262,7 +262,7 @@ TEST(Disclaimer, NoInputReachesTheMainWindowBeforeContinue) {
     click(run.form->circular_button);
     for (auto key : {QKeySequence(Qt::Key_F1), QKeySequence("Ctrl+N"), QKeySequence(Qt::Key_F5)})
         QTest::keySequence(run.form, key);
-    click(run.form->manual_button);
+    click(run.form->findChild<QToolButton*>("SpeedButton20"));
     EXPECT_EQ(run.form->size_a_edit->text(), "");
     EXPECT_EQ(run.form->state().column_shape, 0);
     EXPECT_TRUE(run.desktop.opened.isEmpty());
@@ -361,7 +361,7 @@ TEST(HelpDocuments, OpenFromTheDataFolderOrSayTheyAreMissing) {
 
     QTest::keyClick(run.form, Qt::Key_F1);
     run.form->manual_action->trigger();
-    click(run.form->manual_button);
+    click(run.form->findChild<QToolButton*>("SpeedButton20"));
     QAction* cert = run.info().certificate_action();
     ASSERT_NE(cert, nullptr);
     EXPECT_FALSE(cert->isVisible());

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <initializer_list>
+#include <string_view>
+
+namespace mavrel::report {
+
+// Nominal report page, inches (197.5 mm x 285 mm).
+inline constexpr double kNominalPageWidth = 7.77559;
+inline constexpr double kNominalPageHeight = 11.22047;
+
+// The nominal page mapped onto one device: positions in inches from the
+// top-left corner of the printable area become device pixels. The nominal
+// page, less the device's non-printable strips, fills the printable area.
+struct PageModel {
+    double printer_dpi_x = 600, printer_dpi_y = 600;
+    int printer_offset_x = 0, printer_offset_y = 0;
+    int printer_margin_right = 0, printer_margin_bottom = 0;
+    double printable_fraction_x = 1, printable_fraction_y = 1;
+    double print_ppi_x = 600, print_ppi_y = 600;
+
+    // From the device's resolution and its non-printable strips (pixels).
+    static PageModel for_device(double dpi_x, double dpi_y, int offset_x, int offset_y, int margin_right,
+                                int margin_bottom);
+
+    // Inches to pixels, cut toward zero.
+    int x(double inches) const { return static_cast<int>(inches * print_ppi_x); }
+    int y(double inches) const { return static_cast<int>(inches * print_ppi_y); }
+};
+
+// What every sheet draws with: one QPainter on the device, in device pixels,
+// with a pen, a brush and a font that stay set until changed (as a printer
+// canvas keeps them), so the page routines read as the sheets are laid out.
+// No transform is ever left on the painter; text is placed by its top-left
+// corner and drawn without a background.
+class PageCanvas {
+public:
+    PageCanvas(QPainter& painter, const PageModel& model);
+
+    const PageModel& page() const { return model_; }
+    QPainter& painter() { return painter_; }
+    int x(double inches) const { return model_.x(inches); }
+    int y(double inches) const { return model_.y(inches); }
+
+    // Pen: colour, width in device pixels (never scaled), solid, dashed or none.
+    void set_pen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine);
+    void set_pen_colour(const QColor& colour);
+    void set_pen_width(int width);
+    void set_pen_style(Qt::PenStyle style);
+    QColor pen_colour() const { return pen_colour_; }
+    int pen_width() const { return pen_width_; }
+    Qt::PenStyle pen_style() const { return pen_style_; }
+    // Brush: a solid fill, or none.
+    void set_brush(const QColor& colour);
+    void set_brush_clear();
+    bool brush_clear() const { return brush_clear_; }
+    QColor brush_colour() const { return brush_colour_; }
+    // Font "Arial" (its metric twin where Arial is not installed), in points
+    // at the device's own resolution.
+    void set_font(int points, bool bold = false, const QColor& colour = Qt::black);
+    void set_font_size(int points);
+    void set_font_bold(bool bold);
+    void set_font_colour(const QColor& colour);
+    int font_size() const { return font_points_; }
+    bool font_bold() const { return font_bold_; }
+    QColor font_colour() const { return font_colour_; }
+
+    // Shapes in device pixels: outlined with the pen, filled with the brush.
+    void line(int x1, int y1, int x2, int y2);
+    void polyline(std::initializer_list<QPoint> points);
+    void rectangle(int left, int top, int right, int bottom);
+    void ellipse(int left, int top, int right, int bottom);
+    // A picture stretched into the box.
+    void stretch_draw(const QRect& box, const QImage& image);
+    // Text (UTF-8) by its top-left corner, in the font's colour.
+    void text_out(int x, int y, std::string_view text);
+    // The same turned counter-clockwise about its start point.
+    void rotated_text_out(int angle_degrees, int x, int y, std::string_view text);
+
+    // The same in nominal inches.
+    void line_in(double x1, double y1, double x2, double y2) { line(x(x1), y(y1), x(x2), y(y2)); }
+    void rectangle_in(double l, double t, double r, double b) { rectangle(x(l), y(t), x(r), y(b)); }
+    void ellipse_in(double l, double t, double r, double b) { ellipse(x(l), y(t), x(r), y(b)); }
+    void text_in(double xi, double yi, std::string_view text) { text_out(x(xi), y(yi), text); }
+    // Left edge of a text of `characters` right-aligned on `x_right` inches,
+    // its width estimated at `inches_per_character`.
+    int right_aligned_left(double x_right, std::size_t characters, double inches_per_character = 0.075) const;
+
+private:
+    void apply_pen();
+    void apply_brush();
+    void apply_font();
+
+    QPainter& painter_;
+    PageModel model_;
+    QColor pen_colour_ = Qt::black;
+    int pen_width_ = 1;
+    Qt::PenStyle pen_style_ = Qt::SolidLine;
+    QColor brush_colour_ = Qt::white;
+    bool brush_clear_ = false;
+    int font_points_ = 11;
+    bool font_bold_ = false;
+    QColor font_colour_ = Qt::black;
+    QFont font_;
+};
+
+// Characters of a UTF-8 text, as the width estimates count them.
+std::size_t character_count(std::string_view utf8);
+
+}  // namespace mavrel::report

@@ -1,0 +1,179 @@
+#include "report/results_print_setup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "report/report_text.h"
+
+namespace mavrel::report {
+
+namespace {
+
+template <typename W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+}  // namespace
+
+ResultsPrintSetup::ResultsPrintSetup(MessageSink& messages, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      messages_(messages) {
+    setObjectName("TForm10");
+    setWindowTitle("Results print settings");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* printer_group = named(new QGroupBox(" Printer ", this), "Beveles1");
+    auto* printer_row = new QHBoxLayout(printer_group);
+    auto* name_label = named(new QLabel("Name:", printer_group), "Label1");
+    printer_list = named(new QComboBox(printer_group), "ComboBox1");
+    printer_list->setMinimumContentsLength(28);
+    name_label->setBuddy(printer_list);
+    printer_row->addWidget(name_label);
+    printer_row->addWidget(printer_list, 1);
+    layout->addWidget(printer_group);
+
+    auto* range_group = named(new QGroupBox(" Print range", this), "Beveles2");
+    auto* range = new QVBoxLayout(range_group);
+    print_results_box = named(new QCheckBox("Print results", range_group), "CheckBox1");
+    print_layout_box = named(new QCheckBox("Print layout", range_group), "CheckBox2");
+    standard_code_box = named(new QCheckBox("Print 'standard' rail code", range_group), "CheckBox4");
+    all_dimensions_box = named(new QCheckBox("Print all dimensions", range_group), "CheckBox3");
+    for (QCheckBox* box : {print_results_box, print_layout_box, standard_code_box, all_dimensions_box})
+        range->addWidget(box);
+    print_results_box->setChecked(true);
+    print_layout_box->setChecked(true);
+    layout->addWidget(range_group);
+
+    auto* copies_group = named(new QGroupBox(" Copies ", this), "Beveles3");
+    auto* copies_row = new QHBoxLayout(copies_group);
+    auto* copies_label = named(new QLabel("Number of copies:", copies_group), "Label2");
+    copies_edit = named(new QLineEdit("1", copies_group), "Edit1");
+    copies_edit->setMaxLength(6);
+    copies_edit->setFixedWidth(copies_edit->fontMetrics().horizontalAdvance("0000000"));
+    copies_label->setBuddy(copies_edit);
+    // The up-down keeps its own position; each step writes it into the field.
+    copies_up_down = named(new QWidget(copies_group), "UpDown1");
+    auto* steps = new QVBoxLayout(copies_up_down);
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->setSpacing(0);
+    auto* up = named(new QToolButton(copies_up_down), "UpDown1Up");
+    auto* down = named(new QToolButton(copies_up_down), "UpDown1Down");
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up, down}) {
+        b->setAutoRepeat(true);
+        b->setFixedSize(17, 11);
+        steps->addWidget(b);
+    }
+    copies_row->addWidget(copies_label);
+    copies_row->addWidget(copies_edit);
+    copies_row->addWidget(copies_up_down);
+    copies_row->addStretch(1);
+    layout->addWidget(copies_group);
+
+    auto* buttons = new QHBoxLayout;
+    print_button = named(new QPushButton("Print", this), "BitBtn1");
+    site_layout_button = named(new QPushButton("Print site layout", this), "BitBtn3");
+    cancel_button = named(new QPushButton("Cancel", this), "BitBtn2");
+    for (QPushButton* b : {print_button, site_layout_button, cancel_button}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(printer_list, print_results_box);
+    setTabOrder(print_results_box, print_layout_box);
+    setTabOrder(print_layout_box, all_dimensions_box);
+    setTabOrder(all_dimensions_box, copies_edit);
+    setTabOrder(copies_edit, print_button);
+    setTabOrder(print_button, site_layout_button);
+    setTabOrder(site_layout_button, cancel_button);
+    setTabOrder(cancel_button, standard_code_box);
+
+    connect(print_results_box, &QCheckBox::toggled, this, [this] { apply_print_button_rule(); });
+    connect(print_layout_box, &QCheckBox::toggled, this, [this] { apply_print_button_rule(); });
+    connect(up, &QToolButton::clicked, this, [this] { step_copies(+1); });
+    connect(down, &QToolButton::clicked, this, [this] { step_copies(-1); });
+    connect(print_button, &QPushButton::clicked, this, &ResultsPrintSetup::print_clicked);
+    connect(site_layout_button, &QPushButton::clicked, this, &ResultsPrintSetup::print_site_layout_clicked);
+    connect(cancel_button, &QPushButton::clicked, this, &ResultsPrintSetup::cancel_clicked);
+    fill_printer_list();
+}
+
+void ResultsPrintSetup::fill_printer_list() {
+    printer_list->clear();
+    printer_list->addItems(QPrinterInfo::availablePrinterNames());
+    printer_list->addItem(QString::fromLatin1(kPdfFileEntry));
+}
+
+void ResultsPrintSetup::apply_print_button_rule() {
+    print_button->setEnabled(print_results_box->isChecked() || print_layout_box->isChecked());
+}
+
+void ResultsPrintSetup::step_copies(int step) {
+    up_down_position_ = std::clamp(up_down_position_ + step, 1, 100);
+    copies_edit->setText(QString::number(up_down_position_));
+}
+
+void ResultsPrintSetup::show_for(const PrintSetupContext& context) {
+    if (!context.master_copy_mode) all_dimensions_box->setChecked(false);
+    standard_code_box->setVisible(context.master_copy_mode);
+    all_dimensions_box->setVisible(context.master_copy_mode || context.extra_dimensions_mode);
+    const bool one_stud = context.studs_per_rail == 1;
+    print_layout_box->setChecked(!one_stud);
+    print_layout_box->setEnabled(!one_stud);
+    // The system's default printer, else the PDF file.
+    const QString default_printer = QPrinterInfo::defaultPrinterName();
+    int index = default_printer.isEmpty() ? -1 : printer_list->findText(default_printer);
+    if (index < 0) index = printer_list->findText(QString::fromLatin1(kPdfFileEntry));
+    printer_list->setCurrentIndex(index);
+    copies_edit->setText("1");
+    apply_print_button_rule();
+    show();
+    raise();
+    print_button->setFocus();
+}
+
+void ResultsPrintSetup::print_clicked() {
+    const std::optional<int> copies = copies_from_text(copies_edit->text().toStdString());
+    if (!copies) {
+        messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
+        copies_edit->setFocus();
+        copies_edit->selectAll();
+        return;
+    }
+    PrintRequest request;
+    request.options.print_results = print_results_box->isChecked();
+    request.options.print_layout = print_layout_box->isChecked();
+    request.options.all_dimensions = all_dimensions_box->isChecked();
+    request.options.standard_rail_code = standard_code_box->isChecked();
+    request.options.copies = *copies;
+    request.to_pdf_file = printer_list->currentText() == QString::fromLatin1(kPdfFileEntry);
+    if (!request.to_pdf_file) request.printer_name = printer_list->currentText();
+    hide();
+    if (on_print) on_print(request);
+}
+
+void ResultsPrintSetup::print_site_layout_clicked() {
+    const bool results = print_results_box->isChecked();
+    const bool layout = print_layout_box->isChecked();
+    const bool dimensions = all_dimensions_box->isChecked();
+    print_results_box->setChecked(false);
+    print_layout_box->setChecked(true);
+    all_dimensions_box->setChecked(false);
+    print_clicked();
+    print_results_box->setChecked(results);
+    print_layout_box->setChecked(layout);
+    all_dimensions_box->setChecked(dimensions);
+}
+
+}  // namespace mavrel::report

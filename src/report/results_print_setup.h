@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "design/messages.h"
+#include "report/report_source.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace mavrel::report {
+
+// The entry of the printer list that prints the report to a PDF file;
+// always offered, so a machine without a printer still gets its report.
+inline constexpr const char* kPdfFileEntry = "PDF file...";
+
+// What the Print button hands on: the options and where the report goes.
+struct PrintRequest {
+    PrintOptions options;
+    QString printer_name;  // empty for a PDF file
+    bool to_pdf_file = false;
+};
+
+// What the window shows depends on.
+struct PrintSetupContext {
+    bool master_copy_mode = false;
+    bool extra_dimensions_mode = false;
+    int studs_per_rail = 0;
+};
+
+// "Results print settings": the printer (or "PDF file..."), the sheets to
+// print and the number of copies. Shown without a modal loop; its Print
+// button hides it and hands the request on.
+class ResultsPrintSetup : public QWidget {
+    Q_OBJECT
+public:
+    ResultsPrintSetup(MessageSink& messages, QWidget* parent = nullptr);
+
+    // Sets the controls up for this showing, then shows the window.
+    void show_for(const PrintSetupContext& context);
+    std::function<void(const PrintRequest&)> on_print;
+
+    // "Print": a whole number of copies 1 to 100, else "Numerical values only".
+    void print_clicked();
+    // "Print site layout": the layout sheet alone, the ticks kept.
+    void print_site_layout_clicked();
+    void cancel_clicked() { hide(); }
+
+    QComboBox* printer_list = nullptr;         // load_factor
+    QCheckBox* print_results_box = nullptr;    // use_forced_spacings
+    QCheckBox* print_layout_box = nullptr;     // auto_stud_diameter
+    QCheckBox* all_dimensions_box = nullptr;   // reduce_by_length
+    QCheckBox* standard_code_box = nullptr;    // use_load_reduction
+    QLineEdit* copies_edit = nullptr;          // reduction_8
+    QWidget* copies_up_down = nullptr;         // UpDown1
+    QPushButton* print_button = nullptr;       // BitBtn1
+    QPushButton* site_layout_button = nullptr; // BitBtn3
+    QPushButton* cancel_button = nullptr;      // BitBtn2
+
+private:
+    void fill_printer_list();
+    void apply_print_button_rule();
+    void step_copies(int step);
+
+    MessageSink& messages_;
+    int up_down_position_ = 1;
+};
+
+}  // namespace mavrel::report

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace mavrel::ui {
+
+// Every file and folder choice of the program goes through this interface:
+// the windows show the platform's dialog, tests answer from a script.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // The file to write; empty when the user cancels. `filter` as Qt's file
+    // dialogs take it ("PDF files (*.pdf)").
+    virtual QString save_file_name(const QString& caption, const QString& suggested_path, const QString& filter) = 0;
+    // A file to read, or a folder; empty when the user cancels.
+    virtual QString open_file_name(const QString& caption, const QString& start_folder, const QString& filter) = 0;
+    virtual QString folder_name(const QString& caption, const QString& start_folder) = 0;
+};
+
+// The platform's file dialog, owned by a window.
+class DialogFileChooser : public FileChooser {
+public:
+    explicit DialogFileChooser(QWidget* owner = nullptr) : owner_(owner) {}
+    void set_owner(QWidget* owner) { owner_ = owner; }
+    QString save_file_name(const QString& caption, const QString& suggested_path, const QString& filter) override;
+    QString open_file_name(const QString& caption, const QString& start_folder, const QString& filter) override;
+    QString folder_name(const QString& caption, const QString& start_folder) override;
+
+private:
+    QWidget* owner_;
+};
+
+// Answers from a list in turn (empty, as a cancel, when it runs out) and
+// keeps what was asked.
+class ScriptedFileChooser : public FileChooser {
+public:
+    QString save_file_name(const QString& caption, const QString& suggested_path, const QString&) override {
+        return next(caption, suggested_path);
+    }
+    QString open_file_name(const QString& caption, const QString& start_folder, const QString&) override {
+        return next(caption, start_folder);
+    }
+    QString folder_name(const QString& caption, const QString& start_folder) override {
+        return next(caption, start_folder);
+    }
+    QStringList answers;
+    QStringList asked;
+
+private:
+    QString next(const QString& caption, const QString& path) {
+        asked << caption + ": " + path;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+}  // namespace mavrel::ui

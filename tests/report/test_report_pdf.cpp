@@ -1,0 +1,228 @@
+// Whole reports of fixed calculations printed to PDF and read back with the
+// poppler tools, as a user would look at them.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "design/number_format.h"
+#include "report/report_driver.h"
+#include "report_cases.h"
+
+using namespace mavrel;
+using namespace mavrel::report;
+using namespace mavrel::report::testing;
+
+namespace {
+
+// Where the PDFs go: MAVREL_REPORT_DIR when set (to look at them), else a
+// temporary folder.
+class ReportFolder {
+public:
+    ReportFolder() {
+        const QString dir = qEnvironmentVariable("MAVREL_REPORT_DIR");
+        if (!dir.isEmpty()) QDir().mkpath(dir);
+        path_ = dir.isEmpty() ? temporary_.path() : dir;
+    }
+    QString file(const QString& name) const { return path_ + "/" + name; }
+
+private:
+    QTemporaryDir temporary_;
+    QString path_;
+};
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct PrintedReport {
+    ReportPlan plan;
+    QString info;                 // pdfinfo
+    std::vector<QString> sheets;  // pdftotext of each page, layout kept
+    int pages = 0;
+};
+
+PrintedReport print_to_pdf(const Calculation& c, const QString& file, const PrintOptions& options = {}) {
+    PrintedReport r;
+    ReportSource source = c.source();
+    source.options = options;
+    r.plan = plan_report(source);
+    const std::string error = print_report(source, r.plan, {{}, file});
+    EXPECT_EQ(error, "");
+    r.info = run("pdfinfo", {file});
+    const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(r.info);
+    r.pages = pages.hasMatch() ? pages.captured(1).toInt() : 0;
+    for (int page = 1; page <= r.pages; ++page)
+        r.sheets.push_back(run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), file, "-"}));
+    return r;
+}
+
+// pdftotext spaces words by their places: compare with runs of blanks as one.
+QString squeezed(const QString& text) { return QString(text).replace(QRegularExpression("[ \\t]+"), " "); }
+
+bool shows(const QString& sheet, const std::string& text) {
+    return squeezed(sheet).contains(squeezed(QString::fromStdString(text)));
+}
+
+#define EXPECT_SHOWS(sheet, text) EXPECT_TRUE(shows(sheet, text)) << "missing: " << (text) << "\n" << (sheet).toStdString()
+
+void expect_a4(const PrintedReport& r, int pages) {
+    EXPECT_EQ(r.pages, pages);
+    EXPECT_TRUE(r.info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))) << r.info.toStdString();
+}
+
+// Every calculation line as the results grid shows it: label, then "=" and the value.
+void expect_lines_as_on_screen(const Calculation& c, const std::vector<QString>& sheets) {
+    QString all;
+    for (const QString& s : sheets) all += s;
+    for (int i = 0; i < c.state.lines.calc_row(); ++i) {
+        const CalcRow& row = c.state.lines.row(i);
+        if (row.label.empty()) continue;
+        const std::string text = row.sign.empty() ? row.label : row.label + " = " + row.value;
+        EXPECT_SHOWS(all, text);
+    }
+}
+
+// The area table's rows as the screen's table shows them.
+void expect_area_table_as_on_screen(const Calculation& c, const QString& sheet) {
+    for (int k = 0; k < c.state.studs_per_rail && k < 8; ++k) {
+        const auto& cells = c.state.area_table.cells[static_cast<std::size_t>(k)];
+        if (cells[0].empty()) continue;
+        EXPECT_SHOWS(sheet, cells[0] + " " + cells[1] + " " + cells[2] + " " + cells[3]);
+    }
+}
+
+void expect_frame(const PrintedReport& r) {
+    for (std::size_t i = 0; i < r.sheets.size(); ++i) {
+        const QString& s = r.sheets[i];
+        EXPECT_SHOWS(s, "Project Ref: P100");
+        EXPECT_SHOWS(s, "Column Ref: C12");
+        EXPECT_SHOWS(s, "Sheet: " + std::to_string(i + 1) + " of " + std::to_string(r.sheets.size()));
+        EXPECT_SHOWS(s, "Tower B\xc3\xbcrogeb\xc3\xa4ude");
+        EXPECT_SHOWS(s, "Date: 31/12/2026 (09:05)");
+        EXPECT_SHOWS(s, "Corvane\xc2\xae Design Program");
+    }
+}
+
+}  // namespace
+
+TEST(ReportPdf, InternalColumnPrintsInputResultsAndLayoutSheets) {
+    const Calculation c = internal_column();
+    ASSERT_TRUE(c.calculated);
+    ASSERT_EQ(c.state.result_status, 1);
+    ReportFolder folder;
+    const PrintedReport r = print_to_pdf(c, folder.file("internal_column.pdf"));
+    expect_a4(r, 3);
+    expect_frame(r);
+    const QString& input = r.sheets[0];
+    EXPECT_SHOWS(input, "Design Input");
+    EXPECT_SHOWS(input, "Column type: Square internal");
+    EXPECT_SHOWS(input, "Column size (a): 400 mm");
+    EXPECT_SHOWS(input, "Slab depth (h): 300 mm");
+    EXPECT_SHOWS(input, "T1 reinforcement: \xc3\x98 16 @ 200 = 1005.31 mm\xc2\xb2");
+    EXPECT_SHOWS(input, "Shear load (Vt): 1100 kN");
+    EXPECT_SHOWS(input, "Load factor: 1.15");
+    EXPECT_SHOWS(input, "fcu: 40 N/mm\xc2\xb2");
+    EXPECT_SHOWS(input, "Area table");
+    expect_area_table_as_on_screen(c, input);
+    EXPECT_SHOWS(input, "Stud length: " + fmt0(c.state.stud_height) + " mm");
+    EXPECT_SHOWS(input, "Effective depth: 254.0 mm");
+    EXPECT_SHOWS(r.sheets[1], "Results");
+    expect_lines_as_on_screen(c, {r.sheets[1]});
+}
+
+TEST(ReportPdf, EdgeColumnWithMomentsPrintsTheMoments) {
+    const Calculation c = edge_column_with_moments();
+    ASSERT_TRUE(c.calculated) << (c.messages.messages.empty() ? "" : c.messages.messages.front().text);
+    ReportFolder folder;
+    const PrintedReport r = print_to_pdf(c, folder.file("edge_column_moments.pdf"));
+    ASSERT_FALSE(r.plan.results_only);
+    expect_a4(r, 3);
+    expect_frame(r);
+    const QString& input = r.sheets[0];
+    EXPECT_SHOWS(input, "Column type: Square edge");
+    EXPECT_SHOWS(input, "Offset (c): 150 mm");
+    EXPECT_FALSE(shows(input, "Offset (d):"));
+    EXPECT_SHOWS(input, "Moment (Mx): 60 kNm");
+    EXPECT_SHOWS(input, "Moment (My): 25 kNm");
+    EXPECT_FALSE(shows(input, "Load factor:"));
+    expect_area_table_as_on_screen(c, input);
+    expect_lines_as_on_screen(c, {r.sheets[1]});
+}
+
+TEST(ReportPdf, LinkConversionPrintsTheConversionThenTheLayoutSheet) {
+    const Calculation c = link_conversion();
+    ASSERT_TRUE(c.calculated) << (c.messages.messages.empty() ? "" : c.messages.messages.front().text);
+    ASSERT_EQ(c.state.studs_per_rail, 3);
+    ReportFolder folder;
+    const PrintedReport r = print_to_pdf(c, folder.file("link_conversion.pdf"));
+    expect_a4(r, 2);
+    expect_frame(r);
+    const QString& sheet = r.sheets[0];
+    EXPECT_SHOWS(sheet, "Conversion Input");
+    EXPECT_SHOWS(sheet, "Original link design");
+    EXPECT_SHOWS(sheet, "0.5d - 8 No H10");
+    EXPECT_SHOWS(sheet, "U1 - 12 No H10");
+    EXPECT_SHOWS(sheet, "U2 - 12 No H10");
+    EXPECT_SHOWS(sheet, "T1 reinforcement diameter: \xc3\x98 16 mm");
+    EXPECT_SHOWS(sheet, "Area Conversion");
+    EXPECT_SHOWS(sheet, "link design (\xc3\x98 10)");
+    // Row by row: the links, the area required, the studs and the area provided.
+    const DesignState& s = c.state;
+    const std::string studs[3] = {std::to_string(s.studs_per_perimeter[1]),
+                                  std::to_string(s.studs_per_perimeter[1]) + " + " +
+                                      std::to_string(s.studs_per_perimeter[2]) + " = " +
+                                      std::to_string(s.studs_per_perimeter[1] + s.studs_per_perimeter[2]),
+                                  std::to_string(s.studs_per_perimeter[2]) + " + " +
+                                      std::to_string(s.studs_per_perimeter[3]) + " = " +
+                                      std::to_string(s.studs_per_perimeter[2] + s.studs_per_perimeter[3])};
+    const std::string links[3] = {"8", "8 + 12 = 20", "12 + 12 = 24"};
+    const char* names[3] = {"0.5d", "U1", "U2"};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_SHOWS(sheet, std::string(names[k]) + " " + links[k] + " " + fmt2(s.required_area[k]) + " " + studs[k] +
+                                " " + fmt2(s.provided_area[k + 1]));
+    EXPECT_FALSE(shows(sheet, "U3"));
+    EXPECT_SHOWS(sheet, "Effective depth: 254.0 mm");
+}
+
+TEST(ReportPdf, EightPerimetersContinueOnASecondResultsSheet) {
+    const Calculation c = eight_perimeters();
+    ASSERT_TRUE(c.calculated);
+    ASSERT_EQ(c.state.studs_per_rail, 8);
+    ReportFolder folder;
+    const PrintedReport r = print_to_pdf(c, folder.file("eight_perimeters.pdf"));
+    expect_a4(r, 4);
+    expect_frame(r);
+    expect_area_table_as_on_screen(c, r.sheets[0]);
+    EXPECT_SHOWS(r.sheets[0], "U7");
+    EXPECT_SHOWS(r.sheets[1], "Results");
+    EXPECT_FALSE(shows(r.sheets[1], "Results (continued)"));
+    EXPECT_SHOWS(r.sheets[2], "Results (continued)");
+    EXPECT_SHOWS(r.sheets[2], "Sheet: 3 of 4");
+    // Every line is printed once, in order, none lost between the sheets.
+    expect_lines_as_on_screen(c, {r.sheets[1], r.sheets[2]});
+    EXPECT_SHOWS(r.sheets[2], "therefore no more punching shear reinforcement is required");
+}
+
+TEST(ReportPdf, DesignWithoutReinforcementPrintsItsResultsOnOneSheet) {
+    const Calculation c = no_reinforcement();
+    ASSERT_TRUE(c.calculated);
+    ASSERT_EQ(c.state.status.line_1, "NONE");
+    ReportFolder folder;
+    const PrintedReport r = print_to_pdf(c, folder.file("no_reinforcement.pdf"));
+    expect_a4(r, 1);
+    expect_frame(r);
+    EXPECT_SHOWS(r.sheets[0], "Results");
+    EXPECT_FALSE(shows(r.sheets[0], "Area table"));
+    EXPECT_FALSE(shows(r.sheets[0], "Stud length"));
+    expect_lines_as_on_screen(c, r.sheets);
+}

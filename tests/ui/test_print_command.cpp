@@ -1,0 +1,169 @@
+// The print command as a user meets it: Print (or Ctrl+P) opens the print
+// settings, Print there writes the report, then the ".prn" copy.
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "report/results_print_setup.h"
+#include "ui/file_chooser.h"
+#include "window_fixture.h"
+
+using namespace mavrel;
+using namespace mavrel::test;
+
+namespace {
+
+int pdf_pages(const QString& file) {
+    QProcess p;
+    p.start("pdfinfo", {file});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The defaults file with a projects folder and a company.
+void write_defaults(const QString& projects_folder) {
+    QStringList lines = {"0", "1", "1", "1", "1", "1", "1", "1", "0", projects_folder, "500", "",
+                         "Stahlbau Nord", "1 Quay Street", "", "Harbourtown", "HT1 2AB", "0123 456", "#", "0", "0", "0"};
+    QFile f(data_folder() + "/defaults.cfg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((lines.join("\r\n") + "\r\n").toLatin1());
+}
+
+struct PrintingWindow : Window {
+    ScriptedFileChooser files;
+    QTemporaryDir folder;
+
+    PrintingWindow() {
+        program.context().file_chooser = &files;
+        internal_column();
+        press_f5();
+    }
+    report::ResultsPrintSetup* open_settings() {
+        form->print_action->trigger();
+        return form->print_setup();
+    }
+    QString pdf(const QString& name) const { return folder.filePath(name); }
+};
+
+}  // namespace
+
+TEST(PrintCommand, PrintsTheReportToAPdfFileChosenInTheSettings) {
+    PrintingWindow w;
+    ASSERT_TRUE(w.form->print_action->isEnabled());
+    auto* toolbar_button = w.form->findChild<QToolButton*>("SpeedButton18");
+    ASSERT_NE(toolbar_button, nullptr);
+    ASSERT_TRUE(toolbar_button->isEnabled());
+    // Ctrl+P and the toolbar button open the same window.
+    QTest::keySequence(w.form, QKeySequence("Ctrl+P"));
+    report::ResultsPrintSetup* settings = w.form->print_setup();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    settings->cancel_clicked();
+    toolbar_button->click();
+    EXPECT_TRUE(settings->isVisible());
+    // Without a printer the PDF file is offered and chosen.
+    EXPECT_GE(settings->printer_list->findText(report::kPdfFileEntry), 0);
+    EXPECT_EQ(settings->printer_list->currentText(), report::kPdfFileEntry);
+    EXPECT_EQ(settings->copies_edit->text(), "1");
+
+    w.files.answers << w.pdf("design");  // the extension is added
+    settings->print_button->click();
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_EQ(w.texts(), std::vector<std::string>{});
+    EXPECT_EQ(pdf_pages(w.pdf("design.pdf")), 3);
+    EXPECT_FALSE(QFile::exists(w.pdf("design.pdf.part")));
+}
+
+TEST(PrintCommand, CopiesMustBeAWholeNumberFrom1To100) {
+    PrintingWindow w;
+    report::ResultsPrintSetup* settings = w.open_settings();
+    for (const char* bad : {"0", "-2", "101", "two", "1.5", ""}) {
+        w.messages.messages.clear();
+        settings->copies_edit->setText(bad);
+        settings->print_button->click();
+        EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"}) << bad;
+        EXPECT_TRUE(settings->isVisible()) << bad;
+    }
+    EXPECT_TRUE(w.files.asked.isEmpty());
+    // The arrows step the field between 1 and 100.
+    auto* up = settings->findChild<QToolButton*>("UpDown1Up");
+    ASSERT_NE(up, nullptr);
+    for (int i = 0; i < 120; ++i) up->click();
+    EXPECT_EQ(settings->copies_edit->text(), "100");
+    w.messages.messages.clear();
+    w.files.answers << w.pdf("copies.pdf");
+    settings->print_button->click();
+    EXPECT_EQ(w.texts(), std::vector<std::string>{});
+    EXPECT_TRUE(QFile::exists(w.pdf("copies.pdf")));
+}
+
+TEST(PrintCommand, NothingToPrintIsSaidAndNothingIsWritten) {
+    PrintingWindow w;
+    w.type(w.form->shear_load_edit, "500");  // no reinforcement: no layout sheet
+    w.tick();
+    w.press_f5();
+    ASSERT_EQ(w.form->state().status.line_1, "NONE");
+    report::ResultsPrintSetup* settings = w.open_settings();
+    // One stud per rail: no layout to tick.
+    EXPECT_FALSE(settings->print_layout_box->isChecked());
+    EXPECT_FALSE(settings->print_layout_box->isEnabled());
+    w.files.answers << w.pdf("empty.pdf");
+    settings->site_layout_button->click();
+    ASSERT_EQ(w.messages.messages.size(), 1u);
+    EXPECT_EQ(w.messages.messages[0].caption, "Nothing to print");
+    EXPECT_TRUE(w.files.asked.isEmpty());
+    EXPECT_FALSE(QFile::exists(w.pdf("empty.pdf")));
+    EXPECT_FALSE(settings->print_layout_box->isChecked());
+    // Neither ticked: Print is disabled.
+    settings->print_results_box->setChecked(false);
+    EXPECT_FALSE(settings->print_button->isEnabled());
+}
+
+TEST(PrintCommand, APrintKeepsThePrnCopyAndTheDxfAndReportsAFailedCopy) {
+    PrintingWindow w;
+    QTemporaryDir projects;
+    ASSERT_TRUE(QDir(projects.path()).mkpath("Calcs"));
+    write_defaults(projects.path());
+    w.form->project = {"P7", "Harbour", "", "C3", "", "", ""};
+    w.files.answers << w.pdf("kept.pdf");
+    w.open_settings()->print_button->click();
+    EXPECT_EQ(w.texts(), std::vector<std::string>{});
+    EXPECT_TRUE(QFile::exists(projects.filePath("Calcs/P7, Harbour.job/C3.prn")));
+    EXPECT_TRUE(QFile::exists(projects.filePath("Dxf/P7, Harbour.job/C3.dxf")));
+
+    // A projects folder that is not there: neither the copy nor the DXF is
+    // written, and the user is told of each.
+    write_defaults(projects.filePath("gone"));
+    w.files.answers << w.pdf("not_kept.pdf");
+    w.open_settings()->print_button->click();
+    EXPECT_TRUE(QFile::exists(w.pdf("not_kept.pdf")));
+    ASSERT_EQ(w.messages.messages.size(), 2u);
+    EXPECT_EQ(w.messages.messages[0].caption, "I/O Error");
+    EXPECT_NE(w.messages.messages[0].text.find(".prn"), std::string::npos);
+    EXPECT_NE(w.messages.messages[1].text.find("Dxf file error"), std::string::npos);
+}
+
+TEST(PrintCommand, ACancelledFileChoicePrintsNothing) {
+    PrintingWindow w;
+    w.open_settings()->print_button->click();  // the chooser answers with a cancel
+    EXPECT_EQ(w.files.asked.size(), 1);
+    EXPECT_EQ(w.texts(), std::vector<std::string>{});
+    EXPECT_TRUE(QDir(w.folder.path()).isEmpty());
+}
+
+TEST(PrintCommand, SiteLayoutPrintsTheLayoutSheetAloneAndKeepsTheTicks) {
+    PrintingWindow w;
+    report::ResultsPrintSetup* settings = w.open_settings();
+    w.files.answers << w.pdf("site.pdf");
+    settings->site_layout_button->click();
+    EXPECT_EQ(pdf_pages(w.pdf("site.pdf")), 1);
+    EXPECT_TRUE(settings->print_results_box->isChecked());
+    EXPECT_TRUE(settings->print_layout_box->isChecked());
+}
