@@ -27,6 +27,11 @@ double field_number_or_zero(const std::string& text, const char* field) {
     return text.empty() ? 0.0 : field_number(text, field);
 }
 
+bool forced_spacing_valid(const std::string& text) {
+    const auto v = parse_whole_number(text);
+    return v && *v >= 5 && *v <= kLargestLength;
+}
+
 std::string line_number(double value, int decimals) {
     if (!std::isfinite(value))
         throw DesignFault("A value of the calculation is no finite number.\nCheck the loads, moments and areas entered.");

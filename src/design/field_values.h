@@ -18,6 +18,11 @@ double field_number(const std::string& text, const char* field);
 // 0 for an empty field.
 double field_number_or_zero(const std::string& text, const char* field);
 
+// A forced stud distance or spacing: whole millimetres, at least 5 (they are
+// rounded down to 5 mm) and within the largest length. The calculate command
+// and the file reader take the same.
+bool forced_spacing_valid(const std::string& text);
+
 // The sane range of a real input: beyond it a value is a typing error, and
 // within it every load and stress of the design stays a finite number.
 struct ValueRange {

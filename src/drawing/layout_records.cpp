@@ -1,9 +1,8 @@
 #include "layout_records.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+
+#include "design/buffer_file.h"
 
 namespace mavrel {
 
@@ -48,12 +47,8 @@ std::string record_file_text(const std::vector<std::string>& lines) {
 }
 
 std::string write_record_file(const std::string& path, const std::vector<std::string>& lines) {
-    const std::string text = record_file_text(lines);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return path + ": " + std::strerror(errno);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) return path + ": could not be written";
+    // Whole or not at all, and never in the way of another run's records.
+    if (std::string why = replace_file(path, record_file_text(lines)); !why.empty()) return path + ": " + why;
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "calc_file.h"
 
+#include "design/field_values.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -421,13 +423,15 @@ void read_details(Reader& r, const CalcFile::Input& in, CalcFile::Details& dt) {
     dt.stud_diameter = r.one_of("the stud diameter", kStudDiametersOrNone);
     dt.auto_diameter = r.flag("the Auto flag");
     dt.forced_spacings = r.flag("the forced spacings flag");
-    // A calculation with forced spacings has rounded both to whole millimetres.
+    // Forced spacings are read by the rule the calculate command takes them by.
     dt.forced_first_stud = r.field("the forced first-stud distance");
-    if (dt.forced_spacings && !parse_whole_number(dt.forced_first_stud))
-        r.fail_here("the forced first-stud distance should be a whole number, not " + quoted(dt.forced_first_stud));
+    if (dt.forced_spacings && !forced_spacing_valid(dt.forced_first_stud))
+        r.fail_here("the forced first-stud distance should be a whole number of 5 mm or more, not " +
+                    quoted(dt.forced_first_stud));
     dt.forced_stud_spacing = r.field("the forced stud spacing");
-    if (dt.forced_spacings && !parse_whole_number(dt.forced_stud_spacing))
-        r.fail_here("the forced stud spacing should be a whole number, not " + quoted(dt.forced_stud_spacing));
+    if (dt.forced_spacings && !forced_spacing_valid(dt.forced_stud_spacing))
+        r.fail_here("the forced stud spacing should be a whole number of 5 mm or more, not " +
+                    quoted(dt.forced_stud_spacing));
     dt.rails_top = r.whole("the rails on the top side", 0, kMaxRailsPerSide);
     dt.rails_bottom = r.whole("the rails on the bottom side", 0, kMaxRailsPerSide);
     dt.rails_left = r.whole("the rails on the left side", 0, kMaxRailsPerSide);

@@ -1,14 +1,11 @@
 #include "data_folder.h"
 
 #include <QDir>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace mavrel::files {
-
-namespace fs = std::filesystem;
 
 QString misc_folder(const QString& program_folder) {
     const QString beside = program_folder + "/misc";
@@ -21,14 +18,17 @@ namespace {
 struct EssentialFile {
     const char* name;
     const char* word;
+    // The program (or the engineer through it) writes this file again, so a
+    // copy shorter than the shipped one may be the engineer's own.
+    bool rewritten;
 };
 
 // The order of the checks is the order of the log.
 constexpr EssentialFile kEssentialFiles[] = {
-    {"Mavrel Help Manual.pdf", "Manual"}, {"Corvane_kestrow_cert.pdf", "Certification"},
-    {"defaults.cfg", "Defaults"},         {"jzq_file.ico", "Icon"},
-    {"dbase.inf", "Database"},            {"changes.txt", "Change log"},
-    {"dxf.xqj", "Dxf base"},
+    {"Mavrel Help Manual.pdf", "Manual", false}, {"Corvane_kestrow_cert.pdf", "Certification", false},
+    {"defaults.cfg", "Defaults", true},          {"jzq_file.ico", "Icon", false},
+    {"dbase.inf", "Database", true},             {"changes.txt", "Change log", true},
+    {"dxf.xqj", "Dxf base", false},
 };
 
 std::string upper(std::string s) {
@@ -36,40 +36,63 @@ std::string upper(std::string s) {
     return s;
 }
 
+// A copy cut short by a full disk counts as missing: an empty file where the
+// original is not, or one shorter than an original the program never rewrites.
+bool present(const QFileInfo& target, const QFileInfo& original, bool rewritten) {
+    if (!target.isFile()) return false;
+    if (!original.isFile()) return true;
+    if (target.size() == 0 && original.size() > 0) return false;
+    return rewritten || target.size() >= original.size();
+}
+
 }  // namespace
+
+bool write_file_atomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+bool copy_file_atomically(const QString& source, const QString& target) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) return false;
+    return write_file_atomically(target, bytes);
+}
 
 bool check_essential_files(const std::string& data_folder, const std::string& misc,
                            const std::function<void(const std::string&)>& log) {
     bool ok = true;
     log("Checking for essential files");
+    const QDir data(QString::fromStdString(data_folder)), originals(QString::fromStdString(misc));
     for (const EssentialFile& f : kEssentialFiles) {
-        const fs::path target = fs::path(data_folder) / f.name;
-        std::error_code ec;
-        if (fs::exists(target, ec)) {
+        const QString target = data.filePath(QString::fromUtf8(f.name));
+        const QString source = originals.filePath(QString::fromUtf8(f.name));
+        if (present(QFileInfo(target), QFileInfo(source), f.rewritten)) {
             log(std::string("    > ") + f.word + " file: OK");
             continue;
         }
         log(std::string("    > ") + f.word + " file: FAIL");
-        const fs::path source = fs::path(misc) / f.name;
-        log(source.string());
-        log(target.string());
-        fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
+        log(QDir::toNativeSeparators(source).toStdString());
+        log(QDir::toNativeSeparators(target).toStdString());
+        if (copy_file_atomically(source, target)) {
+            log(std::string("    >> ") + f.word + " file copied");
+        } else {
             log("    >> " + upper(f.word) + " FILE NOT COPIED");
             ok = false;
-        } else {
-            log(std::string("    >> ") + f.word + " file copied");
         }
     }
-    const fs::path messages = fs::path(data_folder) / "messages.inf";
-    std::error_code ec;
-    if (fs::exists(messages, ec)) {
+    const QString messages = data.filePath(QStringLiteral("messages.inf"));
+    if (QFileInfo(messages).isFile() && QFileInfo(messages).size() > 0) {
         log("    > Server message list file: OK");
     } else {
         log("    > Server message list file: FAIL");
-        std::ofstream out(messages, std::ios::binary);
-        out << "0\r\n";
-        if (out) {
+        if (write_file_atomically(messages, QByteArrayLiteral("0\r\n"))) {
             log("    >> Server message list file recreated");
         } else {
             log("    >> SERVER MESSAGE LIST FILE NOT CREATED!!!");

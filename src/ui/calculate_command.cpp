@@ -113,9 +113,8 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
     if (const std::string fault = real_field_fault(in); !fault.empty()) return refuse(fault);
     if (const std::string fault = perimeter_reduction_fault(s, in, settings); !fault.empty()) return refuse(fault);
     // Forced spacings that are no whole numbers have no meaning as a stud distance.
-    if (in.use_forced_spacings && (!is_whole_number(in.first_stud_spacing) || !is_whole_number(in.subsequent_stud_spacing) ||
-                         *parse_whole_number(in.first_stud_spacing) <= 0 || *parse_whole_number(in.subsequent_stud_spacing) <= 0))
-        return refuse("Please enter the forced stud distances as whole numbers of mm.");
+    if (in.use_forced_spacings && (!forced_spacing_valid(in.first_stud_spacing) || !forced_spacing_valid(in.subsequent_stud_spacing)))
+        return refuse("Please enter the forced stud distances as whole numbers of 5 mm or more.");
 
     s.side_rotation.fill(false);
     s.calculating = true;

@@ -86,6 +86,7 @@ void InfoWindows::accept_disclaimer() {
     form_.mark_changed();
     form_.activateWindow();
     form_.setFocus();
+    emit disclaimer_continued();
     // An update found meanwhile is asked about only now, over a usable window.
     update_->allow_question();
     if (app_.disclaimer_continued) app_.disclaimer_continued();

@@ -84,9 +84,10 @@ void Program::form_create() {
     log("Checking if Data folder exists");
     if (QDir(app_.data_folder).exists()) {
         log("    > Data folder: OK");
-    } else {
-        QDir().mkpath(app_.data_folder);
+    } else if (QDir().mkpath(app_.data_folder)) {
         log("    > Data folder created");
+    } else {
+        log("    > DATA FOLDER NOT CREATED");
     }
     if (files::check_essential_files(app_.data_folder.toStdString(), files::misc_folder(app_.program_folder).toStdString(),
                                      [&](const std::string& line) { log(QString::fromStdString(line)); }))

@@ -80,5 +80,15 @@ TEST(BufferFile, WrittenWholeAndReadBackInPairs) {
 
     // A folder that does not exist: a clear failure, nothing written.
     EXPECT_NE(write_results_buffer(dir / "missing" / kBufferFileName, bytes), "");
+
+    // Runs that share the folder each write through a temporary file of their
+    // own: one left in the way (here under the old fixed name) changes nothing.
+    std::filesystem::create_directory(path.string() + ".tmp");
+    EXPECT_EQ(write_results_buffer(path, "again\r\n"), "");
+    std::ifstream again(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), "again\r\n");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);  // no temporary file left behind
     std::filesystem::remove_all(dir);
 }

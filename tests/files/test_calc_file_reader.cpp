@@ -103,6 +103,23 @@ TEST(CalcFileReader, RailsBeyondTheTablesAreRefused) {
     EXPECT_NE(p.problem.reason.find("at most 195"), std::string::npos);
 }
 
+// Forced spacings are read by the calculate command's rule: whole
+// millimetres of 5 or more (they are rounded down to 5 mm) within a kilometre.
+TEST(CalcFileReader, ForcedSpacingsByTheCalculateCommandsRule) {
+    const std::string forced = with_line(with_line(with_line(design_file(), 58, "1"), 59, "180"), 60, "225");
+    ASSERT_TRUE(parse_calc_file(forced).file);
+    for (const char* bad : {"0", "-150", "3", "1000000000", "150.5"}) {
+        for (int line : {59, 60}) {
+            const CalcFileParse p = parse_calc_file(with_line(forced, line, bad));
+            ASSERT_FALSE(p.file) << line << " " << bad;
+            EXPECT_EQ(p.problem.line, line);
+            EXPECT_NE(p.problem.reason.find("5 mm or more"), std::string::npos) << p.problem.reason;
+        }
+    }
+    // Without forced spacings the two lines are not used.
+    EXPECT_TRUE(parse_calc_file(with_line(design_file(), 59, "0")).file);
+}
+
 TEST(CalcFileReader, LinesAfterTheLastSectionAreRefused) {
     const CalcFileParse p = parse_calc_file(design_file() + "0\r\n");
     ASSERT_FALSE(p.file);

@@ -226,3 +226,40 @@ TEST(ReportPdf, DesignWithoutReinforcementPrintsItsResultsOnOneSheet) {
     EXPECT_FALSE(shows(r.sheets[0], "Stud length"));
     expect_lines_as_on_screen(c, r.sheets);
 }
+
+// The input sheet of every kind of support: its size and offset rows and the
+// sketch (look at the pictures in MAVREL_REPORT_DIR).
+TEST(ReportPdf, InputRowsOfEverySupport) {
+    struct Support {
+        const char* name;
+        int shape, position, a, b;
+        std::vector<std::string> shown, not_shown;
+    };
+    const Support supports[] = {
+        {"square_internal", 0, 0, 400, 0, {"Column size (a): 400 mm"}, {"Offset (c):", "Offset (d):"}},
+        {"circular_internal_corner", 1, 1, 350, 0, {"Circular internal corner", "Offset (c): 150 mm", "Offset (d): 120 mm"}, {}},
+        {"rectangular_external_corner", 2, 2, 300, 500, {"Column size (a x b): 300 x 500 mm", "Offset (d): 120 mm"}, {}},
+        {"rectangular_edge_upright", 2, 3, 500, 300, {"Rectangular edge", "Offset (c): 150 mm"}, {"Offset (d):"}},
+        {"wall_end", 3, 4, 450, 200, {"Wall end", "Wall width (b): 200 mm", "Return length (a): 450 mm"}, {"Column size"}},
+        {"wall_corner", 3, 5, 450, 200, {"Wall corner"}, {"Offset (c):"}},
+        {"wall_edge", 3, 6, 450, 200, {"Wall edge"}, {}},
+    };
+    ReportFolder folder;
+    for (const Support& support : supports) {
+        Calculation c;
+        c.state.column_shape = static_cast<std::uint8_t>(support.shape);
+        c.state.column_position = static_cast<std::uint8_t>(support.position);
+        c.state.column_size_x = support.a;
+        c.state.column_size_y = support.b;
+        c.state.edge_distance_x = 150;
+        c.state.edge_distance_y = 120;
+        c.state.slab_depth = 250;
+        c.state.status.line_1 = "NONE";
+        c.inputs = slab_300("", "500");
+        const PrintedReport r = print_to_pdf(c, folder.file(QString("support_%1.pdf").arg(support.name)));
+        ASSERT_EQ(r.pages, 1) << support.name;
+        EXPECT_SHOWS(r.sheets[0], "Slab depth (h): 250 mm");
+        for (const std::string& text : support.shown) EXPECT_SHOWS(r.sheets[0], text) << support.name;
+        for (const std::string& text : support.not_shown) EXPECT_FALSE(shows(r.sheets[0], text)) << support.name << ": " << text;
+    }
+}

@@ -192,6 +192,12 @@ TEST(CalculateCommand, ForcedSpacingsAreRoundedToFive) {
     EXPECT_EQ(in.first_stud_spacing, "180");
     EXPECT_EQ(in.subsequent_stud_spacing, "225");
     EXPECT_EQ(r.s.spacing_text, "180/225");
+    // Below 5 mm a forced spacing would round to 0: refused, as the file reader refuses it.
+    Command small;
+    in.first_stud_spacing = "3";
+    EXPECT_FALSE(small.calculate(in));
+    EXPECT_EQ(small.texts(),
+              std::vector<std::string>{"Please enter the forced stud distances as whole numbers of 5 mm or more."});
 }
 
 TEST(CalculateCommand, RefusedByTheEnablingRuleDoesNothing) {

@@ -41,6 +41,7 @@ TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("Checking if Data folder exists...\r\n"));
+    EXPECT_TRUE(text.contains("    > Data folder created...\r\n"));
     EXPECT_TRUE(text.contains("    >>> FILES OK...\r\n"));
     EXPECT_TRUE(text.endsWith("Form1 created...\r\n"));
     // The start state: square internal column, Design, first page, nothing to calculate.
@@ -51,6 +52,30 @@ TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
     EXPECT_FALSE(w.form->calculate_action->isEnabled());
     EXPECT_FALSE(w.form->calculation_modified);
     EXPECT_TRUE(w.messages.messages.empty());
+}
+
+// A data folder that cannot be made is logged as such, never as created.
+TEST(StartUp, DataFolderThatCannotBeMade) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const bool had_folder = QDir(data_folder()).exists();
+    if (!had_folder) {
+        QFile in_the_way(data_folder());  // a file where the folder should be
+        ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+    }
+    QByteArray text;
+    {
+        Window w;
+        QFile log(documents + "/mavrel_Debug.txt");
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        text = log.readAll();
+    }
+    if (!had_folder) {
+        QFile::remove(data_folder());
+        EXPECT_TRUE(text.contains("    > DATA FOLDER NOT CREATED...\r\n"));
+        EXPECT_FALSE(text.contains("Data folder created"));
+        EXPECT_FALSE(text.contains("FILES OK"));
+    }
 }
 
 // A toolbar button is its menu entry's action (a press triggers it): found

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 
 #include "design/layout.h"
 #include "design/messages.h"
@@ -535,6 +536,35 @@ TEST(BatchRun, ProgramRunsWithoutADisplay) {
         const QString output = c.input.left(c.input.size() - 4) + ".jzq";
         EXPECT_EQ(QFile::exists(output), c.exit_code == 0);
     }
+}
+
+// Batch runs can be scripted in parallel: 24 "-fes" runs at once on a fresh
+// documents folder that they share all succeed, and leave no temporary file.
+TEST(BatchRun, ParallelRunsShareOneDataFolder) {
+    QTemporaryDir home, inputs;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    constexpr int kRuns = 24;
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        const BatchCase& k = kBatches[static_cast<std::size_t>(i) % std::size(kBatches)];
+        write_bytes(inputs.filePath(QString("col%1.txt").arg(i)), batch_file(k));
+        auto run = std::make_unique<QProcess>();
+        run->setProcessEnvironment(env);
+        run->start(MAVREL_PROGRAM, {"-fes", inputs.filePath(QString("col%1.txt").arg(i))});
+        runs.push_back(std::move(run));
+    }
+    for (int i = 0; i < kRuns; ++i) {
+        QProcess& run = *runs[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(run.waitForFinished(120000)) << i;
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << i;
+        EXPECT_EQ(run.exitCode(), 0) << i << ": " << run.readAllStandardError().toStdString();
+        EXPECT_TRUE(QFile::exists(inputs.filePath(QString("col%1.jzq").arg(i)))) << i;
+    }
+    const QDir data(home.path() + "/Documents/Mavrel software data");
+    EXPECT_TRUE(data.exists("buffer.prt"));
+    EXPECT_EQ(data.entryList({"*.tmp", "*~"}, QDir::Files | QDir::Hidden), QStringList{});
 }
 
 // A file saved with the minimum layout applied opens with that layout: two

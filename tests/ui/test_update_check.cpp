@@ -268,7 +268,9 @@ TEST(Disclaimer, NoInputReachesTheMainWindowBeforeContinue) {
     EXPECT_TRUE(run.desktop.opened.isEmpty());
     EXPECT_TRUE(run.messages.messages.empty());
 
+    QSignalSpy continued(&run.info(), &InfoWindows::disclaimer_continued);
     run.accept();
+    EXPECT_EQ(continued.count(), 1);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(run.form->isEnabled());
     QTest::keyClicks(run.form->size_a_edit, "600");
@@ -467,21 +469,52 @@ TEST(HttpsTransport, GivesUpOnAServerThatDoesNotAnswer) {
     EXPECT_EQ(server.requests, QStringList{"/download/version.txt"});
 }
 
-// The whole way through Qt Network: a local HTTPS server offers a newer
-// version and the program asks about it after the disclaimer.
-TEST(UpdateCheck, AsksAboutANewerVersionOnALocalServer) {
-    TestServer server;
-    server.routes["/download/version.txt"] = {200, "1.001\r\nWall edges\r\n", false};
-    HttpsTransport transport;
-    transport.set_tls_configuration(trusting_test_server());
-    Started run({"mavrel"}, &transport, server.url());
-    run.messages.answers = {MessageSink::Answer::No};
-    run.first_tick();
-    run.accept();
-    QTRY_COMPARE_WITH_TIMEOUT(run.captions(), QStringList{"Live update"}, 10000);
-    run.form->refresh_controls();
-    EXPECT_EQ(run.notice(), "New version available online");
-    EXPECT_EQ(run.form->status_panels[4]->toolTip(), "Internet status: Connected");
+// The whole way through Qt Network to a local HTTPS server: only a newer
+// version asks; a server error, no server at all or a silent one show
+// nothing and hold up nothing, and a request still open at the end is no harm.
+TEST(UpdateCheck, ThroughQtNetworkToALocalServer) {
+    struct Case {
+        const char* name;
+        TestServer::Route route;
+        bool server_up;
+        bool asked;
+        bool connected;
+    } cases[] = {
+        {"newer", {200, "1.001\r\nWall edges\r\n", false}, true, true, true},
+        {"same", {200, "1.000\r\n", false}, true, false, true},
+        {"server error", {500, "oops", false}, true, false, true},
+        {"no server", {}, false, false, false},
+        {"silent server", {200, "", true}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto server = std::make_unique<TestServer>();
+        server->routes["/download/version.txt"] = c.route;
+        const QUrl url = server->url();
+        if (!c.server_up) server.reset();  // the port is closed: connection refused
+        HttpsTransport transport;
+        transport.set_tls_configuration(trusting_test_server());
+        Started run({"mavrel"}, &transport, url);
+        run.messages.answers = {MessageSink::Answer::No};
+        QElapsedTimer clock;
+        clock.start();
+        run.first_tick();
+        EXPECT_LT(clock.elapsed(), 500);
+        run.accept();
+        if (c.asked) {
+            QTRY_COMPARE_WITH_TIMEOUT(run.captions(), QStringList{"Live update"}, 10000);
+        } else if (c.server_up && !c.route.never_answer) {
+            QTRY_VERIFY_WITH_TIMEOUT(run.form->status_panels[4]->toolTip() == "Internet status: Connected", 10000);
+        } else {
+            QTest::qWait(300);
+        }
+        run.form->refresh_controls();
+        EXPECT_EQ(run.captions().size(), c.asked ? 1 : 0);
+        EXPECT_EQ(run.notice(), c.asked ? "New version available online" : "");
+        EXPECT_EQ(run.form->status_panels[4]->toolTip(),
+                  c.connected ? "Internet status: Connected" : "Internet status: Disconnected");
+        EXPECT_TRUE(run.form->isEnabled());
+    }
 }
 
 // A silent batch run shows nothing and asks no server anything, even with
