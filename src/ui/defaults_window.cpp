@@ -17,16 +17,11 @@
 #include "design/messages.h"
 #include "file_chooser.h"
 #include "pictures.h"
+#include "widget_setters.h"
 
 namespace mavrel::ui {
 
 namespace {
-
-template <typename W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -17,12 +17,6 @@ namespace mavrel::ui {
 
 namespace {
 
-template <typename W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 const QColor kMissingFieldColour(202, 231, 250);
 
 }  // namespace

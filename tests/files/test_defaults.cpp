@@ -6,21 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "temp_files.h"
 #include "files/access_codes.h"
 #include "files/defaults_file.h"
 
 using namespace mavrel;
 using namespace mavrel::files;
-
-namespace {
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-}  // namespace
 
 TEST(DefaultsFile, WritesTwentyTwoLinesAndReadsThemBack) {
     Defaults d;
@@ -121,7 +112,7 @@ TEST(AccessCodes, SaltedHashesFromTheSettingOnly) {
               AccessCodes::setting_line(AccessRole::MasterCopy, "X", "b"));
 
     QTemporaryDir first, second;
-    write(second.path() + "/access_codes.cfg", QByteArray::fromStdString(text));
+    mavrel::files::testing::write_all(second.path() + "/access_codes.cfg", text);
     EXPECT_EQ(load_access_codes({first.path(), second.path()}).role_of("TESTMASTER"), AccessRole::MasterCopy);
     EXPECT_TRUE(load_access_codes({first.path()}).empty());
 }

@@ -6,17 +6,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "temp_files.h"
 #include "files/project_tree.h"
 
 using namespace mavrel::files;
 
 namespace {
 
-void write(const QString& path, const QByteArray& bytes) {
+void write(const QString& path, const std::string& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+    mavrel::files::testing::write_all(path, bytes);
 }
 
 // Each node as indented text, in tree order.

@@ -5,17 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "temp_files.h"
 #include "files/server_message.h"
 
 using namespace mavrel::files;
-
-namespace {
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-}  // namespace
 
 TEST(ServerMessage, ParsesNumberCaptionAndText) {
     const auto m = parse_server_message("5\r\nNew rails\r\nLine one\r\nLine two\r\n");
@@ -33,9 +26,9 @@ TEST(ServerMessage, ParsesNumberCaptionAndText) {
 TEST(ServerMessage, ShownOnceByItsNumber) {
     QTemporaryDir data;
     const std::string download = "5\r\nNotice\r\nText\r\n";
-    write(data.path() + "/messages.inf", "5\r\n");
+    mavrel::files::testing::write_all(data.path() + "/messages.inf", "5\r\n");
     EXPECT_FALSE(server_message_to_show(download, data.path()));
-    write(data.path() + "/messages.inf", "4\r\n");
+    mavrel::files::testing::write_all(data.path() + "/messages.inf", "4\r\n");
     ASSERT_TRUE(server_message_to_show(download, data.path()));
     EXPECT_EQ(record_message_shown(data.path(), 5), "");
     EXPECT_EQ(last_message_shown(data.path()), 5);
@@ -44,6 +37,6 @@ TEST(ServerMessage, ShownOnceByItsNumber) {
     // A missing or unreadable list counts as none shown.
     QTemporaryDir empty;
     EXPECT_EQ(last_message_shown(empty.path()), 0);
-    write(empty.path() + "/messages.inf", "garbage\r\n");
+    mavrel::files::testing::write_all(empty.path() + "/messages.inf", "garbage\r\n");
     EXPECT_EQ(last_message_shown(empty.path()), 0);
 }
