@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "formulas.h"
 #include "number_format.h"
 #include "text_number.h"
 
@@ -67,6 +68,13 @@ bool check_current_number_studs(const DesignState& s) {
 }
 
 // --- perimeter reductions ----------------------------------------------------
+
+std::optional<double> effective_depth_of(const MainInputs& in) {
+    const auto h = parse_whole_number(in.slab_depth), ct = parse_whole_number(in.top_cover);
+    const auto t1 = parse_whole_number(in.t1_diameter), t2 = parse_whole_number(in.t2_diameter);
+    if (!h || !ct || !t1 || !t2) return std::nullopt;
+    return formulas::effective_depth(*h, *ct, *t1, *t2);
+}
 
 std::optional<ReductionSupport> reduction_support(const MainInputs& in, int shape, int position, double d,
                                                   bool limit_wall_return) {

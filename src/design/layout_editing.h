@@ -58,6 +58,10 @@ bool check_current_number_studs(const DesignState& s);
 
 // --- perimeter reductions ----------------------------------------------------
 
+// The effective depth from the slab fields (depth, top cover, bar
+// diameters); none while one holds no whole number.
+std::optional<double> effective_depth_of(const MainInputs& in);
+
 // The support sizes the reduction lengths are taken from (mm); dd the second
 // edge distance.
 struct ReductionSupport {

@@ -242,6 +242,9 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
 
     result_status_code(s);
     if (!link_mode && !s.column_face_ok) green_red_box(s);
+    // The area table is painted anew after every command, and its painting
+    // decides DXF, print and save from the verdict.
+    allow_dxf_and_print(s);
     check_radioboxes_against_max_allowed_dia(s);
     if (in.voids_apply) window.draw_holes_overlay();
     s.calculating = false;

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "design/flag_guard.h"
-#include "design/formulas.h"
 #include "design/number_format.h"
 #include "design/text_number.h"
 #include "drawing/drawing_state.h"
@@ -228,11 +227,9 @@ void apply_studs_editor(const LayoutCommand& c, const std::array<int, kEditorRow
 
 std::string perimeter_reduction_fault(const DesignState& s, const MainInputs& in, const Settings& settings) {
     if (in.link_conversion_mode || (!in.reduce_by_length && !in.reduce_by_percentage)) return {};
-    const auto h = parse_whole_number(in.slab_depth), ct = parse_whole_number(in.top_cover);
-    const auto t1 = parse_whole_number(in.t1_diameter), t2 = parse_whole_number(in.t2_diameter);
-    if (!h || !ct || !t1 || !t2) return {};
-    const double d = formulas::effective_depth(*h, *ct, *t1, *t2);
-    const auto support = reduction_support(in, s.column_shape, s.column_position, d, settings.limit_wall_return);
+    const auto d = effective_depth_of(in);
+    if (!d) return {};
+    const auto support = reduction_support(in, s.column_shape, s.column_position, *d, settings.limit_wall_return);
     if (!support) return {};
     std::array<std::optional<double>, 9> reductions{};
     for (int i = 0; i <= 8; ++i) reductions[static_cast<std::size_t>(i)] = parse_number(in.reduction_field(i));

@@ -24,7 +24,10 @@
 #include "design/design.h"
 #include "design/link_conversion.h"
 #include "drawing/layout_paint.h"
+#include "design/flag_guard.h"
 #include "drawing/layout_records.h"
+#include "drawing/records_paint.h"
+#include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
 #include "pictures.h"
 #include "rc_calculator.h"
@@ -56,12 +59,38 @@ public:
         const LayoutGeometry layout =
             draw_layout_picture(form.layout_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
         form.layout_canvas->update();
-        if (const std::string error = write_layout_records(s, layout_records(s, layout)); !error.empty())
-            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
+        write_records(s, layout_records(s, layout));
     }
+    void redraw_layout() override {
+        DesignState& s = form.state();
+        form.layout_canvas->clear_canvas();
+        const LayoutGeometry layout =
+            draw_position_layout(form.layout_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
+        form.layout_canvas->update();
+        // Only the hand changes redraw: their quiet mode keeps area messages
+        // back, not the records of the rails they laid.
+        LayoutRecords records;
+        {
+            const FlagGuard recording(s.quiet_mode, false);
+            records = layout_records(s, layout);
+        }
+        write_records(s, records);
+        last_records = std::move(records);
+    }
+    void show_records_view() override {
+        form.layout_canvas->clear_canvas();
+        draw_records_view(form.layout_canvas->canvas(), form.state(), last_records);
+        form.layout_canvas->update();
+    }
+    void show_studs_editor() override { form.layout_editing().open_studs_editor(false); }
     MainForm& form;
+    LayoutRecords last_records;
 
 private:
+    void write_records(const DesignState& s, const LayoutRecords& records) {
+        if (const std::string error = write_layout_records(s, records); !error.empty())
+            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
+    }
     MessageSink& messages_;
 };
 
@@ -72,6 +101,7 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     hooks_ = std::make_unique<MainWindowHooks>(*this, messages_);
     build_form();
     connect_handlers();
+    layout_editing_ = new LayoutEditingControls(*this);
     main_timer = new QTimer(this);
     main_timer->setObjectName("Timer1");
     main_timer->setInterval(10);
@@ -342,6 +372,11 @@ void MainForm::delete_working_files() {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
+    // Ending the program closes the window once more; it was asked already.
+    if (ending_) {
+        event->accept();
+        return;
+    }
     if (calculation_modified && save_action->isEnabled()) {
         const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?", false);
         if (answer == MessageSink::Answer::Yes) {
@@ -352,6 +387,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     }
     delete_working_files();
     event->accept();
+    ending_ = true;
     QApplication::quit();
 }
 
@@ -367,6 +403,7 @@ void MainForm::exit_program() {
         }
     }
     delete_working_files();
+    ending_ = true;
     QApplication::quit();
 }
 

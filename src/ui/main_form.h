@@ -42,6 +42,7 @@ namespace mavrel::ui {
 using ProjectStrings = files::ProjectStrings;
 
 class LayoutImage;
+class LayoutEditingControls;
 class RcCalculator;
 class ResultsGrid;
 class AreaGrid;
@@ -62,6 +63,10 @@ public:
     // The one open calculation.
     DesignState& state() { return state_; }
     const Settings& settings() const;
+    MessageSink& messages() { return messages_; }
+    WindowHooks& window_hooks() { return *hooks_; }
+    // The layout panels, the Voids page's reductions, the studs editor and the worst-case window.
+    LayoutEditingControls& layout_editing() { return *layout_editing_; }
 
     // The fields as the design reads them.
     MainInputs snapshot() const;
@@ -227,7 +232,7 @@ public:
     QLineEdit *first_stud_spacing_edit = nullptr, *subsequent_stud_spacing_edit = nullptr;
     std::array<QRadioButton*, 7> stud_buttons{};  // RadioButton3 to RadioButton9: 8 to 25 mm
     QLabel* rails_picture = nullptr;
-    std::array<QToolButton*, 8> rail_buttons{};    // SpeedButton6, 7, 13, 14, 8, 12, 15, 16
+    std::array<QToolButton*, 8> rail_buttons{};    // add/remove top, bottom, left, right: SpeedButton6, 7, 8, 12, 16, 15, 13, 14
     std::array<QToolButton*, 4> corner_buttons{};  // SpeedButton25 to SpeedButton28
     std::array<QToolButton*, 7> view_buttons{};    // zoom in, zoom out, left, right, up, down, reset
     AreaGrid* area_grid = nullptr;
@@ -258,6 +263,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ending_ = false;  // the program is ending: no more questions
     void build_form();
     void build_menus();
     void build_left_strip(QWidget* parent);
@@ -323,6 +329,7 @@ private:
     QButtonGroup* corner_group_ = nullptr;    // ids: corner_buttons' indices
     std::vector<QWidget*> help_fields_;
     std::unique_ptr<RcCalculator> rc_calculator_;
+    LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
     report::ResultsPrintSetup* print_setup_ = nullptr;  // made at the first print command
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;

@@ -483,8 +483,8 @@ void MainForm::build_results(QWidget* parent) {
     rails_picture = label(rails_box, "Image2", "", 134, 30);
     rails_picture->setGeometry(134, 30, 120, 72);
     rails_picture->setPixmap(picture(QStringLiteral("AddRails_off"), QSize(120, 72)));
-    const char* rail_names[8] = {"SpeedButton6",  "SpeedButton7",  "SpeedButton13", "SpeedButton14",
-                                 "SpeedButton8",  "SpeedButton12", "SpeedButton15", "SpeedButton16"};
+    const char* rail_names[8] = {"SpeedButton6",  "SpeedButton7",  "SpeedButton8",  "SpeedButton12",
+                                 "SpeedButton16", "SpeedButton15", "SpeedButton13", "SpeedButton14"};
     const char* rail_hints[8] = {"Add rail (top)",    "Remove rail (top)",  "Add rail (bottom)",
                                  "Remove rail (bottom)", "Add rail (left)", "Remove rail (left)",
                                  "Add rail (right)",  "Remove rail (right)"};
@@ -511,8 +511,9 @@ void MainForm::build_results(QWidget* parent) {
     const char* view_hints[7] = {"Zoom in", "Zoom out", "Move left", "Move right", "Move up", "Move down", "Reset"};
     const char* view_text[7] = {"+", "−", "←", "→", "↑", "↓", "Reset"};
     for (int i = 0; i < 7; ++i) {
-        const QByteArray name = "ViewButton" + QByteArray::number(i);
-        QToolButton* b = tool(view_panel, name.constData(), view_hints[i], 4 + i * 30, 2, i == 6 ? 50 : 26, 26);
+        static const char* names[7] = {"SpeedButton11", "SpeedButton10", "SpeedButton2", "SpeedButton3",
+                                       "SpeedButton4",  "SpeedButton5",  "Button1"};
+        QToolButton* b = tool(view_panel, names[i], view_hints[i], 4 + i * 30, 2, i == 6 ? 50 : 26, 26);
         b->setText(view_text[i]);
         b->setAutoRaise(false);
         view_buttons[static_cast<std::size_t>(i)] = b;

@@ -62,10 +62,7 @@ void MainForm::connect_handlers() {
                            MessageIcon::Information);
         };
     };
-    connect(minimum_layout_action, &QAction::triggered, this, not_yet("The minimum layout"));
-    connect(worst_case_action, &QAction::triggered, this, not_yet("The worst case window"));
     connect(holes_action, &QAction::triggered, this, not_yet("The holes window"));
-    connect(records_action, &QAction::triggered, this, not_yet("The records view"));
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
         product_range_panel->raise();

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "pictures.h"
 #include "rc_calculator.h"
 #include "ui/command_rules.h"
+#include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
 #include "widget_setters.h"
 #include "widgets.h"
@@ -114,21 +116,24 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
         common_input_steps();
         return;
     }
-    if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit || e == reduction_percentage_edit || e == x_reduction_edit || e == y_reduction_edit) {
+    if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) {
+        layout_editing().forced_spacing_edited(e);
+        return;
+    }
+    if (e == reduction_percentage_edit) {
+        layout_editing().percentage_edited();
+        return;
+    }
+    if (is_reduction_field(e)) {
+        layout_editing().reduction_edited(e);
+        return;
+    }
+    if (e == x_reduction_edit || e == y_reduction_edit) {
         numeric_check(e);
         check_calc_button();
         return;
     }
     numeric_check(e);
-    if (is_reduction_field(e)) {
-        if (state_.quiet_mode) return;
-        check_calc_button();
-        if (reduce_by_length_check->isChecked()) withdraw_result();
-        calculation_modified = true;
-        if (text.isEmpty()) set_red(e, false);
-        else if (!reduce_by_length_check->isChecked()) reduce_by_length_check->setChecked(true);
-        return;
-    }
     common_input_steps();
     if (e == size_a_edit) on_size_a_entered();
 }
@@ -326,12 +331,7 @@ void MainForm::clear_link_values() {
 }
 
 // A click on a tab that cannot be entered yet says what is missing.
-void MainForm::rotate_corner_rail(int corner) {
-    static const int corner_flag[4] = {0, 2, 3, 1};  // SpeedButton25, 26, 27, 28
-    auto& flag = state_.side_rotation[static_cast<std::size_t>(corner_flag[corner])];
-    flag = !flag;
-    calculation_modified = true;
-}
+void MainForm::rotate_corner_rail(int corner) { layout_editing().rotate_corner_button(corner); }
 
 void MainForm::refuse_page_change() {
     if (link_conversion_radio->isChecked() || !pages->isTabEnabled(2))
@@ -451,12 +451,6 @@ void MainForm::connect_input_handlers() {
     });
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{reduce_by_length_check, reduce_by_percentage_check, forced_spacings_check})
         connect(b, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
-    // Choices that the calculation file keeps mark the calculation modified.
-    connect(auto_diameter_check, &QCheckBox::toggled, this, [this] {
-        if (state_.first_calculation) return;
-        state_.rails_changed_by_user = true;
-        calculation_modified = true;
-    });
     connect(corner_group_, &QButtonGroup::idClicked, this, &MainForm::rotate_corner_rail);
 
     // Pages.
@@ -491,8 +485,15 @@ void MainForm::connect_input_handlers() {
 bool MainForm::input_event(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
-    if (event->type() == QEvent::FocusIn && has_help_picture(w)) field_entered(w);
-    if (event->type() == QEvent::FocusOut && has_help_picture(w) && w != reduce_by_length_check) hide_help_picture();
+    // Only the user's entry into a field (or leaving it) counts: the focus
+    // coming back after a message box, a menu or another window does not.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && has_help_picture(w)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool by_user = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                             reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        if (by_user && event->type() == QEvent::FocusIn) field_entered(w);
+        if (by_user && event->type() == QEvent::FocusOut && w != reduce_by_length_check) hide_help_picture();
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (w == t1_area_edit) open_steel_calculator(1);
         if (w == t2_area_edit) open_steel_calculator(2);

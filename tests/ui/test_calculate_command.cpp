@@ -103,6 +103,27 @@ TEST(CalculateCommand, FailedDesignsShowTheirVerdict) {
     }
 }
 
+// DXF only for a rail layout (and a failed column face), print and save for
+// every verdict shown.
+TEST(CalculateCommand, ResultCommandsFollowTheVerdict) {
+    struct Case {
+        const char* load;
+        bool dxf, print, save;
+    } cases[] = {{"2400", true, true, true},   // amber layout
+                 {"500", false, true, true},   // NONE REQUIRED
+                 {"2560", false, true, true},  // v > 2 vc
+                 {"3000", true, true, true}};  // FAILS at column face
+    for (const auto& c : cases) {
+        Command r;
+        MainInputs in = internal_column();
+        in.shear_load = c.load;
+        r.calculate(in);
+        EXPECT_EQ(r.s.view.dxf_enabled, c.dxf) << c.load;
+        EXPECT_EQ(r.s.view.print_enabled, c.print) << c.load;
+        EXPECT_EQ(r.s.view.save_enabled, c.save) << c.load;
+    }
+}
+
 TEST(CalculateCommand, StudLengthWarningsAndLimit) {
     struct Case {
         const char* bottom_cover;  // h 300, Ct 30: L = 270 - Cb

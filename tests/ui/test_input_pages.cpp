@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
+
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -99,7 +101,7 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
             }
         }
         EXPECT_EQ(f.help_picture->property("picture").toString(), QString(c.help)) << what;
-        f.slab_depth_edit->setFocus();
+        f.slab_depth_edit->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         EXPECT_EQ(f.help_picture->property("picture").toString(), QString("HelpSlab")) << what;
     }
@@ -114,6 +116,34 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
     w.tick();
     EXPECT_EQ(f.size_caption->text(), "Wall size:");
     EXPECT_FALSE(f.size_b_edit->isHidden());
+}
+
+// Only a user's entry into a field shows its picture: the focus coming back
+// after a message box, a menu or another window leaves the results shown.
+TEST(HelpPictures, OnlyTheUsersEntryShowsThePicture) {
+    Window w;
+    MainForm& f = *w.form;
+    w.internal_column();
+    w.press_f5();
+    ASSERT_TRUE(f.help_panel->isHidden());
+    const auto focus = [&](QWidget* field, QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent event(type, reason);
+        QApplication::sendEvent(field, &event);
+    };
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::OtherFocusReason}) {
+        focus(f.shear_load_edit, QEvent::FocusIn, reason);
+        EXPECT_TRUE(f.help_panel->isHidden()) << reason;
+    }
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+        focus(f.shear_load_edit, QEvent::FocusIn, reason);
+        EXPECT_FALSE(f.help_panel->isHidden()) << reason;
+        // A message box or another window takes the focus and gives it back:
+        // the field was not left.
+        focus(f.shear_load_edit, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        EXPECT_FALSE(f.help_panel->isHidden()) << reason;
+        focus(f.shear_load_edit, QEvent::FocusOut, Qt::TabFocusReason);
+        EXPECT_TRUE(f.help_panel->isHidden()) << reason;
+    }
 }
 
 TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
@@ -385,8 +415,8 @@ TEST(Pages, Screenshots) {
         w.type(f.size_b_edit, "450");
         for (int page : {1, 2, 4}) {
             f.pages->setCurrentIndex(page);
-            if (page == 1) f.size_a_edit->setFocus();
-            if (page == 2) f.shear_load_edit->setFocus();
+            if (page == 1) f.size_a_edit->setFocus(Qt::TabFocusReason);
+            if (page == 2) f.shear_load_edit->setFocus(Qt::TabFocusReason);
             w.tick();
             QApplication::processEvents();
             f.grab().save(QString("%1/%2_page%3.png").arg(QString::fromLocal8Bit(dir), s.name).arg(page));
@@ -431,6 +461,25 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     f.exit_action->trigger();
     EXPECT_EQ(w.messages.messages.size(), 2u);
     EXPECT_FALSE(QFile::exists(data_folder() + "/buffer.prt"));
+}
+
+// The end of the program closes the window: Exit answered OK and No must
+// not have the close ask the save question again.
+TEST(Pages, ExitAsksTheSaveQuestionOnce) {
+    Window w;
+    MainForm& f = *w.form;
+    w.internal_column();
+    w.press_f5();
+    ASSERT_TRUE(f.save_action->isEnabled());
+    f.calculation_modified = true;
+    w.messages.messages.clear();
+    w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No, MessageSink::Answer::No};
+    QTimer::singleShot(0, f.exit_action, &QAction::trigger);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // never hang the suite
+    EXPECT_EQ(QApplication::exec(), 0);
+    int asked = 0;
+    for (const auto& m : w.messages.messages) asked += m.caption == "Save calculation ?" ? 1 : 0;
+    EXPECT_EQ(asked, 1) << ::testing::PrintToString(w.texts());
 }
 
 TEST(InputFields, LinkAreasFilledByTheTimerEnableCalculate) {

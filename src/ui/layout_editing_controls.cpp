@@ -1,0 +1,229 @@
+// The main window's layout panels, the minimum layout and records view
+// commands, and the windows they open.
+
+#include "ui/layout_editing_controls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "design/flag_guard.h"
+#include "design/settings.h"
+#include "design/text_number.h"
+#include "ui/command_rules.h"
+#include "ui/main_form.h"
+#include "ui/perimeter_reductions.h"
+#include "ui/results_display.h"
+#include "ui/studs_editor.h"
+#include "ui/widget_setters.h"
+#include "ui/widgets.h"
+#include "ui/worst_case_window.h"
+
+namespace mavrel::ui {
+
+LayoutEditingControls::LayoutEditingControls(MainForm& form)
+    : QObject(&form),
+      form_(form),
+      reductions_(std::make_unique<PerimeterReductionControls>(form)),
+      studs_editor_(std::make_unique<StudsEditorWindow>(form.messages(), &form)),
+      worst_case_(std::make_unique<WorstCaseWindow>(form.messages(), &form)) {
+    connect_view_buttons();
+    connect_layout_panels();
+    connect_commands();
+    studs_editor_->on_accept = [this](const std::array<int, kEditorRows>& removed) {
+        run([&removed](const LayoutCommand& c) {
+            apply_studs_editor(c, removed);
+            return true;
+        });
+    };
+    studs_editor_->on_create_dxf = [this] {
+        form_.messages().show("Not available", "The DXF drawing is not available yet in this version of the program.",
+                              MessageIcon::Information);
+    };
+    worst_case_->on_load = [this](const QString& load, const QString& mx, const QString& my) {
+        form_.shear_load_edit->setText(load);
+        form_.moment_x_edit->setText(mx);
+        form_.moment_y_edit->setText(my);
+    };
+}
+
+LayoutEditingControls::~LayoutEditingControls() = default;
+
+template <class Command>
+void LayoutEditingControls::run(Command&& command) {
+    MainInputs in = form_.snapshot();
+    const LayoutCommand c{form_.state(), in, form_.settings(), form_.messages(), form_.window_hooks()};
+    const bool modified = command(c);
+    form_.apply_field_texts(in);
+    if (modified) form_.calculation_modified = true;
+    form_.show_results();
+}
+
+bool LayoutEditingControls::layout_on_show() const {
+    const DesignState& s = const_cast<MainForm&>(form_).state();
+    return !s.first_calculation && s.status.enabled && s.layout_drawable && !s.quiet_mode;
+}
+
+void LayoutEditingControls::redraw_view() {
+    form_.window_hooks().redraw_layout();
+    if (form_.voids_apply_check->isChecked()) form_.window_hooks().draw_holes_overlay();
+    form_.mark_changed();
+}
+
+void LayoutEditingControls::connect_view_buttons() {
+    const auto view = [this](auto change) {
+        return [this, change] {
+            if (!layout_on_show()) return;
+            change(form_.state(), form_.layout_canvas->canvas().width(), form_.layout_canvas->canvas().height());
+            redraw_view();
+        };
+    };
+    const auto& b = form_.view_buttons;  // zoom in, zoom out, left, right, up, down, reset
+    connect(b[0], &QToolButton::clicked, this, view([](DesignState& s, int, int h) { zoom_in(s, h); }));
+    connect(b[1], &QToolButton::clicked, this, view([](DesignState& s, int, int h) { zoom_out(s, h); }));
+    connect(b[2], &QToolButton::clicked, this, view([](DesignState& s, int, int) { move_view(s, -kMoveStep, 0); }));
+    connect(b[3], &QToolButton::clicked, this, view([](DesignState& s, int, int) { move_view(s, kMoveStep, 0); }));
+    connect(b[4], &QToolButton::clicked, this, view([](DesignState& s, int, int) { move_view(s, 0, -kMoveStep); }));
+    connect(b[5], &QToolButton::clicked, this, view([](DesignState& s, int, int) { move_view(s, 0, kMoveStep); }));
+    connect(b[6], &QToolButton::clicked, this, view([](DesignState& s, int w, int h) { reset_view(s, w, h); }));
+}
+
+void LayoutEditingControls::connect_layout_panels() {
+    // Add and remove: top, bottom, left, right.
+    static constexpr Side sides[4] = {Side::Top, Side::Bottom, Side::Left, Side::Right};
+    for (int i = 0; i < 8; ++i) {
+        const Side side = sides[i / 2];
+        const bool add = i % 2 == 0;
+        connect(form_.rail_buttons[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, side, add] {
+            if (!layout_on_show()) return;
+            run([side, add](const LayoutCommand& c) {
+                return (add ? add_rail(c, side) : remove_rail(c, side)) == RailChange::Changed;
+            });
+        });
+    }
+    for (std::size_t i = 0; i < form_.stud_buttons.size(); ++i) {
+        const int diameter = kStudDiameters[i];
+        connect(form_.stud_buttons[i], &QRadioButton::clicked, this, [this, diameter] {
+            if (!layout_on_show()) return;
+            run([diameter](const LayoutCommand& c) { return choose_stud_diameter(c, diameter); });
+        });
+    }
+    connect(form_.auto_diameter_check, &QCheckBox::toggled, this, [this] {
+        if (!layout_on_show()) return;
+        run([](const LayoutCommand& c) { return auto_diameter_clicked(c); });
+    });
+    connect(form_.forced_spacings_check, &QCheckBox::toggled, this, [this] {
+        if (!layout_on_show()) return;
+        const FlagGuard filling(filling_forced_spacings_, true);
+        run([](const LayoutCommand& c) { return forced_spacings_clicked(c); });
+        form_.check_calc_button();
+    });
+}
+
+void LayoutEditingControls::connect_commands() {
+    const auto minimum = [this] {
+        run([](const LayoutCommand& c) {
+            apply_minimum_layout(c);
+            return false;
+        });
+    };
+    connect(form_.minimum_layout_action, &QAction::triggered, this, minimum);
+    connect(form_.records_action, &QAction::triggered, this, [this] {
+        DesignState& s = form_.state();
+        s.records_view = !s.records_view;
+        if (!layout_on_show()) return;
+        run([](const LayoutCommand& c) {
+            draw_forced_layout(c);
+            return false;
+        });
+    });
+    connect(form_.worst_case_action, &QAction::triggered, this, &LayoutEditingControls::open_worst_case);
+    connect(form_.voids_update_button, &QPushButton::clicked, this, [this] { open_studs_editor(true); });
+}
+
+void LayoutEditingControls::rotate_corner_button(int button) {
+    static constexpr int corner_flag[4] = {0, 2, 3, 1};  // SpeedButton25, 26, 27, 28
+    if (button < 0 || button > 3 || !layout_on_show()) return;
+    run([button](const LayoutCommand& c) { return rotate_corner(c, corner_flag[button]); });
+}
+
+void LayoutEditingControls::forced_spacing_edited(QLineEdit* field) {
+    DesignState& s = form_.state();
+    if (s.quiet_mode) return;
+    const std::string text = field->text().toStdString();
+    const bool valid = field_valid(field->objectName().toStdString(), text);
+    if (!text.empty() && !valid) {
+        form_.messages().show("Incorrect value", "Numerical values only", MessageIcon::Warning);
+        set_red(field, true);
+    } else if (valid) {
+        set_red(field, false);
+    }
+    form_.check_calc_button();
+    if (!layout_on_show()) return;
+    const double share = field == form_.first_stud_spacing_edit ? kFirstStudShare : kSubsequentStudShare;
+    if (valid) {
+        const ForcedSpacingCheck check = check_forced_spacing(text, s.effective_depth, share, form_.design_radio->isChecked());
+        if (check.capped_to) {
+            form_.messages().show("Error", forced_spacing_limit_message(share), MessageIcon::Warning);
+            field->setText(QString::number(*check.capped_to));  // its own change draws the layout
+            return;
+        }
+    }
+    form_.calculation_modified = true;
+    if (filling_forced_spacings_) return;
+    run([](const LayoutCommand& c) {
+        show_calculation_panels(c.s, true, c.in, c.settings);
+        draw_forced_layout(c);
+        return true;
+    });
+}
+
+void LayoutEditingControls::reduction_edited(QLineEdit* field) { reductions_->reduction_edited(field); }
+
+void LayoutEditingControls::percentage_edited() { reductions_->percentage_edited(false); }
+
+void LayoutEditingControls::open_studs_editor(bool update_pressed) {
+    const DesignState& s = form_.state();
+    const MainInputs in = form_.snapshot();
+    const auto full = full_studs_per_row(s);
+    std::array<int, kEditorRows> proposed{};
+    for (int k = 0; k < kEditorRows; ++k)
+        proposed[static_cast<std::size_t>(k)] = s.studs_removed_per_perimeter[static_cast<std::size_t>(k + 1)];
+    const auto percent = parse_whole_number(in.reduction_percentage);
+    if (in.reduce_by_percentage && percent) {
+        proposed = removed_from_percentage(full, *percent, s.studs_per_rail);
+    } else if (!in.reduce_by_percentage && !update_pressed) {
+        const auto support = reduction_support(in, s.column_shape, s.column_position, s.effective_depth,
+                                               form_.settings().limit_wall_return);
+        std::array<std::optional<double>, 9> reductions{};
+        for (int i = 0; i <= 8; ++i) reductions[static_cast<std::size_t>(i)] = parse_number(in.reduction_field(i));
+        proposed = support ? removed_from_lengths(full, reductions, reduction_u_values(*support))
+                           : std::array<int, kEditorRows>{};
+    }
+    studs_editor_->open_for(proposed, full, s.studs_per_rail, &form_);
+}
+
+void LayoutEditingControls::open_worst_case() {
+    WorstCaseWindow& w = *worst_case_;
+    const std::pair<QWidget*, QLineEdit*> copies[] = {
+        {form_.slab_depth_edit, w.fields[0]}, {form_.top_cover_edit, w.fields[1]}, {form_.bottom_cover_edit, w.fields[2]},
+        {form_.t1_diameter_combo, w.fields[3]}, {form_.t2_diameter_combo, w.fields[4]}, {form_.size_a_edit, w.fields[5]},
+        {form_.size_b_edit, w.fields[6]}, {form_.edge_distance_c_edit, w.fields[7]}};
+    for (const auto& [from, to] : copies) {
+        QString text;
+        if (auto* e = qobject_cast<QLineEdit*>(from)) text = e->text();
+        if (auto* c = qobject_cast<QComboBox*>(from)) text = c->currentText();
+        if (!text.isEmpty()) to->setText(text);
+    }
+    const DesignState& s = form_.state();
+    if (s.column_shape < w.shape_combo->count()) w.shape_combo->setCurrentIndex(s.column_shape);
+    w.location_combo->setCurrentIndex(s.column_position == kInternal ? 0 : s.column_position == kEdge ? 1 : -1);
+    w.show();
+    w.raise();
+}
+
+}  // namespace mavrel::ui

@@ -1,0 +1,289 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "design/layout_editing.h"
+#include "design/number_format.h"
+#include "design/settings.h"
+#include "ui/layout_editing_controls.h"
+#include "ui/studs_editor.h"
+#include "ui/worst_case_window.h"
+#include "window_fixture.h"
+
+using namespace mavrel;
+using namespace mavrel::test;
+
+namespace {
+
+// The internal 600 mm column designed, its layout on show.
+struct Designed : Window {
+    Designed() {
+        internal_column();
+        press_f5();
+        EXPECT_EQ(form->status_box->colour(), StatusColour::Amber);
+        messages.messages.clear();
+    }
+    DesignState& s() { return form->state(); }
+    template <class T = QToolButton>
+    T* control(const char* name) {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void click(const char* name) {
+        control(name)->click();
+        tick();
+    }
+    std::vector<std::string> captions() const {
+        std::vector<std::string> out;
+        for (const auto& m : messages.messages) out.push_back(m.caption);
+        return out;
+    }
+    QString area_cell(int row, int column) const { return form->area_grid->item(row, column)->text(); }
+    // Writes a picture of the window when MAVREL_SCREENSHOT_DIR is set.
+    void screenshot(QWidget* w, const QString& name) {
+        const QByteArray dir = qgetenv("MAVREL_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QApplication::processEvents();
+        w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+    }
+};
+
+TEST(LayoutEditingWindow, AddRailsUntilTheSpacingErrorThenRemoveUntilRefused) {
+    Designed w;
+    const int start = w.s().rails_top;
+    const QString studs_u1 = w.area_cell(2, 1);
+    w.screenshot(w.form, "layout_designed");
+    const QImage designed = w.form->layout_canvas->canvas().toImage();
+    w.click("SpeedButton6");
+    EXPECT_EQ(w.s().rails_top, start + 1);
+    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), designed);
+    for (int i = 0; i < 60 && w.messages.messages.empty(); ++i) w.click("SpeedButton6");
+    EXPECT_EQ(w.captions(), std::vector<std::string>{"Spacing error"});
+    const int most = w.s().rails_top;
+    EXPECT_GT(most, start);
+    EXPECT_TRUE(w.form->calculation_modified);
+    // The area table counts the rails added.
+    EXPECT_NE(w.area_cell(2, 1), studs_u1);
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    w.screenshot(w.form, "layout_rails_added");
+
+    // Off the bottom with Auto off: down to the one rail a side keeps.
+    w.form->auto_diameter_check->setChecked(false);
+    w.messages.messages.clear();
+    for (int i = 0; i < 20; ++i) w.click("SpeedButton12");
+    EXPECT_EQ(w.s().rails_bottom, 1);
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
+    EXPECT_EQ(w.form->spacing_note->text().left(18), "Spacing exceeds 1.");
+    w.screenshot(w.form, "layout_rails_removed");
+    w.click("SpeedButton8");
+    EXPECT_EQ(w.s().rails_bottom, 2);
+}
+
+TEST(LayoutEditingWindow, ViewCommandsZoomMoveAndReset) {
+    Designed w;
+    const QImage fitted = w.form->layout_canvas->canvas().toImage();
+    for (int i = 0; i < 60; ++i) w.click("SpeedButton11");
+    EXPECT_NEAR(w.s().zoom_factor, kMaxZoomFactor, 1e-9);
+    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), fitted);
+    w.screenshot(w.form->layout_canvas, "layout_zoomed_in");
+    w.click("SpeedButton2");
+    w.click("SpeedButton4");
+    EXPECT_EQ(w.s().drawing_origin_x, 184 - kMoveStep);
+    EXPECT_EQ(w.s().drawing_origin_y, 184 - kMoveStep);
+    for (int i = 0; i < 60; ++i) w.click("SpeedButton10");
+    EXPECT_GT(w.s().zoom_factor, 0.29);
+    EXPECT_LE(w.s().zoom_factor, 0.4 + 1e-9);
+    w.screenshot(w.form->layout_canvas, "layout_zoomed_out_moved");
+    w.click("Button1");
+    EXPECT_EQ(w.s().zoom_factor, 1.0);
+    EXPECT_EQ(w.form->layout_canvas->canvas().toImage(), fitted);
+    EXPECT_TRUE(w.messages.messages.empty());
+}
+
+TEST(LayoutEditingWindow, ForcedSpacingsCappedAndTheStudDiameter) {
+    Designed w;
+    w.form->forced_spacings_check->setChecked(true);
+    w.tick();
+    // d = 254: the largest spacings fill the empty fields.
+    EXPECT_EQ(w.form->first_stud_spacing_edit->text(), "125");
+    EXPECT_EQ(w.form->subsequent_stud_spacing_edit->text(), "190");
+    w.type(w.form->first_stud_spacing_edit, "128");
+    EXPECT_EQ(w.form->first_stud_spacing_edit->text(), "125");
+    EXPECT_EQ(w.texts(), std::vector<std::string>{"First stud spacing must not exceed 0.5*d. Value set to maximum."});
+    w.type(w.form->subsequent_stud_spacing_edit, "150");
+    w.tick();
+    EXPECT_EQ(w.s().stud_spacing, 150);
+    EXPECT_EQ(w.form->status_box->line(5), "125/150");
+    w.screenshot(w.form, "layout_forced_spacings");
+
+    w.messages.messages.clear();
+    const int chosen = w.s().stud_diameter;
+    const int other = chosen == 10 ? 12 : 10;
+    const auto button = [&](int diameter) {
+        const auto at = std::find(kStudDiameters.begin(), kStudDiameters.end(), diameter) - kStudDiameters.begin();
+        return w.form->stud_buttons[static_cast<std::size_t>(at)];
+    };
+    ASSERT_TRUE(button(other)->isEnabled());
+    button(other)->click();
+    w.tick();
+    EXPECT_EQ(w.s().stud_diameter, other);
+    EXPECT_EQ(w.s().area_table.cells[0][1].empty(), false);
+    if (!w.s().areas_sufficient) {
+        EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
+        EXPECT_EQ(w.captions(), std::vector<std::string>{"Area error"});
+    }
+    w.screenshot(w.form, "layout_stud_diameter_changed");
+    button(chosen)->click();
+    w.tick();
+    EXPECT_EQ(w.s().stud_diameter, chosen);
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+}
+
+TEST(LayoutEditingWindow, CornerRotationAndMinimumLayout) {
+    Designed w;
+    const QImage before = w.form->layout_canvas->canvas().toImage();
+    w.click("SpeedButton27");
+    EXPECT_TRUE(w.s().side_rotation[3]);
+    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), before);
+    w.screenshot(w.form->layout_canvas, "layout_corner_rotated");
+
+    // The minimum layout is offered for a design that needs no studs.
+    w.type(w.form->shear_load_edit, "500");
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
+    // A master-copy tool: its menu entry is shown (and so enabled) only there.
+    w.program.context().settings.master_copy_mode = true;
+    w.form->mark_changed();
+    w.tick();
+    ASSERT_TRUE(w.form->minimum_layout_action->isEnabled());
+    w.form->minimum_layout_action->trigger();
+    w.tick();
+    EXPECT_EQ(w.s().studs_per_rail, 2);
+    EXPECT_EQ(w.form->status_box->line(0), "No of rails:");
+    EXPECT_EQ(w.s().rail_code.size(), 12u);
+    EXPECT_TRUE(w.form->status_box->line(4).startsWith(QString::fromStdString(w.s().rail_code)));
+    w.screenshot(w.form, "layout_minimum");
+}
+
+TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
+    Designed w;
+    const QStringList unreduced = w.grid();
+    w.form->pages->setCurrentIndex(4);
+    w.type(w.form->reduction_percentage_edit, "25");
+    w.tick();
+    EXPECT_TRUE(w.form->reduce_by_percentage_check->isChecked());
+    EXPECT_FALSE(w.form->reduce_by_length_check->isChecked());
+    // 25 % of the 2400 mm face and of 4 x 600 + 12 x 254 = 5448 mm.
+    EXPECT_EQ(w.form->reduction_fields[0]->text(), "600");
+    EXPECT_EQ(w.form->reduction_fields[1]->text(), "1362");
+    EXPECT_FALSE(w.form->reduction_fields[1]->isEnabled());
+    w.type(w.form->reduction_percentage_edit, "150");
+    EXPECT_EQ(w.form->reduction_percentage_edit->text(), "99");
+    w.type(w.form->reduction_percentage_edit, "-5");
+    EXPECT_TRUE(MainForm::is_red(w.form->reduction_percentage_edit));
+    EXPECT_EQ(w.messages.messages.back().text,
+              "The percentage reduction must not be negative: it would lengthen every perimeter.");
+    // A lighter load leaves room for the reduction.
+    w.type(w.form->shear_load_edit, "2000");
+    w.type(w.form->reduction_percentage_edit, "10");
+    w.messages.messages.clear();
+    w.press_f5();
+    EXPECT_NE(w.grid(), unreduced);
+    EXPECT_TRUE(w.grid().join("\n").contains("- 544"));
+    // The studs editor comes up with 10 % of each perimeter's studs.
+    StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
+    ASSERT_TRUE(editor.isVisible()) << w.grid().join("\n").toStdString() << (w.texts().empty() ? "" : w.texts()[0]);
+    const auto full = full_studs_per_row(w.s());
+    EXPECT_EQ(editor.fields[0]->text().toInt(), round_up_tolerant(full[0] * 0.10));
+    w.screenshot(&editor, "studs_editor");
+    editor.ok_button->click();
+    w.tick();
+    EXPECT_TRUE(w.s().studs_modified_by_user);
+    EXPECT_TRUE(w.form->studs_modified_note->isVisible());
+}
+
+TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
+    Designed w;
+    w.form->pages->setCurrentIndex(4);
+    w.type(w.form->reduction_fields[1], "100");
+    EXPECT_TRUE(w.form->reduce_by_length_check->isChecked());
+    w.press_f5();
+    StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
+    ASSERT_TRUE(editor.isVisible());
+    const auto full = full_studs_per_row(w.s());
+    w.messages.messages.clear();
+
+    // Counts below none or above the perimeter's studs are refused.
+    for (const QString& bad : {QString::number(full[0] + 1), QString("-1"), QString("2.5")}) {
+        editor.fields[0]->setText(bad);
+        EXPECT_TRUE(MainForm::is_red(editor.fields[0])) << bad.toStdString();
+        EXPECT_FALSE(editor.ok_button->isEnabled());
+    }
+    EXPECT_EQ(w.messages.messages.size(), 3u);
+    for (QLineEdit* e : editor.fields)
+        if (e->isEnabled()) e->setText("0");
+    EXPECT_TRUE(editor.ok_button->isEnabled());
+    editor.ok_button->click();
+    w.tick();
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    EXPECT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
+    EXPECT_FALSE(w.s().studs_modified_by_user);
+
+    w.control<QPushButton>("ColorButton11")->click();
+    w.tick();
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.fields[0]->text(), "0");  // Update keeps what was taken off
+    for (int k = 0; k < kEditorRows; ++k)
+        if (editor.fields[static_cast<std::size_t>(k)]->isEnabled())
+            editor.fields[static_cast<std::size_t>(k)]->setText(QString::number(full[static_cast<std::size_t>(k)]));
+    editor.ok_button->click();
+    w.tick();
+    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
+    EXPECT_EQ(w.messages.messages.back().caption, "Area error");
+    w.screenshot(w.form, "layout_studs_removed_red");
+}
+
+TEST(LayoutEditingWindow, WorstCaseFindsAndLoadsTheGoverningCase) {
+    Designed w;
+    WorstCaseWindow& wc = w.form->layout_editing().worst_case();
+    w.form->layout_editing().open_worst_case();
+    ASSERT_TRUE(wc.isVisible());
+    EXPECT_EQ(wc.fields[0]->text(), "300");
+    EXPECT_EQ(wc.fields[5]->text(), "600");
+    EXPECT_EQ(wc.location_combo->currentIndex(), 0);
+    const auto put = [&](int row, const char* v, const char* mx, const char* my) {
+        wc.cases_grid->item(row, 1)->setText(v);
+        wc.cases_grid->item(row, 2)->setText(mx);
+        wc.cases_grid->item(row, 3)->setText(my);
+    };
+    put(1, "2000", "50", "0");
+    put(2, "2100", "0", "0");
+    put(3, "abc", "0", "0");
+    put(4, "0", "30", "0");
+    put(5, "2000", "0", "50");  // equal to case 1: case 1 stays governing
+    wc.check_button->click();
+    // d = 254 from the window's own slab fields: Xx = 600 + 762 = 1362.
+    EXPECT_EQ(wc.cases_grid->item(1, 4)->text(), "1362.00");
+    EXPECT_EQ(wc.cases_grid->item(1, 8)->text(), QString::fromStdString(fmt2(2000 + 1.5 * 50 * 1000 / 1362.0)));
+    EXPECT_EQ(wc.cases_grid->item(3, 8)->text(), "not a number");
+    EXPECT_EQ(wc.cases_grid->item(4, 8)->text(), "V must be > 0");
+    EXPECT_EQ(wc.governing_label->text(), "2");
+    w.screenshot(&wc, "worst_case");
+    // A thinner slab in the window changes d, and the verdict needs a new CHECK.
+    wc.fields[0]->setText("250");
+    EXPECT_EQ(wc.governing_label->text(), "...");
+    EXPECT_FALSE(wc.load_button->isEnabled());
+    put(2, "", "", "");
+    wc.check_button->click();
+    EXPECT_EQ(wc.governing_label->text(), "1");
+    wc.load_button->click();
+    EXPECT_FALSE(wc.isVisible());
+    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
+    EXPECT_EQ(w.form->moment_x_edit->text(), "50");
+    EXPECT_EQ(w.form->moment_y_edit->text(), "0");
+}
+
+}  // namespace
