@@ -11,12 +11,7 @@ namespace mavrel {
 
 namespace {
 
-// Truncated toward zero; far-out values stay defined.
-int t(double v) {
-    if (!(v > -1e9)) return -1000000000;
-    if (!(v < 1e9)) return 1000000000;
-    return static_cast<int>(std::trunc(v));
-}
+int t(double v) { return trunc_mm(v); }
 
 void pair(DxfDrawing& d, const char* code, const std::string& value) {
     d.text += code;

@@ -10,13 +10,7 @@ namespace mavrel {
 
 namespace {
 
-// Pixels far off the image are still drawn as lines toward it; the clamp
-// keeps the conversion to int defined.
-int to_px(double v) {
-    if (!(v > -1e6)) return -1000000;
-    if (!(v < 1e6)) return 1000000;
-    return static_cast<int>(std::trunc(v));
-}
+int to_px(double v) { return pixel_coordinate(v); }
 
 // A box given by two corners in mm, as the pixel rectangle that covers it
 // the way a canvas rectangle does (right and bottom edge excluded).
@@ -52,6 +46,12 @@ void draw_support(QPainter& p, const DesignState& s, const SupportOutline& o) {
 }
 
 }  // namespace
+
+int pixel_coordinate(double v) {
+    if (!(v > -1e6)) return -1000000;
+    if (!(v < 1e6)) return 1000000;
+    return static_cast<int>(std::trunc(v));
+}
 
 QPoint layout_pixel(const DesignState& s, double x_mm, double y_mm) {
     return QPoint(to_px(s.drawing_origin_x + x_mm * s.drawing_scale), to_px(s.drawing_origin_y - y_mm * s.drawing_scale));

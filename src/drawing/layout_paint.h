@@ -23,6 +23,10 @@ inline const QColor kGhostRailColour(192, 192, 192);
 inline const QColor kSlabEdgeColour(200, 135, 0);
 inline const QColor kSpacingMarkColour(255, 0, 0);
 
+// A pixel coordinate truncated toward zero. Pixels far off the image are
+// still drawn as lines toward it; the clamp keeps the conversion defined.
+int pixel_coordinate(double v);
+
 QPoint layout_pixel(const DesignState& s, double x_mm, double y_mm);
 
 // What the drawing after a solve paints: scale and centre for the image

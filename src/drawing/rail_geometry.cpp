@@ -13,12 +13,6 @@ using Table = std::array<int, 100>;
 // A spacing table holds 100 gaps: at most 99 rails and the gap after them.
 constexpr int kMaxRails = 99;
 
-int trunc_mm(double x) {
-    if (!(x > -1e9)) return -1000000000;
-    if (!(x < 1e9)) return 1000000000;
-    return static_cast<int>(std::trunc(x));
-}
-
 // One whole-mm step along a side; far-out sums stay defined.
 int step(int at, long long by) { return static_cast<int>(std::clamp<long long>(at + by, -1000000000, 1000000000)); }
 

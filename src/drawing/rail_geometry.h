@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,13 @@ namespace mavrel {
 // y upward; rail and stud positions are whole mm, truncated toward zero, and
 // positions along a side accumulate whole-mm steps as the spacing tables give
 // them, so the picture, the records and the printed plan agree to the mm.
+
+// Truncated toward zero to whole mm; values far out of any layout stay defined.
+inline int trunc_mm(double x) {
+    if (!(x > -1e9)) return -1000000000;
+    if (!(x < 1e9)) return 1000000000;
+    return static_cast<int>(std::trunc(x));
+}
 
 struct PointMm {
     int x = 0, y = 0;

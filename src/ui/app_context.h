@@ -10,8 +10,8 @@
 
 namespace mavrel::ui {
 
-class Desktop;
 class FileChooser;
+class Desktop;
 
 // What the windows share for the program's run: the folders, the settings
 // from the defaults file and the start-up log.
@@ -34,12 +34,11 @@ struct AppContext {
     QStringList startup_log;   // the splash window's lines
     bool silent = false;       // a "-fes" run: no window is ever shown
     FileChooser* file_chooser = nullptr;  // every file choice of the windows
+    Desktop* desktop = nullptr;  // opens folders in the file manager; the system's when not set
     // Re-reads the defaults file into the settings (before each calculation).
     std::function<void()> reload_settings;
     // Shows the save-calculation window.
     std::function<void()> show_save_window;
-    // The desktop that opens folders and documents (set with the info windows).
-    Desktop* desktop = nullptr;
     // After "Continue" on the disclaimer: the projects folder asked for when
     // there is none, and the maker's numbered message. Empty in a batch run.
     std::function<void()> disclaimer_continued;

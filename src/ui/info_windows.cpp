@@ -36,7 +36,6 @@ InfoWindows::InfoWindows(MainForm& form, AppContext& app, MessageSink& messages,
         own_desktop_ = std::make_unique<SystemDesktop>();
         desktop_ = own_desktop_.get();
     }
-    app_.desktop = desktop_;
     const UpdateAddresses addresses = services.addresses ? *services.addresses : update_addresses_from_settings();
     update_ = std::make_unique<UpdateCheck>(*transport, messages_, *desktop_, program_version(), addresses,
                                             app_.data_folder);

@@ -40,10 +40,7 @@ LayoutEditingControls::LayoutEditingControls(MainForm& form)
             return true;
         });
     };
-    studs_editor_->on_create_dxf = [this] {
-        form_.messages().show("Not available", "The DXF drawing is not available yet in this version of the program.",
-                              MessageIcon::Information);
-    };
+    studs_editor_->on_create_dxf = [this] { form_.create_studs_editor_dxf(); };
     worst_case_->on_load = [this](const QString& load, const QString& mx, const QString& my) {
         form_.shear_load_edit->setText(load);
         form_.moment_x_edit->setText(mx);

@@ -56,6 +56,7 @@ public:
     void paint_layout() override {
         DesignState& s = form.state();
         form.layout_canvas->clear_canvas();
+        form.layout_box->setTitle(" Layout  ");
         const LayoutGeometry layout =
             draw_layout_picture(form.layout_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
         form.layout_canvas->update();
@@ -271,6 +272,7 @@ void MainForm::withdraw_result() {
     mark_changed();
     show_calculation_panels(state_, false, snapshot(), settings());
     show_results();
+    draw_input_preview();
 }
 
 void MainForm::render_status_panel() { status_box->show_box(state_.status); }

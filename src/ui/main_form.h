@@ -134,6 +134,24 @@ public:
     // The report as the settings window asks for it, then the ".prn" copy and the DXF.
     void print_report(const report::PrintRequest& request);
     report::ResultsPrintSetup* print_setup() { return print_setup_; }
+
+    // --- DXF drawings and the input preview (main_form_dxf.cpp) ---------------
+    // "Create dxf file": the layout with its title block into the job's DXF
+    // folder below the projects folder, then the ".prn" copy. Silent (after a
+    // print): no success and no missing-reference message. The file
+    // written, empty when none was.
+    QString create_dxf_file(bool silent);
+    // "Go to dxf folder": the job's DXF folder in the file manager.
+    void go_to_dxf_folder();
+    // The Voids page's "Create dxf": the typed support, its slab edges and
+    // seven perimeters into a file the user chooses.
+    void create_generic_dxf();
+    // The studs editor's "Create dxf": the layout without its title block
+    // into a file the user chooses.
+    void create_studs_editor_dxf();
+    // The sketch of the typed support and its slab edges on the layout image.
+    void draw_input_preview();
+
     // "-fes"/"-fen": the batch input through the support buttons and the
     // calculate command, then the silent save. The run's exit code.
     int run_batch_file(const QString& batch_file, MessageSink& messages);

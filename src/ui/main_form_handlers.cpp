@@ -62,13 +62,15 @@ void MainForm::connect_handlers() {
                            MessageIcon::Information);
         };
     };
+    connect(dxf_folder_action, &QAction::triggered, this, &MainForm::go_to_dxf_folder);
     connect(holes_action, &QAction::triggered, this, not_yet("The holes window"));
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
     });
     connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
-    connect(create_dxf_action, &QAction::triggered, this, not_yet("The DXF drawing"));
+    connect(create_dxf_action, &QAction::triggered, this, [this] { create_dxf_file(false); });
+    connect(generic_dxf_button, &QToolButton::clicked, this, &MainForm::create_generic_dxf);
 
     connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
     connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);

@@ -9,13 +9,10 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QUrl>
 
 #include "app_context.h"
 #include "design/messages.h"
-#include "desktop.h"
 #include "file_chooser.h"
-#include "files/dxf_export.h"
 #include "files/project.h"
 #include "main_form.h"
 
@@ -221,20 +218,6 @@ bool ProjectTreePage::prepare_popup(QTreeWidgetItem* item) {
     // A calculation is no folder to remove.
     if (calculation) remove_folder_action->setVisible(false);
     return true;
-}
-
-void ProjectTreePage::go_to_dxf_folder() {
-    const files::DxfFolder dxf = files::dxf_folder(app_.projects_folder, form_.project, false);
-    if (!dxf.fault.empty()) {
-        messages_.show("Dxf error", "The dxf folder cannot be shown: " + dxf.fault + ".", MessageIcon::Warning);
-        return;
-    }
-    if (!QFileInfo(dxf.path).isDir()) {
-        messages_.show("Dxf error", "The folder " + s(dxf.path) + " does not exist yet: no DXF drawing was written there.",
-                       MessageIcon::Warning);
-        return;
-    }
-    if (app_.desktop) app_.desktop->open(QUrl::fromLocalFile(dxf.path));
 }
 
 }  // namespace mavrel::ui

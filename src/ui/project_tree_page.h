@@ -19,7 +19,7 @@ struct AppContext;
 class MainForm;
 
 // The project tree on the Project page and its commands: open, remove, the
-// folder filter, the refresh, the popup menu and the DXF folder. The tree is
+// folder filter, the refresh and the popup menu. The tree is
 // rebuilt from the disk each time; every item keeps its path on disk.
 class ProjectTreePage : public QObject {
     Q_OBJECT
@@ -39,7 +39,6 @@ public:
     void remove_calculation();  // popup "Remove calculation"
     void remove_folder();       // popup "Remove folder" (master copy)
     void toggle_folder_filter();  // "All folders" / "Calcs only"
-    void go_to_dxf_folder();
     // The popup's entries for the node under the mouse; false when no menu is to show.
     bool prepare_popup(QTreeWidgetItem* item);
 

@@ -66,7 +66,6 @@ ProjectWindows::ProjectWindows(MainForm& form, AppContext& app, MessageSink& mes
     connect(form_.save_action, &QAction::triggered, this, &ProjectWindows::show_save_window);
     connect(form_.search_action, &QAction::triggered, this, &ProjectWindows::show_search_window);
     connect(form_.default_values_action, &QAction::triggered, this, &ProjectWindows::show_defaults_window);
-    connect(form_.dxf_folder_action, &QAction::triggered, tree_, &ProjectTreePage::go_to_dxf_folder);
     app_.show_save_window = [this] { show_save_window(); };
 
     defaults_->load_defaults_into_window(false);

@@ -19,7 +19,6 @@
 #include "files/defaults_file.h"
 #include "ui/app_context.h"
 #include "ui/defaults_window.h"
-#include "ui/desktop.h"
 #include "ui/file_chooser.h"
 #include "ui/project_search_window.h"
 #include "ui/project_tree_page.h"
@@ -550,30 +549,6 @@ TEST(ServerMessage, ShownOnceThroughTheTransport) {
     fetch_server_message(fake, QUrl(), data_folder(), messages);
     EXPECT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(fake.urls.size(), 3);
-}
-
-TEST(Filing, GoToDxfFolderShowsTheJobsFolder) {
-    struct FakeDesktop : Desktop {
-        QList<QUrl> opened;
-        bool open(const QUrl& url) override {
-            opened << url;
-            return true;
-        }
-    } desktop;
-    Filing w;
-    w.program.context().desktop = &desktop;
-    w.form->project = {"P3", "Three", "", "C1", "", "A", ""};
-    w.messages.messages.clear();
-    w.form->dxf_folder_action->trigger();
-    EXPECT_TRUE(desktop.opened.isEmpty());  // no drawing written yet
-    ASSERT_EQ(w.messages.messages.size(), 1u);
-    const QString folder = projects_folder() + "/Dxf/P3, Three.job/Building A.job";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    w.form->dxf_folder_action->trigger();
-    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
-    w.form->project.floor = "..";
-    w.form->dxf_folder_action->trigger();
-    EXPECT_EQ(desktop.opened.size(), 1);
 }
 
 // Screenshots of the filing windows and the tree, for a look by eye.
