@@ -338,6 +338,21 @@ ApplyOutcome apply_voids(const HolesSupport& s, const std::array<VoidRow, kVoidC
     return out;
 }
 
+std::optional<VoidOutcome> unchecked_void(const HolesSupport& s, const VoidRow& row) {
+    const auto e = whole(row.cells[0]), f = whole(row.cells[1]), g = whole(row.cells[2]), h = whole(row.cells[3]);
+    if (!e || !f || !g || !h || *e <= 0 || *f <= 0) return std::nullopt;
+    VoidOutcome v;
+    v.applied = true;
+    v.box = void_box(*e, *f, *g, *h);
+    v.whole_box = whole_mm_box(v.box);
+    v.clear_distance = clear_distance(s, v.whole_box);
+    v.within_6d = v.clear_distance <= 6 * s.effective_depth;
+    v.corners = bounding_corners(v.whole_box);
+    if (v.corners && cross(v.corners->first, v.corners->second) != 0) v.cuts = perimeter_cuts(s, *v.corners);
+    else v.corners.reset();
+    return v;
+}
+
 std::string get_token(const std::string& line, const std::string& separator, int n) {
     if (n < 1) return {};
     std::size_t start = 0;

@@ -130,6 +130,11 @@ inline constexpr const char* kVoidErrorCaption = "Void error";
 // is set). Never throws; a refusal sets `error`.
 ApplyOutcome apply_voids(const HolesSupport& support, const std::array<VoidRow, kVoidCount>& rows);
 
+// One void as the main layout's overlay draws it: its box, corners and cuts
+// whatever its distance and without the checks; none when a cell holds no
+// whole number, a size is not above 0 or the box holds the centre.
+std::optional<VoidOutcome> unchecked_void(const HolesSupport& support, const VoidRow& row);
+
 // The n-th field of line split at each separator (1-based); "" when the line
 // has fewer fields. Two separators in a row give an empty field.
 std::string get_token(const std::string& line, const std::string& separator, int n);

@@ -23,6 +23,7 @@
 #include "design/buffer_file.h"
 #include "design/design.h"
 #include "design/link_conversion.h"
+#include "ui/holes_link.h"
 #include "drawing/layout_paint.h"
 #include "design/flag_guard.h"
 #include "drawing/layout_records.h"
@@ -62,6 +63,7 @@ public:
         form.layout_canvas->update();
         write_records(s, layout_records(s, layout));
     }
+    void draw_holes_overlay() override { form.findChild<HolesLink*>()->draw_holes_overlay(); }
     void redraw_layout() override {
         DesignState& s = form.state();
         form.layout_canvas->clear_canvas();
@@ -102,6 +104,7 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     hooks_ = std::make_unique<MainWindowHooks>(*this, messages_);
     build_form();
     connect_handlers();
+    new HolesLink(*this, messages_);
     layout_editing_ = new LayoutEditingControls(*this);
     main_timer = new QTimer(this);
     main_timer->setObjectName("Timer1");

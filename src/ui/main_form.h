@@ -62,9 +62,9 @@ public:
 
     // The one open calculation.
     DesignState& state() { return state_; }
+    WindowHooks& window_hooks() { return *hooks_; }
     const Settings& settings() const;
     MessageSink& messages() { return messages_; }
-    WindowHooks& window_hooks() { return *hooks_; }
     // The layout panels, the Voids page's reductions, the studs editor and the worst-case window.
     LayoutEditingControls& layout_editing() { return *layout_editing_; }
 

@@ -54,16 +54,8 @@ void MainForm::connect_handlers() {
     connect(voids_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
-    // Commands whose windows come with later versions say so (the filing
-    // commands are connected by the project windows).
-    const auto not_yet = [this](const char* what) {
-        return [this, what] {
-            messages_.show("Not available", std::string(what) + " is not available yet in this version of the program.",
-                           MessageIcon::Information);
-        };
-    };
+    // The filing commands are connected by the project windows.
     connect(dxf_folder_action, &QAction::triggered, this, &MainForm::go_to_dxf_folder);
-    connect(holes_action, &QAction::triggered, this, not_yet("The holes window"));
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);
         product_range_panel->raise();

@@ -263,3 +263,34 @@ TEST(ReportPdf, InputRowsOfEverySupport) {
         for (const std::string& text : support.not_shown) EXPECT_FALSE(shows(r.sheets[0], text)) << support.name << ": " << text;
     }
 }
+
+TEST(ReportPdf, FrameWithTheCompanyLinesAnEmptyRevisionAndNoDate) {
+    Calculation c = no_reinforcement();
+    c.project.revision.clear();
+    ReportSource source = c.source();
+    source.company.name = "Stahlbau Nord";
+    source.company.address = "1 Quay Street";
+    source.company.town = "Harbourtown";
+    source.company.post_code = "HT1 2AB";
+    source.company.telephone = "0123 456";
+    source.company.date_hidden = true;
+    ReportFolder folder;
+    const QString file = folder.file("frame_company.pdf");
+    ASSERT_EQ(print_report(source, plan_report(source), {{}, file}), "");
+    const QString sheet = run("pdftotext", {"-layout", file, "-"});
+    for (const char* text : {"Stahlbau Nord", "1 Quay Street", "Harbourtown", "HT1 2AB", "Telephone:0123 456"})
+        EXPECT_SHOWS(sheet, std::string(text));
+    EXPECT_TRUE(sheet.contains(QRegularExpression("Phase 2\\s+-\\s"))) << sheet.toStdString();  // the revision box
+    EXPECT_FALSE(sheet.contains("Date:"));
+    EXPECT_EQ(job_title(source.project), "P100, column C12");
+    EXPECT_TRUE(run("pdfinfo", {file}).contains("P100, column C12\n"));
+}
+
+TEST(ReportPdf, APdfThatCannotBeWrittenLeavesNoFile) {
+    const Calculation c = internal_column();
+    const ReportSource source = c.source();
+    QTemporaryDir folder;
+    const QString file = folder.filePath("no such folder/report.pdf");
+    EXPECT_NE(print_report(source, plan_report(source), {{}, file}), "");
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}

@@ -1,0 +1,173 @@
+#include "holes_link.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "design/flag_guard.h"
+#include "design/number_format.h"
+#include "drawing/drawing_state.h"
+#include "holes/holes_records.h"
+#include "holes/holes_window.h"
+#include "ui/layout_commands.h"
+#include "ui/results_display.h"
+#include "main_form.h"
+#include "widgets.h"
+
+namespace mavrel::ui {
+
+namespace {
+
+constexpr int kVoidsPage = 4;
+
+std::string file_text(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+}  // namespace
+
+HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), form_(form), messages_(messages) {
+    setObjectName("holes_link");
+    window_ = new holes::HolesWindow(form.state(), form.settings(), messages, &form);
+    window_->on_reductions_handed_over = [this](const std::array<double, 9>& r) { hand_over(r); };
+
+    connect(form.holes_action, &QAction::triggered, this, &HolesLink::open_holes_window);
+    // A click, not a tick set by the program (a file loaded, a typed reduction).
+    connect(form.voids_apply_check, &QCheckBox::clicked, this, [this] { apply_box_changed(true); });
+    connect(form.voids_grid->itemDelegate(), &QAbstractItemDelegate::commitData, this, &HolesLink::grid_cell_edited);
+    connect(form.voids_grid, &QTableWidget::cellClicked, this, [this](int row, int) { grid_row_chosen(row); });
+    connect(form.add_void_radio, &QRadioButton::toggled, this, [this](bool on) { form_.voids_panel->setVisible(on); });
+}
+
+void HolesLink::open_holes_window() {
+    DesignState& s = form_.state();
+    reset_view(s, form_.layout_canvas->canvas().width(), form_.layout_canvas->canvas().height());
+    form_.window_hooks().paint_layout();
+    if (form_.voids_apply_check->isChecked()) draw_holes_overlay();
+    window_->show_for_current_layout();
+}
+
+holes::VoidRow HolesLink::main_void() const {
+    holes::VoidRow row;
+    row.apply = form_.voids_apply_check->isChecked();
+    for (int c = 0; c < 4; ++c)
+        if (const QTableWidgetItem* item = form_.voids_grid->item(1, c + 1))
+            row.cells[static_cast<std::size_t>(c)] = item->text().trimmed().toStdString();
+    return row;
+}
+
+holes::HolesPicture HolesLink::main_picture() const {
+    const DesignState& s = form_.state();
+    holes::HolesPicture picture;
+    picture.support = holes::holes_support(s);
+    picture.show_rails = window_->show_rails();
+    picture.show_six_depth = window_->show_six_depth();
+    picture.show_circles = window_->show_circles();
+    picture.three_strips = form_.settings().master_copy_mode && s.stud_diameter == 20;
+    picture.stud_diameter = s.stud_diameter;
+    picture.rail_length = s.rail_length;
+    return picture;
+}
+
+void HolesLink::paint_on_main(const holes::HolesView& view, const holes::HolesPicture& picture) {
+    LayoutImage* image = form_.layout_canvas;
+    image->clear_canvas();
+    QPainter p(&image->canvas());
+    holes::paint_holes_picture(p, image->canvas().width(), image->canvas().height(), view, picture);
+    p.end();
+    image->update();
+}
+
+void HolesLink::apply_box_changed(bool calculate) {
+    DesignState& s = form_.state();
+    if (calculate) form_.run_calculation();
+    clear_area_table(s);
+    if (!s.saved_void_apply) s.lines.clear_grid();
+    show_calculation_panels(s, s.quiet_mode, form_.snapshot(), form_.settings());
+    form_.show_results();
+    if (calculate) form_.pages->setCurrentIndex(kVoidsPage);
+    if (!(s.effective_depth > 0)) return;  // no design to apply the void to
+
+    holes::PreviewLists lists;
+    if (s.studs_per_rail > 1) holes::read_preview_lists(file_text(s.stud_record_file), file_text(s.rail_record_file), lists);
+    s.zoom_factor = 1.0;
+    const int width = form_.layout_canvas->canvas().width(), height = form_.layout_canvas->canvas().height();
+    const holes::HolesView view = holes::holes_view(width / 2, height / 2, holes::holes_scale(height, s.effective_depth, 1.0),
+                                                    s.rail_strip_width);
+
+    holes::HolesPicture picture = main_picture();
+    picture.lists = &lists;
+    std::array<holes::VoidRow, holes::kVoidCount> rows{};
+    rows[0] = main_void();
+    const holes::ApplyOutcome outcome = holes::apply_voids(picture.support, rows);
+    if (!outcome.accepted) {
+        // A refused void reduces nothing: the fields keep what they held.
+        paint_on_main(view, picture);
+        messages_.show(holes::kVoidErrorCaption, outcome.error, MessageIcon::Warning);
+        const QSignalBlocker block(form_.voids_apply_check);
+        form_.voids_apply_check->setChecked(false);
+        return;
+    }
+    for (const holes::VoidOutcome& v : outcome.voids)
+        if (v.applied) picture.voids.push_back(v);
+    paint_on_main(view, picture);
+    for (const std::string& skipped : outcome.skipped)
+        messages_.show(holes::kVoidErrorCaption, skipped, MessageIcon::Warning);
+    const FlagGuard quiet(s.quiet_mode, true);
+    for (std::size_t i = 0; i < form_.reduction_fields.size(); ++i)
+        form_.reduction_fields[i]->setText(QString::fromStdString(fmt3(outcome.perimeter_reductions[i])));
+    // The fields hold the void's reductions, not typed ones: its Apply stays on.
+    const QSignalBlocker block(form_.voids_apply_check);
+    form_.voids_apply_check->setChecked(outcome.voids[0].applied);
+}
+
+void HolesLink::grid_cell_edited() {
+    DesignState& s = form_.state();
+    clear_area_table(s);
+    s.lines.clear_grid();
+    show_calculation_panels(s, false, form_.snapshot(), form_.settings());
+    form_.show_results();
+    if (!form_.voids_apply_check->isChecked()) return;
+    {
+        const QSignalBlocker block(form_.voids_apply_check);
+        form_.voids_apply_check->setChecked(false);
+    }
+    apply_box_changed(false);
+}
+
+void HolesLink::grid_row_chosen(int row) {
+    if (row <= 1) return;
+    form_.voids_grid->setCurrentCell(1, 1);
+    messages_.show("Not supported", "Sorry... Only 1 hole supported in this version of the software",
+                   MessageIcon::Warning);
+}
+
+void HolesLink::draw_holes_overlay() {
+    const DesignState& s = form_.state();
+    if (!form_.voids_apply_check->isChecked() || !(s.drawing_scale > 0)) return;
+    holes::PreviewLists lists;
+    holes::read_preview_lists(file_text(s.stud_record_file), file_text(s.rail_record_file), lists);
+    const holes::HolesView view = holes::holes_view(s.drawing_origin_x, s.drawing_origin_y, s.drawing_scale, s.rail_strip_width);
+    holes::HolesPicture picture = main_picture();
+    picture.lists = &lists;
+    picture.main_layout = true;
+    // A row that holds no void leaves the layout without one.
+    if (auto v = holes::unchecked_void(picture.support, main_void())) picture.voids.push_back(std::move(*v));
+    paint_on_main(view, picture);
+}
+
+void HolesLink::hand_over(const std::array<double, 9>& reductions) {
+    for (std::size_t i = 0; i < reductions.size(); ++i)
+        form_.reduction_fields[i]->setText(QString::fromStdString(fmt3(reductions[i])));
+    if (!form_.reduce_by_length_check->isChecked()) form_.reduce_by_length_check->setChecked(true);
+}
+
+}  // namespace mavrel::ui
