@@ -39,12 +39,15 @@ void centre_drawing(DesignState& s, LayoutImageKind image, int image_width, int 
     if (image == LayoutImageKind::Other || s.view_moved) return;
     s.drawing_origin_x = image_width / 2;
     s.drawing_origin_y = image_height / 2;
-    if (s.column_position == kInternalCorner || s.column_position == kWallCorner) {
-        const double shift = std::trunc(s.rail_length / 2.0 * s.drawing_scale);
-        if (std::isfinite(shift)) {
-            s.drawing_origin_x -= shift;
-            s.drawing_origin_y -= shift;
-        }
+    shift_one_sided_layout(s);
+}
+
+void shift_one_sided_layout(DesignState& s) {
+    if (s.column_position != kInternalCorner && s.column_position != kWallCorner) return;
+    const double shift = std::trunc(s.rail_length / 2.0 * s.drawing_scale);
+    if (std::isfinite(shift)) {
+        s.drawing_origin_x -= shift;
+        s.drawing_origin_y -= shift;
     }
 }
 

@@ -25,6 +25,9 @@ void set_drawing_scale(DesignState& s, LayoutImageKind image, int image_height);
 // the one-sided layouts (internal corner, wall corner) then shift up and to
 // the left by half a rail so that they fill the picture.
 void centre_drawing(DesignState& s, LayoutImageKind image, int image_width, int image_height);
+// The origin of an internal or wall corner moved up and to the left by half
+// a rail at the current scale; other positions stay.
+void shift_one_sided_layout(DesignState& s);
 
 // The note under the area table and spacing_within_limit, from whether a
 // tested side of the layout spaces its rails more than 1.5 d apart.

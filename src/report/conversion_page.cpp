@@ -10,10 +10,6 @@ namespace {
 
 std::string mm(int v) { return fmt_int(v) + " mm"; }
 
-void right_aligned(PageCanvas& c, double x_right, double y, const std::string& text) {
-    c.text_out(c.right_aligned_left(x_right, character_count(text)), c.y(y), text);
-}
-
 // The U1 to U7 diameters are empty or equal to the 0.5d one.
 bool link_diameters_agree(const MainInputs& in) {
     if (in.link_diameter(1) != in.link_diameter(0)) return false;
@@ -97,27 +93,7 @@ void print_conversion_page(PageCanvas& c, const ReportSource& source) {
     }
 
     // The table.
-    const double bottom = table_bottom(n);
-    c.set_pen_style(Qt::NoPen);
-    c.set_brush(kHeaderGrey);
-    c.rectangle_in(0.6297, 6.3, 7.638, 6.635);
-    c.set_brush(Qt::white);
-    c.set_pen(Qt::black, 15);
-    c.set_brush_clear();
-    c.rectangle_in(0.6297, 6.3, 7.638, bottom);
-    c.set_brush(Qt::white);
-    c.set_pen_width(5);
-    for (int k = 0; k <= 7; ++k)
-        if (table_row_printed(k, n)) c.line_in(0.6297, 6.635 + k * 0.335, 7.638, 6.635 + k * 0.335);
-    const struct {
-        double x;
-        int width;
-    } columns[] = {{2.03136, 15}, {3.43302, 5}, {4.83468, 15}, {6.23634, 5}};
-    for (const auto& column : columns) {
-        c.set_pen_width(column.width);
-        c.line_in(column.x, 6.3, column.x, bottom);
-    }
-    c.set_brush_clear();
+    print_table_frame(c, 0.6297, 7.638, n, {{2.03136, 15}, {3.43302, 5}, {4.83468, 15}, {6.23634, 5}});
     c.text_in(1.0, 6.4, "Perimeter");
     c.text_in(2.5, 6.3, "Original");
     if (link_diameters_agree(in) && !area_given) c.text_in(2.15, 6.45, "link design (\xc3\x98 " + in.link_diameter(0) + ")");
@@ -135,17 +111,17 @@ void print_conversion_page(PageCanvas& c, const ReportSource& source) {
         const double y = 6.73 + k * 0.335;
         if (k == 0) c.text_in(1.17, y, "0.5d");
         else c.text_in(1.22, y, "U" + fmt_int(k));
-        if (area_given) right_aligned(c, 2.85, y, "N/A");
-        else if (k == 0) right_aligned(c, 3.3, y, in.link_count(0));
-        else right_aligned(c, 3.35, y, count_sum_text(in.link_count(k - 1), in.link_count(k)));
-        right_aligned(c, 4.67, y, fmt2(required_area_of_row(s, k)));
+        if (area_given) c.text_right_aligned_in(2.85, y, "N/A");
+        else if (k == 0) c.text_right_aligned_in(3.3, y, in.link_count(0));
+        else c.text_right_aligned_in(3.35, y, count_sum_text(in.link_count(k - 1), in.link_count(k)));
+        c.text_right_aligned_in(4.67, y, fmt2(required_area_of_row(s, k)));
         if (k == 0)
-            right_aligned(c, 6.09, y, fmt_int(studs_of_row(s, 0)));
+            c.text_right_aligned_in(6.09, y, fmt_int(studs_of_row(s, 0)));
         else
-            right_aligned(c, 6.16, y,
+            c.text_right_aligned_in(6.16, y,
                           count_sum_text(fmt_int(studs_of_row(s, k - 1)), fmt_int(studs_of_row(s, k))));
         c.set_font(11, true, provided_area_of_row(s, k) >= required_area_of_row(s, k) ? kGreen : kRed);
-        right_aligned(c, 7.47, y, fmt2(provided_area_of_row(s, k)));
+        c.text_right_aligned_in(7.47, y, fmt2(provided_area_of_row(s, k)));
         c.set_font(11, false, Qt::black);
     }
     print_design_notes(c, source);

@@ -76,10 +76,6 @@ std::vector<InputRow> design_input_rows(const ReportSource& source) {
     return rows;
 }
 
-void right_aligned(PageCanvas& c, double x_right, double y, const std::string& text) {
-    c.text_out(c.right_aligned_left(x_right, character_count(text)), c.y(y), text);
-}
-
 }  // namespace
 
 void print_design_input_page(PageCanvas& c, const ReportSource& source, bool results_only,
@@ -105,24 +101,29 @@ void print_design_input_page(PageCanvas& c, const ReportSource& source, bool res
     else print_results_summary(c, source, summary);
 }
 
-void print_area_table(PageCanvas& c, const ReportSource& source) {
-    const DesignState& s = *source.state;
-    const int n = s.studs_per_rail;
-    const double bottom = table_bottom(n);
+void print_table_frame(PageCanvas& c, double left, double right, int rows, std::initializer_list<TableColumnRule> columns) {
+    const double bottom = table_bottom(rows);
     c.set_pen_style(Qt::NoPen);
     c.set_brush(kHeaderGrey);
-    c.rectangle_in(1.3797, 6.3, 6.98634, 6.635);
-    c.set_brush(Qt::white);
+    c.rectangle_in(left, 6.3, right, 6.635);
     c.set_pen(Qt::black, 15);
     c.set_brush_clear();
-    c.rectangle_in(1.3797, 6.3, 6.98634, bottom);
+    c.rectangle_in(left, 6.3, right, bottom);
     c.set_brush(Qt::white);
     c.set_pen_width(5);
     for (int k = 0; k <= 7; ++k)
-        if (table_row_printed(k, n)) c.line_in(1.3797, 6.635 + k * 0.335, 6.98634, 6.635 + k * 0.335);
-    c.set_pen_width(15);
-    for (double x : {2.78136, 4.18302, 5.58468}) c.line_in(x, 6.3, x, bottom);
+        if (table_row_printed(k, rows)) c.line_in(left, 6.635 + k * 0.335, right, 6.635 + k * 0.335);
+    for (const TableColumnRule& column : columns) {
+        c.set_pen_width(column.pen_width);
+        c.line_in(column.x, 6.3, column.x, bottom);
+    }
     c.set_brush_clear();
+}
+
+void print_area_table(PageCanvas& c, const ReportSource& source) {
+    const DesignState& s = *source.state;
+    const int n = s.studs_per_rail;
+    print_table_frame(c, 1.3797, 6.98634, n, {{2.78136, 15}, {4.18302, 15}, {5.58468, 15}});
     c.text_in(1.75, 6.4, "Perimeter");
     c.text_in(3.17, 6.3, "Corvane\xc2\xae");
     c.text_in(3.18, 6.45, "\xc3\x98 " + fmt_int(s.stud_diameter) + " mm");
@@ -136,14 +137,14 @@ void print_area_table(PageCanvas& c, const ReportSource& source) {
         const double y = 6.73 + 0.335 * k;
         if (k == 0) c.text_in(1.92, y, "0.5d");
         else c.text_in(1.97, y, "U" + fmt_int(k));
-        right_aligned(c, 6.87, y, fmt2(required_area_of_row(s, k)));
+        c.text_right_aligned_in(6.87, y, fmt2(required_area_of_row(s, k)));
         if (k == 0)
-            right_aligned(c, 4.04, y, fmt_int(studs_of_row(s, 0)));
+            c.text_right_aligned_in(4.04, y, fmt_int(studs_of_row(s, 0)));
         else
-            right_aligned(c, 4.11, y,
+            c.text_right_aligned_in(4.11, y,
                           count_sum_text(fmt_int(studs_of_row(s, k - 1)), fmt_int(studs_of_row(s, k))));
         c.set_font(11, true, provided_area_of_row(s, k) >= required_area_of_row(s, k) ? kGreen : kRed);
-        right_aligned(c, 5.42, y, fmt2(provided_area_of_row(s, k)));
+        c.text_right_aligned_in(5.42, y, fmt2(provided_area_of_row(s, k)));
         c.set_font(11, false, Qt::black);
     }
 }

@@ -34,6 +34,9 @@ struct PageModel {
     int y(double inches) const { return static_cast<int>(inches * print_ppi_y); }
 };
 
+// Characters of a UTF-8 text, as the width estimates count them.
+std::size_t character_count(std::string_view utf8);
+
 // What every sheet draws with: one QPainter on the device, in device pixels,
 // with a pen, a brush and a font that stay set until changed (as a printer
 // canvas keeps them), so the page routines read as the sheets are laid out.
@@ -91,6 +94,10 @@ public:
     // Left edge of a text of `characters` right-aligned on `x_right` inches,
     // its width estimated at `inches_per_character`.
     int right_aligned_left(double x_right, std::size_t characters, double inches_per_character = 0.075) const;
+    // A text right-aligned by that estimate (0.075 in a character).
+    void text_right_aligned_in(double x_right, double yi, std::string_view text) {
+        text_out(right_aligned_left(x_right, character_count(text)), y(yi), text);
+    }
 
 private:
     void apply_pen();
@@ -109,8 +116,5 @@ private:
     QColor font_colour_ = Qt::black;
     QFont font_;
 };
-
-// Characters of a UTF-8 text, as the width estimates count them.
-std::size_t character_count(std::string_view utf8);
 
 }  // namespace mavrel::report

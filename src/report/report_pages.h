@@ -37,6 +37,15 @@ inline bool table_row_printed(int k, int rows) { return k <= 1 || rows > k; }
 // Bottom edge of those tables (inches); at least the two rows always printed.
 inline double table_bottom(int rows) { return 6.3 + (std::max(rows, 2) + 1) * 0.335; }
 
+// The grey heading band, outline, row rules and column rules of the area
+// and conversion tables, from x `left` to `right` (inches) for `rows` rows.
+struct TableColumnRule {
+    double x;
+    int pen_width;
+};
+void print_table_frame(PageCanvas& canvas, double left, double right, int rows,
+                       std::initializer_list<TableColumnRule> columns);
+
 // Row k (0 the 0.5d row, 1 to 7 U1 to U7) of the area tables: the design
 // keeps the studs and the provided area of row k at perimeter k + 1.
 inline int studs_of_row(const DesignState& s, int k) { return s.studs_per_perimeter[static_cast<std::size_t>(k + 1)]; }

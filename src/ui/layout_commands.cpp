@@ -189,14 +189,7 @@ void move_view(DesignState& s, int dx, int dy) {
 void reset_view(DesignState& s, int image_width, int image_height) {
     s.drawing_origin_x = image_width / 2;
     s.drawing_origin_y = image_height / 2;
-    if (s.column_position == kInternalCorner || s.column_position == kWallCorner) {
-        // Half a rail at the scale shown before the reset.
-        const double shift = std::trunc(s.rail_length / 2.0 * s.drawing_scale);
-        if (std::isfinite(shift)) {
-            s.drawing_origin_x -= shift;
-            s.drawing_origin_y -= shift;
-        }
-    }
+    shift_one_sided_layout(s);  // by the scale shown before the reset
     s.zoom_factor = 1.0;
     set_drawing_scale(s, LayoutImageKind::Main, image_height);
 }

@@ -61,6 +61,7 @@ public:
         const LayoutGeometry layout =
             draw_layout_picture(form.layout_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
         form.layout_canvas->update();
+        records_pending = false;  // these records are newer than any redraw's
         write_records(s, layout_records(s, layout));
     }
     void draw_holes_overlay() override { form.findChild<HolesLink*>()->draw_holes_overlay(); }
@@ -77,8 +78,18 @@ public:
             const FlagGuard recording(s.quiet_mode, false);
             records = layout_records(s, layout);
         }
-        write_records(s, records);
         last_records = std::move(records);
+        // The files follow once the new picture is on the screen: a hand
+        // change then shows at once, however slow the disk, and a run of
+        // them writes the files once.
+        if (!records_pending) {
+            records_pending = true;
+            QTimer::singleShot(0, &form, [this] {
+                if (!records_pending) return;
+                records_pending = false;
+                write_records(form.state(), last_records);
+            });
+        }
     }
     void show_records_view() override {
         form.layout_canvas->clear_canvas();
@@ -88,6 +99,7 @@ public:
     void show_studs_editor() override { form.layout_editing().open_studs_editor(false); }
     MainForm& form;
     LayoutRecords last_records;
+    bool records_pending = false;
 
 private:
     void write_records(const DesignState& s, const LayoutRecords& records) {

@@ -45,9 +45,12 @@ struct PrintingWindow : Window {
         internal_column();
         press_f5();
     }
+    // The settings window with the PDF file chosen.
     report::ResultsPrintSetup* open_settings() {
         form->print_action->trigger();
-        return form->print_setup();
+        report::ResultsPrintSetup* settings = form->print_setup();
+        settings->printer_list->setCurrentIndex(settings->printer_list->findText(report::kPdfFileEntry));
+        return settings;
     }
     QString pdf(const QString& name) const { return folder.filePath(name); }
 };
@@ -68,9 +71,13 @@ TEST(PrintCommand, PrintsTheReportToAPdfFileChosenInTheSettings) {
     settings->cancel_clicked();
     toolbar_button->click();
     EXPECT_TRUE(settings->isVisible());
-    // Without a printer the PDF file is offered and chosen.
-    EXPECT_GE(settings->printer_list->findText(report::kPdfFileEntry), 0);
-    EXPECT_EQ(settings->printer_list->currentText(), report::kPdfFileEntry);
+    // The PDF file is always offered, and chosen where there is no printer.
+    const int pdf_entry = settings->printer_list->findText(report::kPdfFileEntry);
+    ASSERT_GE(pdf_entry, 0);
+    if (settings->printer_list->count() == 1) {
+        EXPECT_EQ(settings->printer_list->currentIndex(), pdf_entry);
+    }
+    settings->printer_list->setCurrentIndex(pdf_entry);
     EXPECT_EQ(settings->copies_edit->text(), "1");
 
     w.files.answers << w.pdf("design");  // the extension is added

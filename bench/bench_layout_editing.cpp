@@ -1,0 +1,117 @@
+// One hand change of a drawn layout, as the engineer feels it: a rail added
+// to a side and taken off again, each with its redraw.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "design/messages.h"
+#include "ui/disclaimer_window.h"
+#include "ui/info_windows.h"
+#include "ui/main_form.h"
+#include "ui/program.h"
+
+using namespace mavrel;
+
+namespace {
+
+// The internal 600 mm column in a 300 mm slab of the window tests, designed.
+struct DesignedWindow {
+    RecordingMessages messages;
+    ui::Program program{QStringList{"mavrel"}, &messages};
+    ui::MainForm* form = nullptr;
+
+    DesignedWindow() {
+        program.start();
+        form = &program.main_form();
+        form->main_timer->stop();
+        form->show();
+        form->refresh_controls();
+        // "Continue" on the disclaimer, as a user does before any work.
+        if (ui::InfoWindows* info = program.info_windows(); info && info->disclaimer().isVisible())
+            info->disclaimer().continue_button()->click();
+        form->main_timer->stop();
+        form->size_a_edit->setText("600");
+        form->slab_depth_edit->setText("300");
+        form->top_cover_edit->setText("30");
+        form->bottom_cover_edit->setText("30");
+        form->fcu_combo->setCurrentIndex(form->fcu_combo->findText("40"));
+        form->t1_diameter_combo->setCurrentIndex(form->t1_diameter_combo->findText("16"));
+        form->t2_diameter_combo->setCurrentIndex(form->t2_diameter_combo->findText("16"));
+        form->direct_area_check->setChecked(true);
+        form->t1_area_edit->setText("5000");
+        form->t2_area_edit->setText("5000");
+        form->shear_load_edit->setText("2400");
+        form->refresh_controls();
+        form->run_calculation();
+        QApplication::processEvents();
+    }
+};
+
+// Add a rail on top, then take it off again: two commands, each redrawing the
+// layout, rewriting the records, refilling the area table and the status box;
+// the window's repaint included.
+// Add a rail on top, then take it off again: two commands, each redrawing the
+// layout, refilling the area table and the status box, and repainting the
+// window (what the engineer waits for). The stud and rail record files are
+// written after the frame; `with_records` counts that write too.
+void add_then_remove(benchmark::State& state, bool with_records) {
+    DesignedWindow w;
+    if (!w.form->state().status.enabled || w.form->state().status.colour != StatusColour::Amber) {
+        state.SkipWithError("the design has no layout to change");
+        return;
+    }
+    QToolButton* add = w.form->rail_buttons[0];
+    QToolButton* remove = w.form->rail_buttons[1];
+    const int rails = w.form->state().rails_top;
+    add->click();
+    if (w.form->state().rails_top != rails + 1) {
+        state.SkipWithError(add->isEnabled() ? "the add button changed nothing" : "the add button is disabled");
+        return;
+    }
+    remove->click();
+    QApplication::processEvents();
+    const auto settle = [&] {
+        if (!with_records) state.PauseTiming();
+        QApplication::processEvents();
+        if (!with_records) state.ResumeTiming();
+    };
+    for (auto _ : state) {
+        add->click();
+        w.form->repaint();
+        settle();
+        remove->click();
+        w.form->repaint();
+        settle();
+    }
+    if (!w.messages.messages.empty()) state.SkipWithError(w.messages.messages.front().text.c_str());
+    // items_per_second: commands a second.
+    state.SetItemsProcessed(2 * state.iterations());
+}
+
+void BM_AddThenRemoveRail(benchmark::State& state) { add_then_remove(state, false); }
+BENCHMARK(BM_AddThenRemoveRail)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_AddThenRemoveRailWithRecordFiles(benchmark::State& state) { add_then_remove(state, true); }
+BENCHMARK(BM_AddThenRemoveRailWithRecordFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
