@@ -7,10 +7,15 @@
 
 namespace mavrel::files {
 
+#ifndef MAVREL_MISC_FROM_BIN
+#define MAVREL_MISC_FROM_BIN "../share/mavrel/misc"
+#endif
+
 QString misc_folder(const QString& program_folder) {
+    // The build tree keeps the folder beside the program.
     const QString beside = program_folder + "/misc";
     if (QDir(beside).exists()) return beside;
-    return QDir::cleanPath(program_folder + "/../share/mavrel/misc");
+    return QDir::cleanPath(program_folder + "/" + QStringLiteral(MAVREL_MISC_FROM_BIN));
 }
 
 namespace {

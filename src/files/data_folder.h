@@ -8,8 +8,9 @@
 
 namespace mavrel::files {
 
-// The folder beside the program that holds the originals of the data files:
-// "misc" next to the executable, or the installed share folder.
+// The folder that holds the originals of the data files: "misc" next to the
+// executable (the build tree), else the installed share folder
+// (share/mavrel/misc of the prefix the program is installed in).
 QString misc_folder(const QString& program_folder);
 
 // Writes the whole file or nothing: a failed or short write leaves the old
