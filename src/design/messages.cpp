@@ -25,7 +25,7 @@ void StderrMessages::show(const std::string& caption, const std::string& text, M
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), for_terminal(text).c_str());
 }
 
-MessageSink::Answer StderrMessages::question(const std::string& caption, const std::string& text, Buttons) {
+MessageSink::Answer StderrMessages::question(const std::string& caption, const std::string& text, Buttons, MessageIcon) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), for_terminal(text).c_str());
     return Answer::Yes;
 }

@@ -18,7 +18,10 @@ public:
     // where there is no Cancel).
     enum class Answer { Yes, No, Cancel };
     enum class Buttons { YesNo, YesNoCancel, OkCancel };
-    virtual Answer question(const std::string& caption, const std::string& text, Buttons buttons) = 0;
+    // The question icon unless the message's own rule gives another (a
+    // warning asked with OK and Cancel).
+    virtual Answer question(const std::string& caption, const std::string& text, Buttons buttons,
+                            MessageIcon icon = MessageIcon::Question) = 0;
     Answer ask(const std::string& caption, const std::string& text, bool with_cancel) {
         return question(caption, text, with_cancel ? Buttons::YesNoCancel : Buttons::YesNo);
     }
@@ -35,8 +38,9 @@ public:
     void show(const std::string& caption, const std::string& text, MessageIcon icon) override {
         messages.push_back({caption, text, icon});
     }
-    Answer question(const std::string& caption, const std::string& text, Buttons) override {
-        messages.push_back({caption, text, MessageIcon::Question});
+    Answer question(const std::string& caption, const std::string& text, Buttons,
+                    MessageIcon icon = MessageIcon::Question) override {
+        messages.push_back({caption, text, icon});
         if (answers.empty()) return Answer::Yes;
         const Answer a = answers.front();
         answers.erase(answers.begin());
@@ -52,7 +56,8 @@ public:
 class StderrMessages : public MessageSink {
 public:
     void show(const std::string& caption, const std::string& text, MessageIcon icon) override;
-    Answer question(const std::string& caption, const std::string& text, Buttons buttons) override;
+    Answer question(const std::string& caption, const std::string& text, Buttons buttons,
+                    MessageIcon icon = MessageIcon::Question) override;
     bool failed() const { return failed_; }
 
 private:
@@ -63,7 +68,9 @@ private:
 class SilentMessages : public MessageSink {
 public:
     void show(const std::string&, const std::string&, MessageIcon) override {}
-    Answer question(const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
+    Answer question(const std::string&, const std::string&, Buttons, MessageIcon = MessageIcon::Question) override {
+        return Answer::Yes;
+    }
 };
 
 }  // namespace mavrel

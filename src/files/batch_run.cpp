@@ -26,13 +26,13 @@ BatchRun run_batch(const QString& batch_file, DesignState& state, MainInputs& in
     const std::string path = batch_file.toStdString();
     std::string bytes;
     if (std::string why = read_small_file(batch_file, bytes); !why.empty()) {
-        messages.show("Error", batch_problem_message(path, {0, "cannot be read (" + why + ")"}), MessageIcon::Error);
+        messages.show("Error", batch_problem_message(path, {0, "cannot be read (" + why + ")"}), MessageIcon::Warning);
         run.exit_code = 1;
         return run;
     }
     const BatchInputParse parsed = parse_batch_input(bytes, settings);
     if (!parsed.input) {
-        messages.show("Error", batch_problem_message(path, parsed.problem), MessageIcon::Error);
+        messages.show("Error", batch_problem_message(path, parsed.problem), MessageIcon::Warning);
         run.exit_code = 1;
         return run;
     }
@@ -44,7 +44,7 @@ BatchRun run_batch(const QString& batch_file, DesignState& state, MainInputs& in
     inputs = std::move(applied.inputs);
 
     if (std::string why = calculate(state, inputs); !why.empty()) {
-        messages.show("Error", "The design of " + path + " could not be calculated: " + why, MessageIcon::Error);
+        messages.show("Error", "The design of " + path + " could not be calculated: " + why, MessageIcon::Warning);
         run.exit_code = 2;
         return run;
     }

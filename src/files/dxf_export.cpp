@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "files/calc_io.h"
+#include "files/defaults_file.h"
 
 namespace mavrel::files {
 
@@ -62,8 +63,8 @@ DxfFolder dxf_folder(const QString& projects_folder, const ProjectStrings& proje
                                               : "the projects folder " + s(projects_folder) + " does not exist";
         return out;
     }
-    // The folder is "Dxf" as the start-up makes it; a "dxf" made elsewhere is the same folder on Windows.
-    QString root_name = "Dxf";
+    // The folder the start-up makes; a "dxf" made elsewhere is the same folder on Windows.
+    QString root_name = kDxfFolderName;
     for (const QString& name : QDir(projects_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (name.compare("dxf", Qt::CaseInsensitive) == 0) root_name = name;
     QString folder = QDir(projects_folder).filePath(root_name);

@@ -79,8 +79,9 @@ public:
         if (caption == "Error" && first_error.empty()) first_error = text;
         next_.show(caption, text, icon);
     }
-    Answer question(const std::string& caption, const std::string& text, Buttons buttons) override {
-        return next_.question(caption, text, buttons);
+    Answer question(const std::string& caption, const std::string& text, Buttons buttons,
+                    MessageIcon icon = MessageIcon::Question) override {
+        return next_.question(caption, text, buttons, icon);
     }
     std::string first_error;
 

@@ -122,8 +122,9 @@ bool stud_length(const MainInputs& in, int& length) {
 }
 
 void check_diameter_against_length(DesignState& s, const MainInputs& in, const Settings& settings) {
-    s.view.stud_button_enabled[k20] = true;
-    s.view.stud_button_enabled[k25] = true;
+    // Every design sets the buttons from its own stud length: the limits of
+    // an earlier, shorter stud must not stay (14 mm studs come smooth only).
+    s.view.stud_button_enabled = {false, true, true, settings.stud_surface != StudSurface::Ribbed, true, true, true};
     s.max_stud_diameter = static_cast<std::uint8_t>(settings.largest_allowed_diameter(s.max_stud_diameter));
     int length = 0;
     if (s.max_stud_diameter >= 20 && stud_length(in, length) && length < 170) {

@@ -84,7 +84,7 @@ DisclaimerWindow::DisclaimerWindow(const QString& version_text, QWidget* parent)
         hide();
         emit continued();
     });
-    connect(close_button_, &QPushButton::clicked, this, [this] { close(); });
+    connect(close_button_, &QPushButton::clicked, this, &DisclaimerWindow::close_program);
 }
 
 QString DisclaimerWindow::text() const { return text_->toPlainText(); }
@@ -103,9 +103,9 @@ void DisclaimerWindow::show_centred() {
 }
 
 void DisclaimerWindow::closeEvent(QCloseEvent* event) {
-    // The window has no close button; Alt+F4 or the window manager ends the
-    // program as "Close" does.
-    event->accept();
+    // The window has no close button; Alt+F4 or the window manager asks to
+    // end the program as "Close" does, and the program decides.
+    event->ignore();
     emit close_program();
 }
 

@@ -24,6 +24,7 @@ public:
 
 signals:
     void continued();
+    // "Close" or the window closed: the program should end.
     void close_program();
 
 protected:

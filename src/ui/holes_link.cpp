@@ -43,7 +43,7 @@ HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), fo
     // A click, not a tick set by the program (a file loaded, a typed reduction).
     connect(form.voids_apply_check, &QCheckBox::clicked, this, [this] { apply_box_changed(true); });
     connect(form.voids_grid->itemDelegate(), &QAbstractItemDelegate::commitData, this, &HolesLink::grid_cell_edited);
-    connect(form.voids_grid, &QTableWidget::cellClicked, this, [this](int row, int) { grid_row_chosen(row); });
+    connect(form.voids_grid, &QTableWidget::currentCellChanged, this, [this](int row) { grid_row_chosen(row); });
     connect(form.add_void_radio, &QRadioButton::toggled, this, [this](bool on) { form_.voids_panel->setVisible(on); });
 }
 

@@ -43,7 +43,11 @@ InfoWindows::InfoWindows(MainForm& form, AppContext& app, MessageSink& messages,
 
     disclaimer_ = std::make_unique<DisclaimerWindow>(app_.version_text);
     connect(disclaimer_.get(), &DisclaimerWindow::continued, this, &InfoWindows::accept_disclaimer);
-    connect(disclaimer_.get(), &DisclaimerWindow::close_program, this, [this] { form_.close(); });
+    connect(disclaimer_.get(), &DisclaimerWindow::close_program, this, [this] {
+        // Should the main window stay (a calculation to save first), the
+        // disclaimer stays too, or nothing would be usable.
+        if (form_.close()) disclaimer_->hide();
+    });
     about_ = std::make_unique<AboutWindow>(QString::fromStdString(update::format_version(program_version())));
     connect(about_.get(), &AboutWindow::show_change_list, this, &InfoWindows::show_change_list);
     change_list_ = std::make_unique<ChangeListWindow>();

@@ -80,6 +80,7 @@ public:
     void check_calc_button();
     void highlight_missing_fields();
     void refresh_controls();
+    void refresh_states();  // one pass of the timer's refresh
     // The main timer re-derives the controls' states only after something
     // happened (input, a command); when nothing has for a while it sleeps.
     void mark_changed();

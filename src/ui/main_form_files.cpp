@@ -310,6 +310,13 @@ bool MainForm::open_calculation(const QString& path, int source) {
                                              fmt_int(state_.secondary_bar_diameter) + "/2",
                                          fmt1(state_.effective_depth) + " mm");
         }
+        // "No reinforcement required" stands only where the design of the
+        // file's own input agrees; a run that ended without a result once
+        // saved that verdict.
+        const bool needs_nothing = state_.design_state == kNoReinforcement && state_.studs_per_rail == 1 &&
+                                   state_.column_face_ok && state_.pass_fault.empty();
+        const bool verdict_contradicted =
+            design && file.project_information.result_status == 0 && !needs_nothing;
         files::apply_saved_outcome(file, state_);
         put_tick(voids_apply_check, state_.saved_void_apply);
         in.voids_apply = state_.saved_void_apply;
@@ -347,6 +354,13 @@ bool MainForm::open_calculation(const QString& path, int source) {
             show_calculation_panels(state_, false, in, settings());
             messages_.show("Error", "No layout possible due to rails being too close", MessageIcon::Warning);
             green_red_box(state_);
+        } else if (verdict_contradicted) {
+            state_.lines.clear_grid();
+            show_calculation_panels(state_, false, in, settings());
+            messages_.show("Error",
+                           "The file says that no punching shear reinforcement is required, but its input does not "
+                           "give that result.\n\rPlease calculate it again.",
+                           MessageIcon::Warning);
         }
     } catch (const std::exception& e) {
         // The values are in but no result stands: it is withdrawn, never half shown.

@@ -199,7 +199,8 @@ bool MainForm::moment_warning(const char* corner) {
     if ((p != kInternal && p != kEdge) || !moments_radio->isChecked()) return true;
     const std::string text = std::string("Please be aware by switching to an ") + corner +
                              " corner condition\n\r- moment values are not required and will be removed.";
-    return messages_.question("Warning", text, MessageSink::Buttons::OkCancel) == MessageSink::Answer::Yes;
+    return messages_.question("Warning", text, MessageSink::Buttons::OkCancel, MessageIcon::Warning) ==
+           MessageSink::Answer::Yes;
 }
 
 void MainForm::set_position(int position, QToolButton* button) {
@@ -536,7 +537,14 @@ void MainForm::refresh_controls() {
     }
     refresh_needed_ = false;
     idle_ticks_ = 0;
+    // Some states follow others set later in the same refresh (the tabs the
+    // field colours, the page buttons the Calculate command); a second pass
+    // settles them now, so the sleeping timer never leaves one stale.
+    refresh_states();
+    refresh_states();
+}
 
+void MainForm::refresh_states() {
     ResultView& v = state_.view;
     if (!state_.status.enabled) {
         // A withdrawn result leaves a blank box.

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -207,7 +208,7 @@ void MainForm::bar_diameter_changed(int layer) {
     }
     if (record.second_set_used) {
         if (messages_.question("Steel area modification", "Previous steel area characteristics will be removed.",
-                               MessageSink::Buttons::OkCancel) != MessageSink::Answer::Yes) {
+                               MessageSink::Buttons::OkCancel, MessageIcon::Warning) != MessageSink::Answer::Yes) {
             const QSignalBlocker block(list);
             const int i = list->findText(QString::number(record.bar_diameter));
             if (i >= 0) list->setCurrentIndex(i);
@@ -370,7 +371,18 @@ void MainForm::field_entered(QWidget* w) {
     if (w == size_a_edit || w == size_b_edit || w == edge_distance_c_edit || w == edge_distance_d_edit) {
         on_size_a_entered();
     } else if (w == slab_depth_edit || w == top_cover_edit || w == bottom_cover_edit) {
-        if (bottom_cover_edit->text().isEmpty() && !top_cover_edit->text().isEmpty()) bottom_cover_edit->setText(top_cover_edit->text());
+        if (bottom_cover_edit->text().isEmpty() && !top_cover_edit->text().isEmpty()) {
+            bottom_cover_edit->setText(top_cover_edit->text());
+            // The copy is a proposal that typing replaces, however the field
+            // was entered: a click places the cursor after this handler, so
+            // the selection follows once the click is done.
+            if (w == bottom_cover_edit) {
+                bottom_cover_edit->selectAll();
+                QTimer::singleShot(0, bottom_cover_edit, [e = bottom_cover_edit] {
+                    if (e->hasFocus()) e->selectAll();
+                });
+            }
+        }
         show_help_picture("HelpSlab");
     } else if (w == fcu_combo) {
         show_help_picture("HelpDesignConcreteStrength");

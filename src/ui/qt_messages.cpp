@@ -25,12 +25,12 @@ void WindowMessages::show(const std::string& caption, const std::string& text, M
     box.exec();
 }
 
-MessageSink::Answer WindowMessages::question(const std::string& caption, const std::string& text, Buttons kind) {
+MessageSink::Answer WindowMessages::question(const std::string& caption, const std::string& text, Buttons kind,
+                                             MessageIcon icon) {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (kind == Buttons::YesNoCancel) buttons |= QMessageBox::Cancel;
     if (kind == Buttons::OkCancel) buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text), buttons,
-                    owner_);
+    QMessageBox box(qt_icon(icon), QString::fromStdString(caption), QString::fromStdString(text), buttons, owner_);
     box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes || answer == QMessageBox::Ok) return Answer::Yes;

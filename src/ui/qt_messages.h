@@ -12,7 +12,8 @@ public:
     explicit WindowMessages(QWidget* owner = nullptr) : owner_(owner) {}
     void set_owner(QWidget* owner) { owner_ = owner; }
     void show(const std::string& caption, const std::string& text, MessageIcon icon) override;
-    Answer question(const std::string& caption, const std::string& text, Buttons buttons) override;
+    Answer question(const std::string& caption, const std::string& text, Buttons buttons,
+                    MessageIcon icon = MessageIcon::Question) override;
 
 private:
     QWidget* owner_;

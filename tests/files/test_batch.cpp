@@ -263,6 +263,11 @@ TEST_F(BatchRunTest, EveryFailureExitsNonZeroAndWritesNoFile) {
     const BatchRun failed = run(write("fails.txt", batch_file(internal_square())));
     EXPECT_EQ(failed.exit_code, 2);
     EXPECT_NE(messages.messages.back().text.find("200 mm"), std::string::npos);
+    // Input errors: caption "Error" with the warning icon ("-fen" shows them in the window).
+    for (const auto& m : messages.messages) {
+        EXPECT_EQ(m.caption, "Error");
+        EXPECT_EQ(m.icon, MessageIcon::Warning) << m.text;
+    }
 
     EXPECT_EQ(QDir(dir.path()).entryList({"*.jzq"}, QDir::Files), QStringList{});
 }

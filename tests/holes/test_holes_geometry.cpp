@@ -289,6 +289,36 @@ TEST(HolesGeometry, ShadowLinesEndAtTheSlabEdgeOnTheMainLayout) {
     EXPECT_NEAR(v.cuts.cut_a[7].y, -300, 1e-9);
 }
 
+TEST(HolesGeometry, SupportAsTheHolesDrawingsSeeIt) {
+    struct Case {
+        std::uint8_t shape, position;
+        int a, b, c, d;
+        double want_a, want_b, want_c, want_d;
+    };
+    const std::vector<Case> cases = {
+        {kSquare, kInternal, 400, 0, 100, 100, 400, 400, 0, 0},      // no edges at an internal column
+        {kSquare, kEdge, 400, 0, -50, 70, 350, 400, 0, 0},           // the part beyond the edge does not count
+        {kRectangular, kEdge, 400, 600, 120, 70, 400, 600, 120, 0},
+        {kRectangular, kInternalCorner, 400, 600, 120, 70, 400, 600, 120, 70},
+        {kCircular, kExternalCorner, 500, 0, 80, 90, 500, 500, 80, 90},
+        {kSquare, kInternal, 400, 0, -50, 0, 400, 400, 0, 0},
+    };
+    for (const Case& c : cases) {
+        DesignState s;
+        s.column_shape = c.shape;
+        s.column_position = c.position;
+        s.column_size_x = c.a;
+        s.column_size_y = c.b;
+        s.edge_distance_x = c.c;
+        s.edge_distance_y = c.d;
+        const HolesSupport h = holes_support(s);
+        EXPECT_EQ(h.column_a, c.want_a) << int(c.position) << " " << c.c;
+        EXPECT_EQ(h.column_b, c.want_b) << int(c.position) << " " << c.c;
+        EXPECT_EQ(h.edge_c, c.want_c) << int(c.position) << " " << c.c;
+        EXPECT_EQ(h.edge_d, c.want_d) << int(c.position) << " " << c.c;
+    }
+}
+
 TEST(HolesGeometry, TokenReader) {
     const std::string line = "10 -20 0 1 7";
     struct Case {

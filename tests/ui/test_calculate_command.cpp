@@ -152,6 +152,29 @@ TEST(CalculateCommand, StudLengthWarningsAndLimit) {
     }
 }
 
+// Each design sets every stud button from its own stud length: after a
+// short stud, the next design may use 12 and 16 mm again and shows its
+// diameter on an enabled button.
+TEST(CalculateCommand, StudButtonsFollowEachDesign) {
+    Command r;
+    MainInputs short_stud = internal_column();
+    short_stud.bottom_cover = "150";  // L = 120 mm: 10 mm at most
+    r.calculate(short_stud);
+    EXPECT_FALSE(r.s.view.stud_button_enabled[2]);  // 12
+    EXPECT_FALSE(r.s.view.stud_button_enabled[4]);  // 16
+    MainInputs in = internal_column();
+    ASSERT_TRUE(r.calculate(in));
+    EXPECT_EQ(r.s.view.stud_button_enabled, (std::array<bool, 7>{false, true, true, true, true, true, true}));
+    const int index = stud_diameter_index(r.s.stud_diameter);
+    ASSERT_GT(index, 0);
+    EXPECT_TRUE(r.s.view.stud_button_enabled[static_cast<std::size_t>(index - 1)]);
+    // Ribbed studs have no 14 mm.
+    Settings ribbed;
+    ribbed.stud_surface = StudSurface::Ribbed;
+    r.calculate(in, ribbed);
+    EXPECT_FALSE(r.s.view.stud_button_enabled[3]);
+}
+
 TEST(CalculateCommand, FailingChecksSpeakOncePerPressInTableOrder) {
     Command r;
     MainInputs in = edge_column();

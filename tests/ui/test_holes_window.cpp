@@ -180,10 +180,11 @@ TEST(HolesWindow, VoidsPageAppliesItsOneVoidAndTheLayoutShowsIt) {
     EXPECT_GT(pixels_of(w.form->layout_canvas->canvas().toImage(), QColor(0, 0, 255)), blue);
 
     // A row below the first is not offered.
-    emit w.form->voids_grid->cellClicked(3, 1);
+    w.form->voids_grid->setCurrentCell(3, 1);
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "Not supported");
     EXPECT_EQ(w.messages.messages[0].text, "Sorry... Only 1 hole supported in this version of the software");
+    EXPECT_EQ(w.form->voids_grid->currentRow(), 1);
 }
 
 // The holes window and the main layout with its overlay for four positions.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
+#include "ui/qt_messages.h"
+#include <QTimer>
+#include <QMessageBox>
 
 #include <QFile>
 #include <QGroupBox>
@@ -146,6 +149,61 @@ TEST(HelpPictures, OnlyTheUsersEntryShowsThePicture) {
     }
 }
 
+// Entering an empty bottom cover copies the top cover as a proposal that
+// typing replaces, whether the field is entered by Tab or by a click.
+TEST(HelpPictures, BottomCoverCopySelectedOnEveryEntry) {
+    for (bool by_click : {false, true}) {
+        Window w;
+        MainForm& f = *w.form;
+        f.pages->setCurrentIndex(1);
+        w.type(f.top_cover_edit, "30");
+        w.type(f.bottom_cover_edit, "");
+        if (by_click) {
+            QTest::mouseClick(f.bottom_cover_edit, Qt::LeftButton, {}, QPoint(f.bottom_cover_edit->width() - 4, 5));
+        } else {
+            f.top_cover_edit->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(f.top_cover_edit, Qt::Key_Tab);
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(f.bottom_cover_edit->hasFocus()) << by_click;
+        EXPECT_EQ(f.bottom_cover_edit->text(), "30") << by_click;
+        QTest::keyClicks(f.bottom_cover_edit, "25");
+        EXPECT_EQ(f.bottom_cover_edit->text(), "25") << by_click;
+    }
+}
+
+// The window's message boxes carry the icon each message asks for, a
+// question's box too.
+TEST(Messages, BoxesShowTheIconTheyAreGiven) {
+    WindowMessages messages;
+    struct Case {
+        MessageIcon icon;
+        QMessageBox::Icon shown;
+    } cases[] = {{MessageIcon::Question, QMessageBox::Question},
+                 {MessageIcon::Warning, QMessageBox::Warning},
+                 {MessageIcon::None, QMessageBox::NoIcon}};
+    for (const Case& c : cases) {
+        QMessageBox::Icon shown = QMessageBox::Critical;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->icon();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        messages.question("Warning", "text", MessageSink::Buttons::OkCancel, c.icon);
+        EXPECT_EQ(shown, c.shown);
+    }
+    QMessageBox::Icon shown = QMessageBox::Critical;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->icon();
+        box->button(QMessageBox::No)->click();
+    });
+    messages.ask("New calculation", "Are you sure you want to clear all the values ?", false);
+    EXPECT_EQ(shown, QMessageBox::Question);
+}
+
 TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     Window w;
     MainForm& f = *w.form;
@@ -159,6 +217,7 @@ TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     f.internal_corner_button->click();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "Warning");
+    EXPECT_EQ(w.messages.messages[0].icon, MessageIcon::Warning);  // a warning asked with OK and Cancel
     EXPECT_EQ(w.messages.messages[0].text,
               "Please be aware by switching to an internal corner condition\n\r- moment values are not required and "
               "will be removed.");
@@ -253,6 +312,30 @@ TEST(InputFields, LinkRows) {
     EXPECT_TRUE(f.link_fields[0]->isHidden());
     w.type(f.link_fields[5], "500");
     EXPECT_EQ(f.link_fields[2]->text(), "200.00");
+}
+
+// The one refresh after the last field is typed (the timer may sleep after
+// it) leaves the tabs as that field decides: a click on the tab goes through.
+TEST(Pages, TabsFollowTheLastFieldAtOnce) {
+    Window w;
+    MainForm& f = *w.form;
+    w.internal_column();
+    w.type(f.bottom_cover_edit, "");
+    w.tick(30);
+    ASSERT_FALSE(f.pages->isTabEnabled(2));
+    w.type(f.bottom_cover_edit, "30");
+    f.refresh_controls();  // one tick
+    EXPECT_TRUE(f.pages->isTabEnabled(2));
+    EXPECT_TRUE(f.pages->isTabEnabled(4));
+    // Link conversion: the link areas the tick fills enable Calculate and,
+    // in the same tick, the page's Calculate button.
+    f.link_conversion_radio->setChecked(true);
+    w.type(f.link_fields[0], "10");
+    w.type(f.link_fields[1], "8");
+    w.type(f.link_fields[4], "12");
+    f.refresh_controls();
+    EXPECT_TRUE(f.calculate_action->isEnabled());
+    EXPECT_TRUE(f.link_calculate_button->isEnabled());
 }
 
 TEST(Pages, NextAndBack) {

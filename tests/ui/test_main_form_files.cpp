@@ -569,6 +569,28 @@ TEST(BatchRun, ParallelRunsShareOneDataFolder) {
 
 // A file saved with the minimum layout applied opens with that layout: two
 // studs a rail on the fewest rails the spacing rule allows, named and shown.
+// A file that says "no reinforcement required" (status 0) while its own
+// input needs studs came from a run without a result: it opens without a
+// verdict and says so, never "NONE REQUIRED". A true status 0 still shows it.
+TEST(OpenCalculation, ContradictedNoReinforcementVerdictIsNotShown) {
+    QTemporaryDir dir;
+    {
+        Started w;
+        enter(w, kDesigns[0]);
+        w.form->calculate_action->trigger();
+        ASSERT_EQ(w.form->state().result_status, 1);
+        ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("designed.txt")));
+    }
+    const QByteArray designed = bytes_of(dir.filePath("designed.jzq"));
+    write_bytes(dir.filePath("claimed.jzq"), lines_with(designed, 2, "0").join("\r\n").toLatin1());
+    Started opened({"mavrel", dir.filePath("claimed.jzq")});
+    ASSERT_EQ(opened.messages.messages.size(), 1u) << ::testing::PrintToString(opened.texts());
+    EXPECT_EQ(opened.messages.messages[0].caption, "Error");
+    EXPECT_NE(opened.form->status_box->line(3), "NONE");
+    EXPECT_FALSE(opened.form->state().status.enabled);
+    EXPECT_FALSE(opened.form->save_action->isEnabled());
+}
+
 TEST(OpenCalculation, MinimumLayoutOfTheFile) {
     QTemporaryDir dir;
     int designed_studs = 0;

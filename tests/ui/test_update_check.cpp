@@ -296,6 +296,20 @@ TEST(Disclaimer, CloseEndsTheProgram) {
     }
 }
 
+// A main window that will not close yet (an unsaved calculation the user
+// wants to keep) keeps the disclaimer too.
+TEST(Disclaimer, StaysWhileTheMainWindowStays) {
+    Started run;
+    run.first_tick();
+    run.form->calculation_modified = true;
+    run.form->save_action->setEnabled(true);
+    run.messages.answers = {MessageSink::Answer::Yes};
+    run.disclaimer().close_button()->click();
+    EXPECT_TRUE(run.form->isVisible());
+    EXPECT_TRUE(run.disclaimer().isVisible());
+    EXPECT_EQ(run.captions().value(0), "Save calculation ?");
+}
+
 TEST(Disclaimer, SaysWhatTheProgramIsFor) {
     Started run;
     run.first_tick();
