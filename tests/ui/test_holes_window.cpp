@@ -147,6 +147,12 @@ TEST(HolesWindow, ARefusedApplyHandsNothingOver) {
     EXPECT_EQ(w.messages.messages[1].text,
               "The voids were not applied: the perimeter reductions of the design are left as they were.");
     EXPECT_EQ(w.form->reduction_fields[1]->text(), "120");
+
+    // Shown again and closed without an Apply: nothing is handed over, nothing said.
+    w.form->holes_action->trigger();
+    h->close_window();
+    EXPECT_EQ(w.messages.messages.size(), 2u);
+    EXPECT_EQ(w.form->reduction_fields[1]->text(), "120");
 }
 
 TEST(HolesWindow, VoidsPageAppliesItsOneVoidAndTheLayoutShowsIt) {
