@@ -49,10 +49,11 @@ public:
         return t;
     }
 
-    // A length in whole mm, within the largest length the design takes.
+    // A length in whole mm, within the largest length the design takes; a
+    // line this support does not use need only be empty or a number.
     std::string length(int line, const char* what, bool needed) const {
         std::string t = number(line, what, needed);
-        if (t.empty()) return t;
+        if (t.empty() || !needed) return t;
         const auto v = parse_whole_number(t);
         if (!v) fail(line, std::string(what) + " should be a whole number of mm, not \"" + t + "\"");
         if (*v > kLargestLength || *v < -kLargestLength)

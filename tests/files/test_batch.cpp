@@ -158,6 +158,8 @@ TEST(BatchInput, OtherRefusals) {
     const BatchInputParse short_file = parse_batch_input(batch_file(lines), {});
     ASSERT_FALSE(short_file.input);
     EXPECT_EQ(short_file.problem.line, 21);
+    // A length the support does not use (b of a square column) need only be a number.
+    EXPECT_TRUE(parse_batch_input(batch_file(with(internal_square(), 9, "0.0")), {}).input);
     // Lines after the 25th are not read.
     EXPECT_TRUE(parse_batch_input(batch_file(internal_square()) + "anything\r\n", {}).input);
 }
