@@ -178,7 +178,7 @@ void MainForm::put_inputs(const MainInputs& in) {
     // The numeric check of every field, without its message: a value that is
     // no number blocks the calculate command as a typed one would.
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) continue;
+        if (e->window() != this || e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) continue;
         const QString t = e->text();
         const bool dash_allowed = (e == edge_distance_c_edit || e == edge_distance_d_edit || is_reduction_field(e)) && t == "-";
         set_red(e, !t.isEmpty() && !dash_allowed && !field_valid(field_of_control(e->objectName().toStdString()), t.toStdString()));
