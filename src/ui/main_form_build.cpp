@@ -20,17 +20,12 @@
 
 #include "main_form.h"
 #include "pictures.h"
+#include "widget_setters.h"
 #include "widgets.h"
 
 namespace mavrel::ui {
 
 namespace {
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w = -1) {
     auto* l = named(new QLabel(text, parent), name);

@@ -33,6 +33,12 @@ using namespace mavrel::test;
 
 
 TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
+    // The test's home comes with a projects folder chosen; this one starts empty.
+    const QByteArray kept_defaults = [] {
+        QFile f(data_folder() + "/defaults.cfg");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QDir(data_folder()).removeRecursively();
     Window w;
     for (const char* f : {"Mavrel Help Manual.pdf", "Corvane_kestrow_cert.pdf", "defaults.cfg", "jzq_file.ico",
                           "dbase.inf", "changes.txt", "dxf.xqj", "messages.inf"})
@@ -51,7 +57,12 @@ TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
     EXPECT_EQ(w.form->pages->currentIndex(), 0);
     EXPECT_FALSE(w.form->calculate_action->isEnabled());
     EXPECT_FALSE(w.form->calculation_modified);
-    EXPECT_TRUE(w.messages.messages.empty());
+    // After the disclaimer the projects folder is asked for, once.
+    ASSERT_EQ(w.messages.messages.size(), 1u);
+    EXPECT_EQ(w.messages.messages[0].caption, "No project folder defined");
+    QFile f(data_folder() + "/defaults.cfg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(kept_defaults);
 }
 
 // A data folder that cannot be made is logged as such, never as created.
