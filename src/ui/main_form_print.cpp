@@ -40,6 +40,9 @@ void MainForm::print_report(const report::PrintRequest& request) {
     source.company = report::company_details(defaults.values);
     source.options = request.options;
     source.fyv = settings().fyv;
+    source.master_copy_mode = settings().master_copy_mode;
+    source.extra_dimensions_mode = settings().extra_dimensions_mode;
+    source.plain_rail_code = settings().plain_rail_code;
     source.version_text = app_.version_text.toStdString();
     source.printed_at = QDateTime::currentDateTime();
     source.builtin_logo = picture(u"logo_print").toImage();
