@@ -70,15 +70,19 @@ files::ProjectNode::Kind ProjectTreePage::kind_of(const QTreeWidgetItem* item) {
 QString ProjectTreePage::index_file() const { return QDir(app_.data_folder).filePath(files::kProjectIndexFileName); }
 
 void ProjectTreePage::fill(QTreeWidgetItem* parent, const files::ProjectNode& node) {
-    QStyle* style = QApplication::style();
+    static const QIcon folder_icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    static const QIcon file_icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(node.children.size()));
     for (const files::ProjectNode& child : node.children) {
-        auto* item = new QTreeWidgetItem(parent, QStringList{child.text});
+        auto* item = new QTreeWidgetItem(QStringList{child.text});
         item->setData(0, kKindRole, static_cast<int>(child.kind));
         item->setData(0, kPathRole, child.path);
-        const bool folder = child.kind == files::ProjectNode::Kind::Folder;
-        item->setIcon(0, style->standardIcon(folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
+        item->setIcon(0, child.kind == files::ProjectNode::Kind::Folder ? folder_icon : file_icon);
         fill(item, child);
+        items.push_back(item);
     }
+    parent->addChildren(items);
 }
 
 void ProjectTreePage::rebuild_project_tree() {
@@ -93,10 +97,12 @@ void ProjectTreePage::rebuild_project_tree() {
     const std::string why = files::write_project_index(disk, index_file());
     if (!why.empty()) messages_.show("I/O Error", "Project index not saved...\n\r" + why, MessageIcon::Warning);
     const files::ProjectNode shown = calcs_only_ ? files::calcs_only(disk) : disk;
-    auto* root = new QTreeWidgetItem(tree, QStringList{shown.text});
+    // Built apart and handed to the view whole: one model change, not one per item.
+    auto* root = new QTreeWidgetItem(QStringList{shown.text});
     root->setData(0, kKindRole, static_cast<int>(files::ProjectNode::Kind::Root));
     root->setData(0, kPathRole, shown.path);
     fill(root, shown);
+    tree->addTopLevelItem(root);
     root->setExpanded(true);
     const files::ProjectStrings& p = form_.project;
     if (!p.project_reference.empty()) {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -153,9 +154,9 @@ TEST(MainWindow, CalculatesAnInternalColumn) {
 TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
     Window w;
     DesignState& s = w.form->state();
-    const QString records = QDir::tempPath() + "/mavrel_window_records";
-    QDir(records).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(records));
+    QTemporaryDir folder;  // its own, so parallel runs never share the records
+    ASSERT_TRUE(folder.isValid());
+    const QString records = folder.path();
     s.stud_record_file = (records + "/stud.arr").toStdString();
     s.rail_record_file = (records + "/rail.arr").toStdString();
     w.internal_column();
@@ -182,7 +183,6 @@ TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
     ASSERT_EQ(rail_lines.size(), expected_rails + 1);
     EXPECT_EQ(stud_lines.size(), expected_rails * n + 1);
     EXPECT_TRUE(rail_lines[0].endsWith("0 1 1\r"));
-    QDir(records).removeRecursively();
 }
 
 TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
