@@ -37,6 +37,8 @@ struct DesignedWindow {
         // "Continue" on the disclaimer, as a user does before any work.
         if (ui::InfoWindows* info = program.info_windows(); info && info->disclaimer().isVisible())
             info->disclaimer().continue_button()->click();
+        // A fresh home is asked for its projects folder; the change below needs none.
+        messages.messages.clear();
         form->main_timer->stop();
         form->size_a_edit->setText("600");
         form->slab_depth_edit->setText("300");

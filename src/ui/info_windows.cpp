@@ -92,6 +92,7 @@ void InfoWindows::accept_disclaimer() {
     emit disclaimer_continued();
     // An update found meanwhile is asked about only now, over a usable window.
     update_->allow_question();
+    if (app_.disclaimer_continued) app_.disclaimer_continued();
 }
 
 void InfoWindows::open_manual() { open_data_document(*desktop_, messages_, app_.data_folder, kManual, "The manual"); }
