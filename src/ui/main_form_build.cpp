@@ -459,7 +459,6 @@ void MainForm::build_results(QWidget* parent) {
     status_box->setGeometry(430, 400, 385, 46);
 
     forced_spacing_box = bevel(parent, "Panel9", " Force spacing  ", 822, 0, 388, 72);
-    forced_spacing_box->setObjectName("Panel9");
     forced_spacings_check = check(forced_spacing_box, "CheckBox1", "Use forced spacings", 8, 18);
     first_stud_label = label(forced_spacing_box, "Label57", "First stud", 8, 46);
     first_stud_spacing_edit = edit(forced_spacing_box, "Edit41", 76, 46, 44);

@@ -48,13 +48,16 @@ double program_version_number(const QString& version_text) {
 }
 
 
-// Clears the loading state however the load ends.
+// Gives the loading flags back the values they had before the load, however
+// it ends: a load inside a quiet run leaves that run quiet.
 struct QuietModeGuard {
-    DesignState& state;
+    explicit QuietModeGuard(DesignState& s) : state(s), quiet(s.quiet_mode), calculating(s.calculating) {}
     ~QuietModeGuard() {
-        state.quiet_mode = false;
-        state.calculating = false;
+        state.quiet_mode = quiet;
+        state.calculating = calculating;
     }
+    DesignState& state;
+    bool quiet, calculating;
 };
 
 void put_text(QLineEdit* e, const std::string& text) {
@@ -244,7 +247,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
 
     set_visible(product_range_panel, false);
     clear_area_table(state_);
-    QuietModeGuard guard{state_};
+    const QuietModeGuard guard(state_);
     state_.quiet_mode = true;
     if (source != 2) new_calculation();
     state_.quiet_mode = true;
