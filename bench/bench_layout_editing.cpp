@@ -37,6 +37,8 @@ struct DesignedWindow {
         // "Continue" on the disclaimer, as a user does before any work.
         if (ui::InfoWindows* info = program.info_windows(); info && info->disclaimer().isVisible())
             info->disclaimer().continue_button()->click();
+        // A fresh home is asked for its projects folder; the change below needs none.
+        messages.messages.clear();
         form->main_timer->stop();
         form->size_a_edit->setText("600");
         form->slab_depth_edit->setText("300");
@@ -55,14 +57,12 @@ struct DesignedWindow {
     }
 };
 
-// Add a rail on top, then take it off again: two commands, each redrawing the
-// layout, rewriting the records, refilling the area table and the status box;
-// the window's repaint included.
-// Add a rail on top, then take it off again: two commands, each redrawing the
-// layout, refilling the area table and the status box, and repainting the
-// window (what the engineer waits for). The stud and rail record files are
-// written after the frame; `with_records` counts that write too.
-void add_then_remove(benchmark::State& state, bool with_records) {
+// Add a rail on top, then take it off again: two commands, each laying the
+// rails, drawing the layout picture, refilling the area table and the status
+// box. `everything` also counts what follows in the event loop: the window's
+// repaint of what changed and the stud and rail record files, written after
+// the frame.
+void add_then_remove(benchmark::State& state, bool everything) {
     DesignedWindow w;
     if (!w.form->state().status.enabled || w.form->state().status.colour != StatusColour::Amber) {
         state.SkipWithError("the design has no layout to change");
@@ -79,16 +79,14 @@ void add_then_remove(benchmark::State& state, bool with_records) {
     remove->click();
     QApplication::processEvents();
     const auto settle = [&] {
-        if (!with_records) state.PauseTiming();
+        if (!everything) state.PauseTiming();
         QApplication::processEvents();
-        if (!with_records) state.ResumeTiming();
+        if (!everything) state.ResumeTiming();
     };
     for (auto _ : state) {
         add->click();
-        w.form->repaint();
         settle();
         remove->click();
-        w.form->repaint();
         settle();
     }
     if (!w.messages.messages.empty()) state.SkipWithError(w.messages.messages.front().text.c_str());
@@ -98,8 +96,8 @@ void add_then_remove(benchmark::State& state, bool with_records) {
 
 void BM_AddThenRemoveRail(benchmark::State& state) { add_then_remove(state, false); }
 BENCHMARK(BM_AddThenRemoveRail)->Unit(benchmark::kMillisecond)->UseRealTime();
-void BM_AddThenRemoveRailWithRecordFiles(benchmark::State& state) { add_then_remove(state, true); }
-BENCHMARK(BM_AddThenRemoveRailWithRecordFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_AddThenRemoveRailWithRepaintAndRecordFiles(benchmark::State& state) { add_then_remove(state, true); }
+BENCHMARK(BM_AddThenRemoveRailWithRepaintAndRecordFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

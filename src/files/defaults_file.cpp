@@ -90,8 +90,6 @@ QString projects_folder(const QString& data_folder) {
     return QString::fromStdString(r.values.projects_folder);
 }
 
-QString dxf_root(const QString& projects_folder) { return QDir(projects_folder).filePath(kDxfFolderName); }
-
 ProjectsRoot prepare_projects_root(const std::string& line) {
     ProjectsRoot root;
     root.folder = QString::fromStdString(line);

@@ -50,11 +50,8 @@ DefaultsRead read_defaults(const QString& data_folder);
 std::string write_defaults(const QString& data_folder, const Defaults& d);
 
 // Line 10 of the data folder's "defaults.cfg": the projects folder the user
-// chose, or empty when none was chosen or the file cannot be read. The DXF
-// drawings go below it (see dxf_root).
+// chose, or empty when none was chosen or the file cannot be read.
 QString projects_folder(const QString& data_folder);
-// The DXF drawings' folder below a projects folder.
-QString dxf_root(const QString& projects_folder);
 
 // The projects folder of line 10 made ready for the project tree.
 struct ProjectsRoot {

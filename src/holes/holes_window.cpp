@@ -280,6 +280,8 @@ void HolesWindow::show_for_current_layout() {
 void HolesWindow::load_layout_records() {
     lists_ = {};
     lists_loaded_ = false;
+    // A design without a layout leaves the records of an earlier one.
+    if (!state_.layout_drawable) return;
     const auto studs = read_file(state_.stud_record_file), rails = read_file(state_.rail_record_file);
     if (!studs || !rails) {
         messages_.show("I/O Error", "The stud and rail records of the layout could not be read.",

@@ -123,6 +123,20 @@ void PageCanvas::ellipse(int left, int top, int right, int bottom) {
     painter_.drawEllipse(QRect(QPoint(left, top), QPoint(right, bottom)).normalized());
 }
 
+void PageCanvas::polygon(const QPolygon& points) { painter_.drawPolygon(points); }
+
+void PageCanvas::set_font_fixed_pitch(bool fixed) {
+    if (fixed) {
+        font_.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"),
+                           QStringLiteral("DejaVu Sans Mono")});
+        font_.setStyleHint(QFont::Monospace);
+    } else {
+        font_.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+        font_.setStyleHint(QFont::SansSerif);
+    }
+    apply_font();
+}
+
 void PageCanvas::stretch_draw(const QRect& box, const QImage& image) {
     if (image.isNull() || box.isEmpty()) return;
     painter_.drawImage(box, image);

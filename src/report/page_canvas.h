@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 #include <initializer_list>
 #include <string_view>
@@ -70,6 +71,9 @@ public:
     void set_font_size(int points);
     void set_font_bold(bool bold);
     void set_font_colour(const QColor& colour);
+    // The schedules' rows are in a fixed-pitch face ("Lucida Console" where
+    // it is installed, else a metric-compatible mono face); false: Arial.
+    void set_font_fixed_pitch(bool fixed);
     int font_size() const { return font_points_; }
     bool font_bold() const { return font_bold_; }
     QColor font_colour() const { return font_colour_; }
@@ -79,6 +83,8 @@ public:
     void polyline(std::initializer_list<QPoint> points);
     void rectangle(int left, int top, int right, int bottom);
     void ellipse(int left, int top, int right, int bottom);
+    // A closed polygon, outlined and filled.
+    void polygon(const QPolygon& points);
     // A picture stretched into the box.
     void stretch_draw(const QRect& box, const QImage& image);
     // Text (UTF-8) by its top-left corner, in the font's colour.

@@ -38,6 +38,9 @@ struct ReportSource {
     CompanyDetails company;
     PrintOptions options;
     int fyv = 500;                 // N/mm², the design's
+    bool master_copy_mode = false;
+    bool extra_dimensions_mode = false;
+    bool plain_rail_code = false;  // the access code asks for the standard rail code
     std::string version_text;      // "Version 1.0.0.0"
     QDateTime printed_at;          // the footer's date and time
     QImage builtin_logo;           // the program's own logo picture

@@ -37,6 +37,4 @@ void print_results_page(PageCanvas& c, const ReportSource& source, const Results
     print_results_lines(c, source, lines);
 }
 
-void print_layout_page(PageCanvas&, const ReportSource&) {}
-
 }  // namespace mavrel::report

@@ -39,6 +39,9 @@ struct AppContext {
     std::function<void()> reload_settings;
     // Shows the save-calculation window.
     std::function<void()> show_save_window;
+    // After "Continue" on the disclaimer: the projects folder asked for when
+    // there is none, and the maker's numbered message. Empty in a batch run.
+    std::function<void()> disclaimer_continued;
     // Appends a line to the start-up log (adds "...").
     std::function<void(const QString&)> log;
     // The first tick of the main timer: connectivity, disclaimer.

@@ -8,4 +8,12 @@ QString DialogFileChooser::save_file_name(const QString& caption, const QString&
     return QFileDialog::getSaveFileName(owner_, caption, suggested_path, filter);
 }
 
+QString DialogFileChooser::open_file_name(const QString& caption, const QString& start_folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(owner_, caption, start_folder, filter);
+}
+
+QString DialogFileChooser::folder_name(const QString& caption, const QString& start_folder) {
+    return QFileDialog::getExistingDirectory(owner_, caption, start_folder, QFileDialog::ShowDirsOnly);
+}
+
 }  // namespace mavrel::ui

@@ -15,6 +15,9 @@ public:
     // The file to write; empty when the user cancels. `filter` as Qt's file
     // dialogs take it ("PDF files (*.pdf)").
     virtual QString save_file_name(const QString& caption, const QString& suggested_path, const QString& filter) = 0;
+    // A file to read, or a folder; empty when the user cancels.
+    virtual QString open_file_name(const QString& caption, const QString& start_folder, const QString& filter) = 0;
+    virtual QString folder_name(const QString& caption, const QString& start_folder) = 0;
 };
 
 // The platform's file dialog, owned by a window.
@@ -23,6 +26,8 @@ public:
     explicit DialogFileChooser(QWidget* owner = nullptr) : owner_(owner) {}
     void set_owner(QWidget* owner) { owner_ = owner; }
     QString save_file_name(const QString& caption, const QString& suggested_path, const QString& filter) override;
+    QString open_file_name(const QString& caption, const QString& start_folder, const QString& filter) override;
+    QString folder_name(const QString& caption, const QString& start_folder) override;
 
 private:
     QWidget* owner_;
@@ -33,11 +38,22 @@ private:
 class ScriptedFileChooser : public FileChooser {
 public:
     QString save_file_name(const QString& caption, const QString& suggested_path, const QString&) override {
-        asked << caption + ": " + suggested_path;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
+        return next(caption, suggested_path);
+    }
+    QString open_file_name(const QString& caption, const QString& start_folder, const QString&) override {
+        return next(caption, start_folder);
+    }
+    QString folder_name(const QString& caption, const QString& start_folder) override {
+        return next(caption, start_folder);
     }
     QStringList answers;
     QStringList asked;
+
+private:
+    QString next(const QString& caption, const QString& path) {
+        asked << caption + ": " + path;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
 };
 
 }  // namespace mavrel::ui

@@ -97,7 +97,7 @@ void HolesLink::apply_box_changed(bool calculate) {
     if (!(s.effective_depth > 0)) return;  // no design to apply the void to
 
     holes::PreviewLists lists;
-    if (s.studs_per_rail > 1) holes::read_preview_lists(file_text(s.stud_record_file), file_text(s.rail_record_file), lists);
+    if (s.studs_per_rail > 1 && s.layout_drawable) holes::read_preview_lists(file_text(s.stud_record_file), file_text(s.rail_record_file), lists);
     s.zoom_factor = 1.0;
     const int width = form_.layout_canvas->canvas().width(), height = form_.layout_canvas->canvas().height();
     const holes::HolesView view = holes::holes_view(width / 2, height / 2, holes::holes_scale(height, s.effective_depth, 1.0),
@@ -153,8 +153,10 @@ void HolesLink::grid_row_chosen(int row) {
 void HolesLink::draw_holes_overlay() {
     const DesignState& s = form_.state();
     if (!form_.voids_apply_check->isChecked() || !(s.drawing_scale > 0)) return;
+    // Without a layout of this design the records are an earlier one's: no rails then.
     holes::PreviewLists lists;
-    holes::read_preview_lists(file_text(s.stud_record_file), file_text(s.rail_record_file), lists);
+    if (s.layout_drawable)
+        holes::read_preview_lists(file_text(s.stud_record_file), file_text(s.rail_record_file), lists);
     const holes::HolesView view = holes::holes_view(s.drawing_origin_x, s.drawing_origin_y, s.drawing_scale, s.rail_strip_width);
     holes::HolesPicture picture = main_picture();
     picture.lists = &lists;

@@ -89,7 +89,8 @@ void InfoWindows::accept_disclaimer() {
     form_.mark_changed();
     form_.activateWindow();
     form_.setFocus();
-    emit disclaimer_continued();
+    // What the start-up does next (the projects folder, the server's message).
+    if (app_.disclaimer_continued) app_.disclaimer_continued();
     // An update found meanwhile is asked about only now, over a usable window.
     update_->allow_question();
 }

@@ -50,11 +50,6 @@ public:
     UpdateCheck& update_check() { return *update_; }
     QAction* certificate_action() const { return certificate_action_; }
 
-signals:
-    // "Continue" was pressed and the main window is usable: what the start-up
-    // does next (the server's message, the projects-folder prompt) hangs here.
-    void disclaimer_continued();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -60,8 +60,8 @@ void LayoutEditingControls::run(Command&& command) {
     form_.show_results();
 }
 
-bool LayoutEditingControls::layout_on_show() const {
-    const DesignState& s = const_cast<MainForm&>(form_).state();
+bool LayoutEditingControls::layout_on_show() {
+    const DesignState& s = form_.state();
     return !s.first_calculation && s.status.enabled && s.layout_drawable && !s.quiet_mode;
 }
 

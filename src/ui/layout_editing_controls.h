@@ -54,7 +54,7 @@ private:
     // says whether the calculation file's content changed.
     template <class Command>
     void run(Command&& command);
-    bool layout_on_show() const;
+    bool layout_on_show();
     void connect_view_buttons();
     void connect_layout_panels();
     void connect_commands();

@@ -223,8 +223,10 @@ MainInputs MainForm::snapshot() const {
     }
     in.same_link_diameters = same_link_diameters_check->isChecked();
     in.link_area_input = link_area_input_check->isChecked();
+    // The steel area calculator is a child window whose fields reuse
+    // control names of this one ("Edit1"): only this window's fields count.
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (is_red(e)) in.red.insert(field_of_control(str(e->objectName())));
+        if (e->window() == this && is_red(e)) in.red.insert(field_of_control(str(e->objectName())));
     return in;
 }
 

@@ -40,10 +40,7 @@ struct PrintRequest;
 namespace mavrel::ui {
 
 // The seven project strings of the open calculation.
-struct ProjectStrings {
-    std::string project_reference, project_name, project_name_2, column_reference, revision, building, floor;
-};
-files::ProjectStrings to_files(const ProjectStrings& p);
+using ProjectStrings = files::ProjectStrings;
 
 class LayoutImage;
 class LayoutEditingControls;
@@ -120,6 +117,8 @@ public:
     void moments_allow(bool allow);
     void help_images();
     void update_project_info_field();
+    // The size captions of a wall by the mode and the wall-return option.
+    void wall_captions();
 
     // --- calculation files (main_form_files.cpp) ------------------------------
     // Opens a calculation file: source 0 (project tree) and 1 (open dialog)
@@ -322,7 +321,6 @@ private:
     void select_shape_button(QToolButton* chosen);
     void select_position_button(QToolButton* chosen);
     bool width_only_wall() const;
-    void wall_captions();
     void column_shape_handler(int shape, QToolButton* button);
     void wall_shape_handler();
     void internal_position_handler();

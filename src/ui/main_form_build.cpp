@@ -21,17 +21,12 @@
 #include "main_form.h"
 #include "picture_label.h"
 #include "pictures.h"
+#include "widget_setters.h"
 #include "widgets.h"
 
 namespace mavrel::ui {
 
 namespace {
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w = -1) {
     auto* l = named(new QLabel(text, parent), name);
@@ -465,7 +460,6 @@ void MainForm::build_results(QWidget* parent) {
     status_box->setGeometry(430, 400, 385, 46);
 
     forced_spacing_box = bevel(parent, "Panel9", " Force spacing  ", 822, 0, 388, 72);
-    forced_spacing_box->setObjectName("Panel9");
     forced_spacings_check = check(forced_spacing_box, "CheckBox1", "Use forced spacings", 8, 18);
     first_stud_label = label(forced_spacing_box, "Label57", "First stud", 8, 46);
     first_stud_spacing_edit = edit(forced_spacing_box, "Edit41", 76, 46, 44);

@@ -29,7 +29,7 @@ QString with_dxf_suffix(const QString& path) {
 QString MainForm::create_dxf_file(bool silent) {
     const files::DxfSetup setup{app_.projects_folder, app_.data_folder, silent, settings().master_copy_mode,
                                 settings().plain_rail_code};
-    const QString path = files::create_dxf_file(setup, state_, to_files(project), messages_);
+    const QString path = files::create_dxf_file(setup, state_, project, messages_);
     // The calculation as drawn is kept beside its file, without questions or messages.
     if (!path.isEmpty() && !app_.projects_root.isEmpty()) save_calculation(".prn", app_.projects_root);
     return path;
@@ -40,7 +40,7 @@ void MainForm::go_to_dxf_folder() {
         messages_.show("Dxf error", "Dxf folder not defined.\n\rProject reference not defined.", MessageIcon::Error);
         return;
     }
-    const files::DxfFolder folder = files::dxf_folder(app_.projects_folder, to_files(project), false);
+    const files::DxfFolder folder = files::dxf_folder(app_.projects_folder, project, false);
     if (!folder.fault.empty() || !QFileInfo(folder.path).isDir()) {
         const std::string why = folder.fault.empty()
                                     ? QDir::toNativeSeparators(folder.path).toStdString() + " does not exist yet"

@@ -38,10 +38,6 @@ namespace {
 
 QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-ProjectStrings to_window(const files::ProjectStrings& p) {
-    return {p.project_reference, p.project_name, p.project_name_2, p.column_reference, p.revision, p.building, p.floor};
-}
-
 // "Version 1.4.4.2" is written 1.442: the parts after the first run together
 // behind the decimal point.
 double program_version_number(const QString& version_text) {
@@ -52,13 +48,16 @@ double program_version_number(const QString& version_text) {
 }
 
 
-// Clears the loading state however the load ends.
+// Gives the loading flags back the values they had before the load, however
+// it ends: a load inside a quiet run leaves that run quiet.
 struct QuietModeGuard {
-    DesignState& state;
+    explicit QuietModeGuard(DesignState& s) : state(s), quiet(s.quiet_mode), calculating(s.calculating) {}
     ~QuietModeGuard() {
-        state.quiet_mode = false;
-        state.calculating = false;
+        state.quiet_mode = quiet;
+        state.calculating = calculating;
     }
+    DesignState& state;
+    bool quiet, calculating;
 };
 
 void put_text(QLineEdit* e, const std::string& text) {
@@ -94,10 +93,6 @@ void put_list(QComboBox* c, const std::string& text, bool any_text) {
 }
 
 }  // namespace
-
-files::ProjectStrings to_files(const ProjectStrings& p) {
-    return {p.project_reference, p.project_name, p.project_name_2, p.column_reference, p.revision, p.building, p.floor};
-}
 
 MainInputs MainForm::file_inputs() const {
     MainInputs in = snapshot();
@@ -178,7 +173,7 @@ void MainForm::put_inputs(const MainInputs& in) {
     // The numeric check of every field, without its message: a value that is
     // no number blocks the calculate command as a typed one would.
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) continue;
+        if (e->window() != this || e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) continue;
         const QString t = e->text();
         const bool dash_allowed = (e == edge_distance_c_edit || e == edge_distance_d_edit || is_reduction_field(e)) && t == "-";
         set_red(e, !t.isEmpty() && !dash_allowed && !field_valid(field_of_control(e->objectName().toStdString()), t.toStdString()));
@@ -252,7 +247,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
 
     set_visible(product_range_panel, false);
     clear_area_table(state_);
-    QuietModeGuard guard{state_};
+    const QuietModeGuard guard(state_);
     state_.quiet_mode = true;
     if (source != 2) new_calculation();
     state_.quiet_mode = true;
@@ -274,7 +269,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
     state_.rail_record_file = read.companions.rail_records.toStdString();
     // The file's stud surface and allowed diameters hold until the defaults are read again.
     app_.settings = loaded.settings;
-    project = to_window(loaded.project);
+    project = loaded.project;
     calc_file_path = path;
     calc_file_name = QFileInfo(path).fileName();
     put_inputs(loaded.inputs);
@@ -386,14 +381,14 @@ bool MainForm::open_calculation(const QString& path, int source) {
 bool MainForm::save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file,
                                 std::string* failure) {
     files::SaveSetup setup{mode, projects_root, batch_file, program_version_number(app_.version_text)};
-    files::ProjectStrings strings = to_files(project);
+    files::ProjectStrings strings = project;
     const files::SaveResult saved =
         files::save_calculation(setup, state_, file_inputs(), settings(), strings, messages_);
     if (saved.outcome != files::SaveResult::Outcome::Saved) {
         if (failure) *failure = saved.failure;
         return false;
     }
-    project = to_window(strings);
+    project = strings;
     calc_file_path = saved.folder;
     calc_file_name = saved.file_name;
     if (mode != files::kSilentMode) {
@@ -432,14 +427,14 @@ int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
         if (state_.status.caption_rails == "No of rails:" && state_.rail_code.empty()) return "the rail has no code";
         return {};
     };
-    files::ProjectStrings strings = to_files(project);
+    files::ProjectStrings strings = project;
     DesignState s = state_;
     MainInputs in = file_inputs();
     const files::BatchRun run = files::run_batch(batch_file, s, in, app_.settings, strings,
                                                  program_version_number(app_.version_text), press, calculate, messages);
     state_.quiet_mode = false;
     if (run.exit_code == 0) {
-        project = to_window(strings);
+        project = strings;
         calc_file_path = QFileInfo(run.calc_file).absolutePath();
         calc_file_name = QFileInfo(run.calc_file).fileName();
         update_project_info_field();

@@ -55,17 +55,7 @@ void MainForm::connect_handlers() {
     connect(voids_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
-    // Commands whose windows come with later versions say so.
-    const auto not_yet = [this](const char* what) {
-        return [this, what] {
-            messages_.show("Not available", std::string(what) + " is not available yet in this version of the program.",
-                           MessageIcon::Information);
-        };
-    };
-    connect(open_action, &QAction::triggered, this, not_yet("Opening a calculation"));
-    connect(save_action, &QAction::triggered, this, not_yet("The save window"));
-    connect(search_action, &QAction::triggered, this, not_yet("The project search"));
-    connect(default_values_action, &QAction::triggered, this, not_yet("The default values window"));
+    // The filing commands are connected by the project windows.
     connect(dxf_folder_action, &QAction::triggered, this, &MainForm::go_to_dxf_folder);
     connect(product_range_action, &QAction::triggered, this, [this] {
         product_range_panel->setVisible(true);

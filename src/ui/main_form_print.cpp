@@ -32,7 +32,7 @@ void MainForm::print_report(const report::PrintRequest& request) {
     report::ReportSource source;
     source.state = &state_;
     source.inputs = &inputs;
-    source.project = to_files(project);
+    source.project = project;
     // The company details as last saved, not as the defaults window may hold
     // them unsaved; a file that cannot be read is reported and the report printed all the same.
     const files::DefaultsRead defaults = files::read_defaults(app_.data_folder);
@@ -40,6 +40,9 @@ void MainForm::print_report(const report::PrintRequest& request) {
     source.company = report::company_details(defaults.values);
     source.options = request.options;
     source.fyv = settings().fyv;
+    source.master_copy_mode = settings().master_copy_mode;
+    source.extra_dimensions_mode = settings().extra_dimensions_mode;
+    source.plain_rail_code = settings().plain_rail_code;
     source.version_text = app_.version_text.toStdString();
     source.printed_at = QDateTime::currentDateTime();
     source.builtin_logo = picture(u"logo_print").toImage();
@@ -92,7 +95,7 @@ void MainForm::write_dxf_after_print(const std::string& projects_folder) {
     setup.silent = true;
     setup.master_copy_mode = settings().master_copy_mode;
     setup.plain_rail_code = settings().plain_rail_code;
-    files::create_dxf_file(setup, state_, to_files(project), messages_);
+    files::create_dxf_file(setup, state_, project, messages_);
 }
 
 }  // namespace mavrel::ui

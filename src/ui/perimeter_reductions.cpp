@@ -65,6 +65,7 @@ void PerimeterReductionControls::reduction_edited(QLineEdit* field) {
         const FlagGuard ticking(auto_ticking_, true);
         form_.reduce_by_length_check->setChecked(true);
     }
+    form_.draw_input_preview();
 }
 
 void PerimeterReductionControls::by_length_clicked() {

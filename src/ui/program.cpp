@@ -6,13 +6,19 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "files/data_folder.h"
 #include "main_form.h"
 #include "design/messages.h"
 #include "file_chooser.h"
+#include "project_tree_page.h"
+#include "project_windows.h"
 #include "program_version.h"
 #include "qt_messages.h"
+#include "server_message_download.h"
+#include "update_check.h"
+#include "update_transport.h"
 #include "splash_screen.h"
 
 namespace mavrel::ui {
@@ -113,9 +119,12 @@ void Program::form_create() {
     log("Assigning dbase.inf file");
     log("Checking projects folder path");
     app_.access_codes = files::load_access_codes({app_.data_folder, app_.program_folder});
-    read_defaults_file(true);
-    app_.reload_settings = [this] { read_defaults_file(false); };
+    read_defaults_file(app_, messages(), true);
+    app_.reload_settings = [this] { read_defaults_file(app_, messages(), false); };
     log("Show directories");
+    project_windows_ = new ProjectWindows(*main_, app_, messages());
+    project_windows_->tree_page().rebuild_project_tree();
+    main_->project_tree->setCurrentItem(nullptr);
     log("Setting form1 colors");
     main_->state().layout_from_file = false;
     main_->startup();
@@ -132,37 +141,19 @@ void Program::form_create() {
     main_->pages->setTabVisible(4, true);
     main_->pages->setCurrentIndex(0);
     log("Check permisions");
-    main_->setWindowTitle(app_.settings.master_copy_mode ? QStringLiteral("Corvane® Design Program - MASTER COPY")
-                                                          : QStringLiteral("Corvane® Design Program"));
+    // The caption follows the access code (set with the project windows).
     log("Check for parameters");
     main_->command_line = arguments_;
     main_->has_command_line = arguments_.size() > 1 && !arguments_[1].isEmpty();
     app_.command_line_run = [this](const QStringList& args) { run_command_line(args); };
-    app_.show_save_window = [this] {
-        messages().show("Not available", "The save window is not available yet in this version of the program.",
-                        MessageIcon::Information);
-    };
+    if (!app_.silent)
+        app_.disclaimer_continued = [this] {
+            project_windows_->prompt_for_projects_folder();
+            if (!message_transport_) message_transport_ = std::make_unique<HttpsTransport>(std::chrono::seconds(4));
+            fetch_server_message(*message_transport_, update_addresses_from_settings().server, app_.data_folder,
+                                 messages());
+        };
     log("Form1 created");
-}
-
-void Program::read_defaults_file(bool startup) {
-    const files::DefaultsRead read = files::read_defaults(app_.data_folder);
-    if (!read.problem.empty()) {
-        // Later reads keep the values in use; the first starts from the built-in ones.
-        if (!startup) return;
-        messages().show("I/O Error", read.problem, MessageIcon::Warning);
-    }
-    app_.defaults = read.values;
-    std::string fyv_problem;
-    files::apply_defaults(read.values, app_.settings, &fyv_problem);
-    if (startup && !fyv_problem.empty()) messages().show("Warning", fyv_problem, MessageIcon::Warning);
-    app_.access_role = app_.access_codes.role_of(read.values.access_code);
-    files::apply_access_role(app_.access_role, app_.settings);
-    if (!startup) return;
-    const files::ProjectsRoot root = files::prepare_projects_root(read.values.projects_folder);
-    app_.projects_state = root.state;
-    app_.projects_folder = root.state == files::ProjectsRoot::State::NotDefined ? QString() : root.folder;
-    app_.projects_root = root.calcs;
 }
 
 void Program::run_command_line(const QStringList& args) {

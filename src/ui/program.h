@@ -15,6 +15,8 @@ namespace mavrel::ui {
 
 class MainForm;
 class SplashScreen;
+class HttpsTransport;
+class ProjectWindows;
 class WindowMessages;
 class DialogFileChooser;
 
@@ -34,6 +36,8 @@ public:
     MessageSink& messages();
     int exit_code() const { return exit_code_; }
     bool silent() const { return app_.silent; }
+    // The defaults, save and search windows and the project tree.
+    ProjectWindows& project_windows() { return *project_windows_; }
     // What the disclaimer, about and update windows reach the outside
     // through; set before start() (tests give fakes).
     void use_services(const InfoServices& services) { info_services_ = services; }
@@ -42,9 +46,6 @@ public:
 
 private:
     void form_create();
-    // Reads "defaults.cfg" into the settings; at start-up (`startup`) also
-    // the projects folder, and a file that cannot be read is reported.
-    void read_defaults_file(bool startup);
     void run_command_line(const QStringList& args);
 
     QStringList arguments_;
@@ -54,6 +55,8 @@ private:
     std::unique_ptr<StderrMessages> batch_messages_;
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<MainForm> main_;
+    std::unique_ptr<HttpsTransport> message_transport_;
+    ProjectWindows* project_windows_ = nullptr;  // owned by the main window
     InfoServices info_services_;
     std::unique_ptr<InfoWindows> info_;
     MessageSink* external_messages_ = nullptr;

@@ -7,6 +7,14 @@
 
 namespace mavrel::ui {
 
+// The widget with its control name as object name, set once where it is
+// made: tests and the rules keyed by control name find it by that.
+template <class W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
 // Setters that touch a widget only when its value changes, so that the main
 // timer costs next to nothing while the window is idle.
 inline void set_enabled(QWidget* w, bool on) {

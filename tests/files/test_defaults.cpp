@@ -6,21 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "temp_files.h"
 #include "files/access_codes.h"
 #include "files/defaults_file.h"
 
 using namespace mavrel;
 using namespace mavrel::files;
-
-namespace {
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-}  // namespace
 
 TEST(DefaultsFile, WritesTwentyTwoLinesAndReadsThemBack) {
     Defaults d;
@@ -99,7 +90,6 @@ TEST(ProjectsRoot, NoneMissingAndReady) {
     EXPECT_EQ(root.calcs, dir.path() + "/Calcs");
     EXPECT_TRUE(QDir(dir.path() + "/Calcs").exists());
     EXPECT_TRUE(QDir(dir.path() + "/Dxf").exists());
-    EXPECT_EQ(dxf_root(dir.path()), dir.path() + "/Dxf");
 }
 
 TEST(AccessCodes, SaltedHashesFromTheSettingOnly) {
@@ -122,7 +112,7 @@ TEST(AccessCodes, SaltedHashesFromTheSettingOnly) {
               AccessCodes::setting_line(AccessRole::MasterCopy, "X", "b"));
 
     QTemporaryDir first, second;
-    write(second.path() + "/access_codes.cfg", QByteArray::fromStdString(text));
+    mavrel::files::testing::write_all(second.path() + "/access_codes.cfg", text);
     EXPECT_EQ(load_access_codes({first.path(), second.path()}).role_of("TESTMASTER"), AccessRole::MasterCopy);
     EXPECT_TRUE(load_access_codes({first.path()}).empty());
 }

@@ -117,6 +117,10 @@ TEST(HolesGeometry, OnlyVoidsWithinSixDepthsReduce) {
     out = apply_voids(support(kInternal, 400, 400, 0, 0, 84), one_void(row_of_box(500, -700, 600, -600)));
     EXPECT_TRUE(out.voids[0].within_6d);
     EXPECT_GT(out.perimeter_reductions[1], 0);
+    // A void touching the face is 0 mm clear of it.
+    out = apply_voids(support(kInternal, 400, 400, 0, 0, 200), one_void(row_of_box(200, -50, 300, 50)));
+    EXPECT_EQ(out.voids[0].clear_distance, 0);
+    EXPECT_TRUE(out.voids[0].within_6d);
 }
 
 TEST(HolesGeometry, EachVoidAddsItsOwnCutsOnly) {

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include "files/defaults_file.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,6 +18,14 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     qunsetenv("XDG_DOCUMENTS_DIR");
     QApplication app(argc, argv);
+    // A user who has chosen a projects folder; tests of a fresh account
+    // rewrite the file.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Mavrel software data";
+    QDir().mkpath(data);
+    QDir().mkpath(home.path() + "/Projects");
+    mavrel::files::Defaults defaults;
+    defaults.projects_folder = (home.path() + "/Projects").toStdString();
+    if (!mavrel::files::write_defaults(data, defaults).empty()) return 2;
     // No test reaches the maker's update server; the update tests run their own.
     QSettings("Halvorn", "Mavrel").setValue("update/server", QString());
     ::testing::InitGoogleTest(&argc, argv);

@@ -110,6 +110,12 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     child<QRadioButton>(h, "RadioButton2")->setChecked(true);
     child<QToolButton>(h, "SpeedButton7")->click();
     EXPECT_EQ(h->lists().studs.front().at.x, stud.at.x - 10);
+    // A click between studs keeps the selection; Deselect ends it.
+    h->select_at(QPoint(2, 2));
+    EXPECT_EQ(h->selected_rail(), stud.rail);
+    child<QPushButton>(h, "Button2")->click();
+    EXPECT_EQ(h->selected_rail(), -1);
+    EXPECT_FALSE(child<QWidget>(h, "Panel2")->isEnabled());
 
     child<QPushButton>(h, "BitBtn1")->click();
     EXPECT_FALSE(h->isVisible());
@@ -146,6 +152,12 @@ TEST(HolesWindow, ARefusedApplyHandsNothingOver) {
     ASSERT_EQ(w.messages.messages.size(), 2u);
     EXPECT_EQ(w.messages.messages[1].text,
               "The voids were not applied: the perimeter reductions of the design are left as they were.");
+    EXPECT_EQ(w.form->reduction_fields[1]->text(), "120");
+
+    // Shown again and closed without an Apply: nothing is handed over, nothing said.
+    w.form->holes_action->trigger();
+    h->close_window();
+    EXPECT_EQ(w.messages.messages.size(), 2u);
     EXPECT_EQ(w.form->reduction_fields[1]->text(), "120");
 }
 

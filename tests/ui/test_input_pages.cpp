@@ -432,6 +432,28 @@ TEST(Pages, ChangesThatAreSavedMarkTheCalculationModified) {
     EXPECT_TRUE(f.state().side_rotation[0]);
 }
 
+// The calculator's own fields share control names with main-window fields
+// ("Edit1" is also a perimeter reduction): a bad spacing there is none of the
+// main window's, neither for the calculate rule nor for "By perimeter length".
+TEST(SteelCalculator, ItsRedFieldsAreNotTheMainWindows) {
+    Window w;
+    MainForm& f = *w.form;
+    w.internal_column();
+    f.reduce_by_length_check->setChecked(true);
+    w.tick();
+    ASSERT_TRUE(f.calculate_action->isEnabled());
+    f.steel_calculator_t1->click();
+    RcCalculator* c = f.steel_calculator();
+    ASSERT_TRUE(c);
+    c->set1_spacing_edit->setText("abc");
+    c->set2_spacing_edit->setText("abc");
+    ASSERT_TRUE(MainForm::is_red(c->set1_spacing_edit));
+    f.check_calc_button();
+    w.tick();
+    EXPECT_TRUE(f.reduce_by_length_check->isChecked());
+    EXPECT_TRUE(f.calculate_action->isEnabled());
+}
+
 TEST(SteelAreaCalculator, HandsItsAreaToTheLayer) {
     Window w;
     MainForm& f = *w.form;

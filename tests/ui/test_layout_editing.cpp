@@ -286,4 +286,55 @@ TEST(LayoutEditingWindow, WorstCaseFindsAndLoadsTheGoverningCase) {
     EXPECT_EQ(w.form->moment_y_edit->text(), "0");
 }
 
+TEST(LayoutEditingWindow, ReductionFieldsApplyClearAndByLength) {
+    Designed w;
+    w.form->pages->setCurrentIndex(4);
+    // A typed reduction takes over from an applied void: Apply goes off, the
+    // typed value and the void's cells stay.
+    for (int c = 1; c <= 4; ++c) w.form->voids_grid->item(1, c)->setText(QString::number(100 * c));
+    w.form->voids_apply_check->setChecked(true);
+    w.type(w.form->reduction_fields[2], "150");
+    EXPECT_FALSE(w.form->voids_apply_check->isChecked());
+    EXPECT_EQ(w.form->reduction_fields[2]->text(), "150");
+    EXPECT_EQ(w.form->voids_grid->item(1, 3)->text(), "300");
+    EXPECT_TRUE(w.form->reduce_by_length_check->isChecked());
+    // A lone minus sign starts a number: no message.
+    w.type(w.form->reduction_fields[3], "-");
+    EXPECT_TRUE(w.messages.messages.empty());
+    // "By perimeter length" does not stay ticked over an entry that is no number.
+    w.form->reduce_by_length_check->setChecked(false);
+    w.type(w.form->reduction_fields[4], "1x");
+    EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
+    w.form->reduce_by_length_check->setChecked(true);
+    EXPECT_FALSE(w.form->reduce_by_length_check->isChecked());
+
+    // "Clear values" asks, then empties the nine fields and the percentage.
+    w.messages.answers = {MessageSink::Answer::No};
+    w.form->clear_reductions_button->click();
+    EXPECT_EQ(w.form->reduction_fields[2]->text(), "150");
+    w.form->clear_reductions_button->click();
+    for (QLineEdit* e : w.form->reduction_fields) EXPECT_EQ(e->text(), "");
+    EXPECT_FALSE(MainForm::is_red(w.form->reduction_fields[4]));
+    EXPECT_FALSE(w.form->reduce_by_length_check->isChecked());
+    EXPECT_FALSE(w.form->reduce_by_percentage_check->isChecked());
+    EXPECT_EQ(w.messages.messages.back().caption, "Clear all ?");
+}
+
+TEST(LayoutEditingWindow, RecordsViewDrawsTheLayoutFromItsRecords) {
+    Designed w;
+    w.program.context().settings.master_copy_mode = true;
+    w.form->mark_changed();
+    w.tick();
+    const QImage drawn = w.form->layout_canvas->canvas().toImage();
+    w.form->records_action->trigger();
+    w.tick();
+    EXPECT_TRUE(w.s().records_view);
+    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), drawn);
+    w.screenshot(w.form->layout_canvas, "layout_records_view");
+    w.form->records_action->trigger();
+    w.tick();
+    EXPECT_FALSE(w.s().records_view);
+    EXPECT_EQ(w.form->layout_canvas->canvas().toImage(), drawn);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -33,6 +34,12 @@ using namespace mavrel::test;
 
 
 TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
+    // The test's home comes with a projects folder chosen; this one starts empty.
+    const QByteArray kept_defaults = [] {
+        QFile f(data_folder() + "/defaults.cfg");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QDir(data_folder()).removeRecursively();
     Window w;
     for (const char* f : {"Mavrel Help Manual.pdf", "Corvane_kestrow_cert.pdf", "defaults.cfg", "jzq_file.ico",
                           "dbase.inf", "changes.txt", "dxf.xqj", "messages.inf"})
@@ -51,7 +58,12 @@ TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
     EXPECT_EQ(w.form->pages->currentIndex(), 0);
     EXPECT_FALSE(w.form->calculate_action->isEnabled());
     EXPECT_FALSE(w.form->calculation_modified);
-    EXPECT_TRUE(w.messages.messages.empty());
+    // After the disclaimer the projects folder is asked for, once.
+    ASSERT_EQ(w.messages.messages.size(), 1u);
+    EXPECT_EQ(w.messages.messages[0].caption, "No project folder defined");
+    QFile f(data_folder() + "/defaults.cfg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(kept_defaults);
 }
 
 // A data folder that cannot be made is logged as such, never as created.
@@ -142,9 +154,9 @@ TEST(MainWindow, CalculatesAnInternalColumn) {
 TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
     Window w;
     DesignState& s = w.form->state();
-    const QString records = QDir::tempPath() + "/mavrel_window_records";
-    QDir(records).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(records));
+    QTemporaryDir folder;  // its own, so parallel runs never share the records
+    ASSERT_TRUE(folder.isValid());
+    const QString records = folder.path();
     s.stud_record_file = (records + "/stud.arr").toStdString();
     s.rail_record_file = (records + "/rail.arr").toStdString();
     w.internal_column();
@@ -171,7 +183,6 @@ TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
     ASSERT_EQ(rail_lines.size(), expected_rails + 1);
     EXPECT_EQ(stud_lines.size(), expected_rails * n + 1);
     EXPECT_TRUE(rail_lines[0].endsWith("0 1 1\r"));
-    QDir(records).removeRecursively();
 }
 
 TEST(MainWindow, EnablingRuleOnIncompleteInputs) {

@@ -268,9 +268,10 @@ TEST(Disclaimer, NoInputReachesTheMainWindowBeforeContinue) {
     EXPECT_TRUE(run.desktop.opened.isEmpty());
     EXPECT_TRUE(run.messages.messages.empty());
 
-    QSignalSpy continued(&run.info(), &InfoWindows::disclaimer_continued);
+    int continued = 0;
+    run.program.context().disclaimer_continued = [&] { ++continued; };
     run.accept();
-    EXPECT_EQ(continued.count(), 1);
+    EXPECT_EQ(continued, 1);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(run.form->isEnabled());
     QTest::keyClicks(run.form->size_a_edit, "600");

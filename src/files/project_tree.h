@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace mavrel::files {
+
+inline constexpr const char* kProjectIndexFileName = "dbase.inf";
+inline constexpr const char* kJobDataFileName = "data.inf";
+
+// One node of the project tree: the projects root, a job, building or floor
+// folder (a name ending ".job"), or a calculation file (ending ".jzq").
+struct ProjectNode {
+    enum class Kind { Root, Folder, Calculation };
+    Kind kind = Kind::Root;
+    QString text;  // the name less ".job" or ".jzq"; the root's is its path
+    QString path;  // the folder or file on disk
+    std::vector<ProjectNode> children;
+};
+
+// Job, building, floor and a few more for folders the user made; deeper
+// folders (a link that loops back, say) are not shown.
+inline constexpr int kMaxProjectTreeDepth = 8;
+
+// The tree as the disk holds it below `projects_root`, sorted by name
+// (ignoring case), folders before files. Hidden entries (a leading ".") are
+// skipped; a folder that is an ancestor of itself through a link is not
+// entered twice. A missing root gives the root alone.
+ProjectNode scan_project_tree(const QString& projects_root);
+
+// Every node below the root in tree order (depth first, parents first).
+std::vector<const ProjectNode*> nodes_in_order(const ProjectNode& root);
+// The last node in tree order whose text equals `text`, ignoring case; none
+// for an empty tree.
+const ProjectNode* find_node_by_text(const ProjectNode& root, const QString& text);
+
+// "Calcs only": the root with just the jobs that hold a "data.inf".
+ProjectNode calcs_only(const ProjectNode& root);
+
+// The three lines of every job's "data.inf", job after job in tree order
+// (only jobs directly under the root; a job without a readable one is left
+// out). Lines are Windows-1252, each ended CR LF.
+std::string project_index_bytes(const ProjectNode& root);
+// Rewrites the index file whole; empty on success, else why not.
+std::string write_project_index(const ProjectNode& root, const QString& index_file);
+
+// One job of the index, UTF-8.
+struct IndexedJob {
+    std::string project_reference;
+    std::string project_name;
+    std::string project_name_2;
+};
+// The index file's jobs; `problem` says why it could not be read (then none).
+std::vector<IndexedJob> read_project_index(const QString& index_file, std::string& problem);
+// The jobs any of whose three lines holds the phrase (leading blanks taken
+// off, case ignored), in file order; an empty phrase finds none.
+std::vector<IndexedJob> search_project_index(const std::vector<IndexedJob>& jobs, const QString& phrase);
+
+// Removing from the project tree. Both refuse, with a reason, any path that
+// is not strictly inside the projects root once links are resolved (never
+// the root itself), and a link in place of the file or folder. Empty on
+// success, else why not.
+std::string remove_calculation_file(const QString& projects_root, const QString& file);
+// The folder and all it holds are deleted (links inside are removed, never
+// followed).
+std::string remove_project_folder(const QString& projects_root, const QString& folder);
+
+}  // namespace mavrel::files

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/state.h"
+#include "report/page_canvas.h"
+#include "report/report_source.h"
+
+namespace mavrel::report {
+
+// Where the support centre lies on the layout sheet (device pixels) and at
+// what scale (pixels per mm) its plan is printed: the same place on the
+// sheet at every resolution. A scale of 0: the position has no plan, or the
+// layout has no extent.
+struct PlanPlacement {
+    double origin_x = 0, origin_y = 0;
+    double scale = 0;
+};
+PlanPlacement plan_placement(const DesignState& s, const PageModel& page);
+
+// The rail-code line of the requirement block: the standard code
+// (diameter-studs-height-length) when the access code asks for it, or on a
+// master copy with "Print 'standard' rail code" ticked; else the code.
+std::string requirement_rail_code_line(const DesignState& s, const ReportSource& source);
+// The three lines above it.
+std::vector<std::string> requirement_lines(const DesignState& s);
+
+// The plan of the current layout at `placement`: support, slab edges, design
+// and ghost rails, gap markers and dimension chains, from the same geometry
+// as the screen and the DXF drawing.
+void print_layout_plan(PageCanvas& canvas, const ReportSource& source, const PlanPlacement& placement);
+// The first void of the voids table over the plan.
+void print_voids(PageCanvas& canvas, const MainInputs& inputs, const PlanPlacement& placement);
+
+// Section A-A below the plan, with its two section marks on the plan.
+// Returns the section scale (pixels per mm); 0 when nothing could be drawn.
+double print_section_a_a(PageCanvas& canvas, const ReportSource& source, const PlanPlacement& plan);
+
+// The section scale: the slab with its column stubs in 1.772 in of height,
+// the half column, the rail and 150 mm of slab in 4.33 in of width.
+double section_scale(const DesignState& s, const PageModel& page);
+
+// Offsets down from the rail's underside (mm) of the 15 points of a stud's
+// outline: heads 4 mm thick, tapers of 4 mm, the shank between. A stud
+// lower than the heads and tapers (16 mm) shrinks them to fit.
+std::vector<double> stud_outline_depths(int stud_height);
+
+}  // namespace mavrel::report

@@ -1,0 +1,102 @@
+#include "project_search_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "design/messages.h"
+#include "files/project_tree.h"
+
+namespace mavrel::ui {
+
+namespace {
+constexpr int kShownRows = 15;
+}
+
+ProjectSearchWindow::ProjectSearchWindow(QString index_file, MessageSink& messages,
+                                         std::function<bool(const QString&)> select_job, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint),
+      index_file_(std::move(index_file)),
+      messages_(messages),
+      select_job_(std::move(select_job)) {
+    setObjectName("TForm5");
+    setWindowTitle("Project search...");
+
+    auto* phrase_label = new QLabel("Search phrase:", this);
+    phrase_edit = new QLineEdit(this);
+    phrase_edit->setObjectName("Edit1");
+    phrase_label->setBuddy(phrase_edit);
+    run_search_button = new QPushButton("&Search", this);
+    run_search_button->setObjectName("BitBtn1");
+    run_search_button->setEnabled(false);
+    run_search_button->setDefault(true);
+    cancel_button = new QPushButton("&Cancel", this);
+    cancel_button->setObjectName("BitBtn2");
+
+    results_grid = new QTableWidget(kShownRows, 3, this);
+    results_grid->setObjectName("StringGrid1");
+    results_grid->horizontalHeader()->setVisible(false);
+    results_grid->verticalHeader()->setVisible(false);
+    results_grid->setColumnWidth(0, 80);
+    results_grid->setColumnWidth(1, 215);
+    results_grid->setColumnWidth(2, 215);
+    results_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    results_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    results_grid->setMinimumSize(80 + 215 + 215 + 24, 240);
+
+    connect(phrase_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        run_search_button->setEnabled(!text.isEmpty() && text != " ");
+    });
+    connect(phrase_edit, &QLineEdit::returnPressed, this, [this] {
+        if (run_search_button->isEnabled()) search();
+    });
+    connect(run_search_button, &QPushButton::clicked, this, &ProjectSearchWindow::search);
+    connect(cancel_button, &QPushButton::clicked, this, &QWidget::hide);
+    connect(results_grid, &QTableWidget::cellClicked, this, [this](int row, int) { pick_row(row); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(phrase_label);
+    top->addWidget(phrase_edit, 1);
+    top->addWidget(run_search_button);
+    top->addWidget(cancel_button);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addWidget(results_grid, 1);
+}
+
+void ProjectSearchWindow::search() {
+    search_text = phrase_edit->text();
+    results_grid->clearContents();
+    results_grid->setRowCount(kShownRows);
+    std::string problem;
+    const std::vector<files::IndexedJob> jobs = files::read_project_index(index_file_, problem);
+    if (!problem.empty()) {
+        messages_.show("I/O Error", problem, MessageIcon::Error);
+        return;
+    }
+    const std::vector<files::IndexedJob> found = files::search_project_index(jobs, search_text);
+    if (static_cast<int>(found.size()) > kShownRows) results_grid->setRowCount(static_cast<int>(found.size()));
+    for (int row = 0; row < static_cast<int>(found.size()); ++row) {
+        const files::IndexedJob& job = found[static_cast<std::size_t>(row)];
+        const std::string* cells[3] = {&job.project_reference, &job.project_name, &job.project_name_2};
+        for (int column = 0; column < 3; ++column)
+            results_grid->setItem(row, column, new QTableWidgetItem(QString::fromStdString(*cells[column])));
+    }
+}
+
+void ProjectSearchWindow::pick_row(int row) {
+    const auto cell = [&](int column) {
+        const QTableWidgetItem* item = results_grid->item(row, column);
+        return item ? item->text() : QString();
+    };
+    const QString job = cell(0) + ", " + cell(1);
+    if (!select_job_ || !select_job_(job)) messages_.show("Not found", "Not found!", MessageIcon::Warning);
+    hide();
+}
+
+}  // namespace mavrel::ui

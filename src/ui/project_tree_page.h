@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "files/project_tree.h"
+
+class QAction;
+class QMenu;
+class QTreeWidgetItem;
+
+namespace mavrel {
+class MessageSink;
+}
+
+namespace mavrel::ui {
+
+struct AppContext;
+class MainForm;
+
+// The project tree on the Project page and its commands: open, remove, the
+// folder filter, the refresh and the popup menu. The tree is
+// rebuilt from the disk each time; every item keeps its path on disk.
+class ProjectTreePage : public QObject {
+    Q_OBJECT
+public:
+    ProjectTreePage(MainForm& form, AppContext& app, MessageSink& messages);
+
+    // The tree from the disk below the projects root, then the index; the
+    // open calculation's job selected and expanded.
+    void rebuild_project_tree();
+    // "dbase.inf" from the jobs on disk; false after a message when it could not be written.
+    bool rebuild_project_index();
+    // Selects the last node of that text (case ignored) on the Project page.
+    bool select_node_by_text(const QString& text);
+
+    void open_from_tree();      // double click and "Open calc"
+    void open_with_dialog();    // "Open", "Load calculation"
+    void remove_calculation();  // popup "Remove calculation"
+    void remove_folder();       // popup "Remove folder" (master copy)
+    void toggle_folder_filter();  // "All folders" / "Calcs only"
+    // The popup's entries for the node under the mouse; false when no menu is to show.
+    bool prepare_popup(QTreeWidgetItem* item);
+
+    // The save window asked for by an open from the tree has ended: the
+    // picked calculation opens only after a save that succeeded.
+    void save_finished(bool saved);
+    bool open_pending() const { return opened_from_tree_; }
+
+    // Item data: the node's kind and its path on disk.
+    static constexpr int kKindRole = 0x0100;      // Qt::UserRole
+    static constexpr int kPathRole = 0x0100 + 1;
+    static files::ProjectNode::Kind kind_of(const QTreeWidgetItem* item);
+
+    QMenu* popup_menu = nullptr;  // PopupMenu1
+    QAction* print_schedule_action = nullptr;   // Createschedule1
+    QAction* export_schedule_action = nullptr;  // Exportschedulefile1
+    QAction* remove_calculation_action = nullptr;  // Removefile1
+    QAction* remove_folder_action = nullptr;       // Removefolder1
+
+signals:
+    // An open from the tree wants the current calculation saved first.
+    void save_window_wanted();
+
+private:
+    void fill(QTreeWidgetItem* parent, const files::ProjectNode& node);
+    QTreeWidgetItem* selected_item() const;
+    QString index_file() const;
+
+    MainForm& form_;
+    AppContext& app_;
+    MessageSink& messages_;
+    bool calcs_only_ = false;
+    bool opened_from_tree_ = false;
+    QString pending_open_path_;
+};
+
+}  // namespace mavrel::ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "files/project.h"
+
+namespace mavrel {
+class MessageSink;
+}
+
+class QWidget;
+
+namespace mavrel::ui {
+
+struct AppContext;
+class DefaultsWindow;
+class MainForm;
+class ProjectSearchWindow;
+class ProjectTreePage;
+class SaveCalculationWindow;
+
+// Reads "defaults.cfg" into the settings and the access role. At start-up
+// and when the defaults window closes (`startup`) also the projects folder
+// (its "Calcs" and "Dxf" made when missing), and a file that cannot be read
+// is reported; a later read that fails keeps the values in use.
+void read_defaults_file(AppContext& app, MessageSink& messages, bool startup);
+
+// Shows a window of its own over the middle of `owner`.
+void show_centred(QWidget* window, const QWidget* owner);
+
+// The filing windows of the main window (defaults, save, search) and the
+// project tree page, with the commands that reach them.
+class ProjectWindows : public QObject {
+    Q_OBJECT
+public:
+    ProjectWindows(MainForm& form, AppContext& app, MessageSink& messages);
+    ~ProjectWindows() override;
+
+    DefaultsWindow& defaults_window() { return *defaults_; }
+    SaveCalculationWindow& save_window() { return *save_; }
+    ProjectSearchWindow& search_window() { return *search_; }
+    ProjectTreePage& tree_page() { return *tree_; }
+
+    void show_save_window();     // "Save", "Save calculation"
+    void show_defaults_window();  // "Default values"
+    void show_search_window();   // "Search...", "Search"
+    // With no usable projects folder: says so and shows the defaults window.
+    void prompt_for_projects_folder();
+
+private:
+    void save_from_window(const files::ProjectStrings& project, int number_of_locations);
+    void defaults_closed();
+    void apply_defaults_to_window();
+
+    MainForm& form_;
+    AppContext& app_;
+    MessageSink& messages_;
+    // Windows of their own, not children of the main window (whose fields
+    // it finds by name).
+    std::unique_ptr<DefaultsWindow> defaults_;
+    std::unique_ptr<SaveCalculationWindow> save_;
+    std::unique_ptr<ProjectSearchWindow> search_;
+    ProjectTreePage* tree_ = nullptr;
+};
+
+}  // namespace mavrel::ui

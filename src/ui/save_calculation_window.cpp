@@ -1,0 +1,173 @@
+#include "save_calculation_window.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "design/messages.h"
+#include "design/text_number.h"
+#include "files/path_names.h"
+#include "widget_setters.h"
+#include "widgets.h"
+
+namespace mavrel::ui {
+
+namespace {
+
+const QColor kMissingFieldColour(202, 231, 250);
+
+}  // namespace
+
+SaveStatusLine save_status_line(const DesignState& s) {
+    const StatusColour c = s.status.colour;
+    const bool green = c == StatusColour::Green;
+    const bool red = c == StatusColour::Red;
+    const std::string& verdict = s.status.line_2;
+    SaveStatusLine out;
+    // Later rules override earlier ones.
+    if (green) out.text = "No Corvane\u00AE required";
+    if (c == StatusColour::Amber && !s.rails_too_close && s.spacing_within_limit && !s.too_many_perimeters)
+        out.text = "No errors";
+    if (red && verdict == "at column face") out.text = "Fail at column face";
+    if (red && verdict == "Please redesign column") out.text = "Fail at the 1st perimeter";
+    if (red && verdict == "greater than 8") out.text = "Fail (number of perimeters greater than 8)";
+    if (!green && s.rails_too_close) out.text = "Fail (rail spacing too close)";
+    if (!green && !s.spacing_within_limit && !s.rails_too_close)
+        out.text = "Fail (rail spacings exceeds permited distance)";
+    if (!green && !s.areas_sufficient) out.text = "Fail (insufficient steel area)";
+    if (!green && !s.areas_sufficient && !s.spacing_within_limit && !s.rails_too_close) {
+        out.text = "Fail (insufficient steel area and rail spacings \n\rexceeds permited distance)";
+        out.wrap = true;
+    }
+    out.fail = out.text.find("Fail") != std::string::npos;
+    return out;
+}
+
+SaveCalculationWindow::SaveCalculationWindow(MessageSink& messages, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), messages_(messages) {
+    setObjectName("TForm3");
+    setWindowTitle("Save calculation");
+
+    auto* form = new QFormLayout;
+    const auto row = [&](QLineEdit*& edit, const char* name, const char* caption) {
+        edit = named(new QLineEdit(this), name);
+        edit->setMinimumWidth(260);
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(edit);
+        form->addRow(label, edit);
+        connect(edit, &QLineEdit::textChanged, this, &SaveCalculationWindow::update_save_button);
+    };
+    row(project_reference_edit, "Edit1", "Project reference (number):");
+    row(project_name_edit, "Edit2", "Project name:");
+    row(project_name_2_edit, "Edit3", "");
+    row(column_reference_edit, "Edit4", "Column reference:");
+    row(revision_edit, "Edit5", "Revision:");
+    row(building_edit, "Edit6", "Building:");
+    row(floor_edit, "Edit7", "Floor:");
+    row(locations_edit, "Edit8", "Number of locations:");
+    connect(locations_edit, &QLineEdit::textEdited, this, &SaveCalculationWindow::locations_changed);
+
+    confirm_save_button = named(new QPushButton("Save", this), "BitBtn1");
+    cancel_button = named(new QPushButton("Cancel", this), "BitBtn2");
+    connect(confirm_save_button, &QPushButton::clicked, this, &SaveCalculationWindow::save_clicked);
+    connect(cancel_button, &QPushButton::clicked, this, [this] {
+        hide();
+        emit cancelled();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(confirm_save_button);
+    buttons->addWidget(cancel_button);
+
+    status_panel = named(new QWidget(this), "Panel2");
+    status_panel->setAutoFillBackground(true);
+    auto* status_layout = new QVBoxLayout(status_panel);
+    status_line = named(new QLabel(status_panel), "Label8");
+    status_line->setAlignment(Qt::AlignCenter);
+    status_line->setMinimumHeight(32);
+    status_layout->addWidget(status_line);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(form);
+    outer->addLayout(buttons);
+    outer->addWidget(status_panel);
+    locations_edit->setText("1");
+}
+
+void SaveCalculationWindow::show_for(const files::ProjectStrings& p, int number_of_locations, const DesignState& state) {
+    const SaveStatusLine status = save_status_line(state);
+    status_line->setWordWrap(status.wrap);
+    status_line->setText(QString::fromStdString(status.text).replace("\n\r", "\n"));
+    set_palette_colour(status_panel, QPalette::Window,
+                       status.fail ? verdict_rgb(StatusColour::Red) : verdict_rgb(state.status.colour));
+    const std::pair<QLineEdit*, const std::string*> fields[] = {
+        {project_reference_edit, &p.project_reference}, {project_name_edit, &p.project_name},
+        {project_name_2_edit, &p.project_name_2},       {column_reference_edit, &p.column_reference},
+        {revision_edit, &p.revision},                   {building_edit, &p.building},
+        {floor_edit, &p.floor},
+    };
+    for (const auto& [edit, text] : fields) edit->setText(QString::fromStdString(*text));
+    locations_edit->setText(QString::number(number_of_locations));
+    set_red(locations_edit, false);
+    update_save_button();
+}
+
+void SaveCalculationWindow::locations_changed() {
+    const QString text = locations_edit->text();
+    if (text.isEmpty()) return;
+    const bool number = is_numeric(text.toStdString());
+    set_red(locations_edit, !number);
+    if (!number) messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
+    update_save_button();
+}
+
+void SaveCalculationWindow::update_save_button() {
+    bool all = true;
+    for (QLineEdit* e : {project_reference_edit, project_name_edit, column_reference_edit, locations_edit}) {
+        const bool filled = !e->text().isEmpty();
+        set_palette_colour(e, QPalette::Base, filled ? QColor(Qt::white) : kMissingFieldColour);
+        all = all && filled;
+    }
+    confirm_save_button->setEnabled(all && !is_red(locations_edit));
+}
+
+void SaveCalculationWindow::save_clicked() {
+    if (!confirm_save_button->isEnabled()) return;
+    files::ProjectStrings p;
+    p.project_reference = project_reference_edit->text().toStdString();
+    p.project_name = project_name_edit->text().toStdString();
+    p.project_name_2 = project_name_2_edit->text().toStdString();
+    p.column_reference = column_reference_edit->text().toStdString();
+    p.revision = revision_edit->text().toStdString();
+    p.building = building_edit->text().toStdString();
+    p.floor = floor_edit->text().toStdString();
+
+    const std::string joined = p.project_reference + p.project_name + p.column_reference + p.revision + p.building + p.floor;
+    if (joined.find_first_of(files::kForbiddenNameCharacters) != std::string::npos) {
+        std::string listed;
+        for (char c : files::kForbiddenNameCharacters) listed += std::string(listed.empty() ? "" : " ") + c;
+        messages_.show("Invalid file name",
+                       "Project reference, project name, column reference, revision, building and floor\n\r"
+                       "cannot contain any of the following characters:\n\r" + listed,
+                       MessageIcon::Warning);
+        return;
+    }
+    // The names become folders and files: the one check they all go through.
+    if (const std::string fault = files::project_path_fault(p); !fault.empty()) {
+        messages_.show("Invalid file name", fault + ".", MessageIcon::Warning);
+        return;
+    }
+    const std::optional<int> locations = parse_whole_number(locations_edit->text().toStdString());
+    if (!locations || *locations < 1) {
+        messages_.show("Error", "'" + locations_edit->text().toStdString() + "' is not a valid number of locations.",
+                       MessageIcon::Warning);
+        return;
+    }
+    hide();
+    emit save_requested(p, *locations);
+}
+
+}  // namespace mavrel::ui

@@ -1,0 +1,584 @@
+// Filing through the windows: the save window, the project tree, the search
+// window and the defaults window, as a user works them.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "files/access_codes.h"
+#include "files/defaults_file.h"
+#include "ui/app_context.h"
+#include "ui/defaults_window.h"
+#include "ui/file_chooser.h"
+#include "ui/project_search_window.h"
+#include "ui/project_tree_page.h"
+#include "ui/project_windows.h"
+#include "ui/save_calculation_window.h"
+#include "ui/server_message_download.h"
+#include "ui/update_transport.h"
+#include "window_fixture.h"
+
+using namespace mavrel;
+using namespace mavrel::ui;
+using mavrel::test::data_folder;
+
+namespace {
+
+QString projects_folder() { return QDir::homePath() + "/Projects"; }
+QString calcs() { return projects_folder() + "/Calcs"; }
+
+QByteArray bytes_of(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+void write_defaults(const files::Defaults& d) { ASSERT_EQ(files::write_defaults(data_folder(), d), ""); }
+
+files::Defaults with_projects_folder() {
+    files::Defaults d;
+    d.projects_folder = projects_folder().toStdString();
+    return d;
+}
+
+// A started program with a projects folder of its own and scripted file choices.
+struct Filing : test::Window {
+    ScriptedFileChooser choices;
+    ProjectWindows& windows;
+
+    Filing() : windows(program.project_windows()) { program.context().file_chooser = &choices; }
+
+    // The open calculation saved through the save window.
+    void save_as(const QString& reference, const QString& name, const QString& column, const QString& revision = {},
+                 const QString& building = {}, const QString& floor = {}) {
+        form->save_action->trigger();
+        SaveCalculationWindow& s = windows.save_window();
+        ASSERT_TRUE(s.isVisible());
+        s.project_reference_edit->setText(reference);
+        s.project_name_edit->setText(name);
+        s.column_reference_edit->setText(column);
+        s.revision_edit->setText(revision);
+        s.building_edit->setText(building);
+        s.floor_edit->setText(floor);
+        ASSERT_TRUE(s.confirm_save_button->isEnabled());
+        s.confirm_save_button->click();
+        tick();
+    }
+    QTreeWidgetItem* node(const QString& text) const {
+        const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.back();
+    }
+    QStringList tree_texts() const {
+        QStringList out;
+        for (QTreeWidgetItemIterator it(form->project_tree); *it; ++it) out << (*it)->text(0);
+        return out;
+    }
+    void double_click(const QString& text) {
+        QTreeWidgetItem* item = node(text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        form->project_tree->setCurrentItem(item);
+        emit form->project_tree->itemDoubleClicked(item, 0);
+        tick();
+    }
+    // What the window shows of a result: status box, grid, area table and layout.
+    QStringList shown_result() const {
+        QStringList out;
+        out << QString::number(static_cast<int>(form->status_box->colour()));
+        for (int i = 0; i < 6; ++i) out << form->status_box->line(i);
+        out << grid();
+        for (int r = 0; r < form->area_grid->rowCount(); ++r)
+            for (int c = 0; c < form->area_grid->columnCount(); ++c)
+                if (const auto* item = form->area_grid->item(r, c)) out << item->text();
+        return out;
+    }
+};
+
+const QString kCalcFile = "/P100, Tower.job/Building A.job/Floor 3.job/C12 (B).jzq";
+
+}  // namespace
+
+// Save under job, building and floor; the tree and the index show it; a new
+// start opens it from the tree with the same result and saves the same bytes.
+TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
+    QDir(calcs()).removeRecursively();
+    QStringList result;
+    QImage layout;
+    std::string rail_code;
+    {
+        Filing w;
+        w.internal_column();
+        w.press_f5();
+        ASSERT_TRUE(w.form->save_action->isEnabled());
+        w.messages.messages.clear();
+        w.save_as("P100", "Tower", "C12", "B", "A", "3");
+        EXPECT_EQ(w.texts(), std::vector<std::string>{"Calculation saved..."});
+        ASSERT_TRUE(QFile::exists(calcs() + kCalcFile));
+        EXPECT_EQ(bytes_of(calcs() + "/P100, Tower.job/data.inf"), "P100\r\nTower\r\n\r\n");
+        EXPECT_EQ(bytes_of(data_folder() + "/dbase.inf"), "P100\r\nTower\r\n\r\n");
+        EXPECT_FALSE(w.form->calculation_modified);
+        EXPECT_EQ(w.tree_texts(), (QStringList{calcs(), "P100, Tower", "Building A", "Floor 3", "C12 (B)"}));
+        // The open calculation's job is selected.
+        ASSERT_NE(w.form->project_tree->currentItem(), nullptr);
+        EXPECT_EQ(w.form->project_tree->currentItem()->text(0), "P100, Tower");
+        EXPECT_EQ(w.form->project_ref_value->text(), "P100");
+        result = w.shown_result();
+        layout = w.form->layout_canvas->canvas().toImage();
+        rail_code = w.form->state().rail_code;
+        ASSERT_FALSE(rail_code.empty());
+    }
+    const QByteArray saved = bytes_of(calcs() + kCalcFile);
+
+    Filing again;
+    EXPECT_EQ(again.tree_texts(), (QStringList{calcs(), "P100, Tower", "Building A", "Floor 3", "C12 (B)"}));
+    again.messages.messages.clear();
+    again.double_click("Floor 3");  // a folder opens nothing
+    EXPECT_TRUE(again.form->size_a_edit->text().isEmpty());
+    again.double_click("C12 (B)");
+    EXPECT_EQ(again.texts(), std::vector<std::string>{});
+    EXPECT_EQ(again.form->size_a_edit->text(), "600");
+    EXPECT_EQ(again.form->state().rail_code, rail_code);
+    EXPECT_EQ(again.shown_result(), result);
+    EXPECT_EQ(again.form->layout_canvas->canvas().toImage(), layout);
+    EXPECT_EQ(again.form->column_ref_value->text(), "C12");
+
+    // Saved again over itself (the overwrite question answered Yes): the same bytes.
+    again.messages.answers = {MessageSink::Answer::Yes};
+    again.save_as("P100", "Tower", "C12", "B", "A", "3");
+    EXPECT_EQ(again.texts(), (std::vector<std::string>{"Calculation file already exists.\n\rDo you want to overwrite file ?",
+                                                       "Calculation saved..."}));
+    EXPECT_EQ(bytes_of(calcs() + kCalcFile), saved);
+}
+
+// Opening from the tree with unsaved changes: the picked file opens only
+// after a save that succeeded; a cancelled save keeps the open calculation.
+TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
+    QDir(calcs()).removeRecursively();
+    Filing w;
+    w.internal_column();
+    w.press_f5();
+    w.save_as("P1", "First", "C1");
+    const QByteArray first = bytes_of(calcs() + "/P1, First.job/C1.jzq");
+    w.type(w.form->shear_load_edit, "2000");  // a change of the load
+    w.tick();
+    w.press_f5();
+    ASSERT_TRUE(w.form->calculation_modified);
+    // A second calculation to pick, saved by hand beside the first.
+    QFile::copy(calcs() + "/P1, First.job/C1.jzq", calcs() + "/P1, First.job/C2.jzq");
+    w.form->tree_refresh_button->click();  // refresh (the button of master copy mode, pressed here directly)
+
+    // Cancel at the question: nothing happens.
+    w.messages.answers = {MessageSink::Answer::Cancel};
+    w.double_click("C2");
+    EXPECT_FALSE(w.windows.save_window().isVisible());
+    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
+
+    // Yes, then Cancel in the save window: the changed calculation stays.
+    w.messages.answers = {MessageSink::Answer::Yes};
+    w.double_click("C2");
+    ASSERT_TRUE(w.windows.save_window().isVisible());
+    EXPECT_TRUE(w.windows.tree_page().open_pending());
+    w.windows.save_window().cancel_button->click();
+    EXPECT_FALSE(w.windows.tree_page().open_pending());
+    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
+    EXPECT_TRUE(w.form->calculation_modified);
+
+    // Yes, then a save that is refused at the overwrite question: still no open.
+    w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
+    w.double_click("C2");
+    w.save_as("P1", "First", "C1");
+    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
+    EXPECT_TRUE(w.form->calculation_modified);
+    EXPECT_EQ(bytes_of(calcs() + "/P1, First.job/C1.jzq"), first);
+
+    // Yes, and the save succeeds: the changed design is on disk, the picked one open.
+    w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Yes};
+    w.double_click("C2");
+    w.save_as("P1", "First", "C3");
+    EXPECT_TRUE(QFile::exists(calcs() + "/P1, First.job/C3.jzq"));
+    EXPECT_EQ(w.form->shear_load_edit->text(), "2400");
+    EXPECT_EQ(w.form->column_ref_value->text(), "C1");
+    EXPECT_FALSE(w.form->calculation_modified);
+}
+
+TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
+    QDir(calcs()).removeRecursively();
+    Filing w;
+    w.internal_column();
+    w.press_f5();
+    SaveCalculationWindow& s = w.windows.save_window();
+    struct Case {
+        const char* floor;
+        const char* name_2;
+        const char* message;  // the start of the message, empty for a save
+    };
+    const Case cases[] = {
+        {"3:4", "", "Project reference, project name, column reference, revision, building and floor\n\rcannot"},
+        {"..", "", "Floor \"..\" contains \"..\"."},
+        {"3", "a:b", ""},  // the second name line is no file name
+    };
+    for (const Case& c : cases) {
+        w.messages.messages.clear();
+        w.form->save_action->trigger();
+        s.project_reference_edit->setText("P9");
+        s.project_name_edit->setText("Nine");
+        s.project_name_2_edit->setText(c.name_2);
+        s.column_reference_edit->setText("C1");
+        s.floor_edit->setText(c.floor);
+        s.confirm_save_button->click();
+        ASSERT_FALSE(w.messages.messages.empty()) << c.floor;
+        const std::string& first = w.messages.messages.front().text;
+        if (*c.message) {
+            EXPECT_EQ(first.rfind(c.message, 0), 0u) << first;
+            EXPECT_TRUE(s.isVisible());
+        } else {
+            EXPECT_EQ(first, "Calculation saved...");
+            EXPECT_FALSE(s.isVisible());
+        }
+    }
+    EXPECT_EQ(QDir(calcs()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"P9, Nine.job"});
+
+    // The number of locations: a letter turns red and disables Save; an empty field disables it too.
+    w.form->save_action->trigger();
+    w.messages.messages.clear();
+    s.locations_edit->setText("x");
+    emit s.locations_edit->textEdited("x");
+    EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
+    EXPECT_FALSE(s.confirm_save_button->isEnabled());
+    s.locations_edit->setText("2");
+    emit s.locations_edit->textEdited("2");
+    EXPECT_TRUE(s.confirm_save_button->isEnabled());
+    s.column_reference_edit->clear();
+    EXPECT_FALSE(s.confirm_save_button->isEnabled());
+}
+
+// Remove calculation and remove folder, each with its question answered both ways.
+TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
+    QDir(calcs()).removeRecursively();
+    // Master copy mode (for "Remove folder") through a code of the test's own.
+    write_bytes(data_folder() + "/access_codes.cfg",
+                QByteArray::fromStdString(files::AccessCodes::setting_line(files::AccessRole::MasterCopy, "TESTCODE", "salt")));
+    files::Defaults d = with_projects_folder();
+    d.access_code = "TESTCODE";
+    write_defaults(d);
+    Filing w;
+    ASSERT_TRUE(w.program.context().settings.master_copy_mode);
+    EXPECT_TRUE(w.form->windowTitle().endsWith("MASTER COPY"));
+    w.internal_column();
+    w.press_f5();
+    w.save_as("P5", "Five", "C1", "", "A");
+    w.save_as("P6", "Six", "C2");
+    w.form->tree_refresh_button->click();  // a save in master copy mode leaves the tree as it was
+    const QString c1 = calcs() + "/P5, Five.job/Building A.job/C1.jzq";
+    write_bytes(calcs() + "/P5, Five.job/Building A.job/C1.asr", "x");
+    ProjectTreePage& page = w.windows.tree_page();
+
+    // The popup of a calculation offers its removal, of a folder the folder's.
+    ASSERT_TRUE(page.prepare_popup(w.node("C1")));
+    EXPECT_TRUE(page.remove_calculation_action->isVisible());
+    EXPECT_FALSE(page.remove_folder_action->isVisible());
+    EXPECT_FALSE(page.print_schedule_action->isEnabled());
+    ASSERT_TRUE(page.prepare_popup(w.node("Building A")));
+    EXPECT_FALSE(page.remove_calculation_action->isVisible());
+    EXPECT_TRUE(page.remove_folder_action->isVisible());
+    EXPECT_FALSE(page.prepare_popup(w.form->project_tree->topLevelItem(0)));  // the root
+    EXPECT_FALSE(page.prepare_popup(nullptr));
+
+    ASSERT_TRUE(page.prepare_popup(w.node("C1")));
+    w.messages.messages.clear();
+    w.messages.answers = {MessageSink::Answer::Cancel};
+    page.remove_calculation_action->trigger();
+    EXPECT_EQ(w.texts(), std::vector<std::string>{"Are you sure you want to delete calculation for the column C1 ?"});
+    EXPECT_TRUE(QFile::exists(c1));
+    w.messages.answers = {MessageSink::Answer::Yes};
+    page.remove_calculation_action->trigger();
+    EXPECT_FALSE(QFile::exists(c1));
+    EXPECT_TRUE(QFile::exists(calcs() + "/P5, Five.job/Building A.job/C1.asr"));  // the companions stay
+    EXPECT_EQ(w.texts().back(), "Calculation successfully deleted");
+    EXPECT_EQ(w.node("C1"), nullptr);
+
+    ASSERT_TRUE(page.prepare_popup(w.node("P6, Six")));
+    w.messages.messages.clear();
+    w.messages.answers = {MessageSink::Answer::Cancel};
+    page.remove_folder_action->trigger();
+    ASSERT_EQ(w.messages.messages.size(), 1u);
+    EXPECT_EQ(w.messages.messages[0].caption, "Delete folder");
+    EXPECT_TRUE(QDir(calcs() + "/P6, Six.job").exists());
+    w.messages.answers = {MessageSink::Answer::Yes};
+    page.remove_folder_action->trigger();
+    EXPECT_FALSE(QDir(calcs() + "/P6, Six.job").exists());
+    EXPECT_EQ(w.texts().back(), "Folder successfully deleted");
+    EXPECT_EQ(bytes_of(data_folder() + "/dbase.inf"), "P5\r\nFive\r\n\r\n");
+
+    // A folder that became a link out of the projects folder since the scan is refused.
+    QTemporaryDir outside;
+    write_bytes(outside.path() + "/keep.txt", "x");
+    QDir(calcs() + "/P5, Five.job").removeRecursively();
+    ASSERT_TRUE(QFile::link(outside.path(), calcs() + "/P5, Five.job"));
+    ASSERT_TRUE(page.prepare_popup(w.node("P5, Five")));
+    w.messages.messages.clear();
+    w.messages.answers = {MessageSink::Answer::Yes};
+    page.remove_folder_action->trigger();
+    EXPECT_EQ(w.messages.messages.back().caption, "Error");
+    EXPECT_EQ(w.texts().back().rfind("Folder cannot be deleted", 0), 0u);
+    EXPECT_TRUE(QFile::exists(outside.path() + "/keep.txt"));
+    QFile::remove(calcs() + "/P5, Five.job");
+    QFile::remove(data_folder() + "/access_codes.cfg");
+    write_defaults(with_projects_folder());
+}
+
+TEST(Filing, CalcsOnlyFilterAndRefresh) {
+    QDir(calcs()).removeRecursively();
+    Filing w;
+    w.internal_column();
+    w.press_f5();
+    w.save_as("P7", "Seven", "C1");
+    ASSERT_TRUE(QDir().mkpath(calcs() + "/Loose.job"));
+    write_bytes(calcs() + "/Top.jzq", "x");
+    w.form->tree_refresh_button->click();
+    EXPECT_EQ(w.tree_texts(), (QStringList{calcs(), "Loose", "P7, Seven", "C1", "Top"}));
+    w.form->all_folders_button->click();
+    EXPECT_EQ(w.form->all_folders_button->text(), "Calcs only");
+    EXPECT_EQ(w.tree_texts(), (QStringList{calcs(), "P7, Seven", "C1"}));
+    w.form->all_folders_button->click();
+    EXPECT_EQ(w.form->all_folders_button->text(), "All folders");
+    EXPECT_EQ(w.tree_texts().size(), 5);
+}
+
+TEST(Filing, SearchByReferenceAndByName) {
+    QDir(calcs()).removeRecursively();
+    Filing w;
+    w.internal_column();
+    w.press_f5();
+    w.save_as("P100", "Tower", "C1");
+    w.save_as("Q200", "BRIDGE street", "C1");
+    w.form->pages->setCurrentIndex(1);
+    w.form->search_action->trigger();
+    ProjectSearchWindow& s = w.windows.search_window();
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_FALSE(s.run_search_button->isEnabled());
+    s.phrase_edit->setText(" ");
+    EXPECT_FALSE(s.run_search_button->isEnabled());
+    s.phrase_edit->setText("  ");  // enabled, finds nothing
+    ASSERT_TRUE(s.run_search_button->isEnabled());
+    s.run_search_button->click();
+    EXPECT_EQ(s.results_grid->item(0, 0), nullptr);
+
+    s.phrase_edit->setText("bridge");  // by name, in other letters' case
+    s.run_search_button->click();
+    ASSERT_NE(s.results_grid->item(0, 0), nullptr);
+    EXPECT_EQ(s.results_grid->item(0, 0)->text(), "Q200");
+    EXPECT_EQ(s.results_grid->item(1, 0), nullptr);
+    s.phrase_edit->setText("p100");  // by reference
+    s.run_search_button->click();
+    EXPECT_EQ(s.results_grid->item(0, 1)->text(), "Tower");
+    s.pick_row(0);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(w.form->pages->currentIndex(), 0);
+    ASSERT_NE(w.form->project_tree->currentItem(), nullptr);
+    EXPECT_EQ(w.form->project_tree->currentItem()->text(0), "P100, Tower");
+
+    // An empty row looks up ", "; an index that cannot be read says so.
+    w.messages.messages.clear();
+    s.pick_row(5);
+    EXPECT_EQ(w.texts(), std::vector<std::string>{"Not found!"});
+    QFile::remove(data_folder() + "/dbase.inf");
+    w.messages.messages.clear();
+    s.run_search_button->click();
+    ASSERT_EQ(w.messages.messages.size(), 1u);
+    EXPECT_NE(w.texts()[0].find("cannot be read"), std::string::npos);
+}
+
+// A fresh account is asked for the projects folder; what the user sets in the
+// defaults window is there again after a restart.
+TEST(Defaults, FreshAccountChoosesTheFolderAndKeepsItsValues) {
+    files::Defaults fresh;  // "..." for the folder, as the shipped file has it
+    write_defaults(fresh);
+    const QString chosen = QDir::homePath() + "/My projects";
+    QDir(chosen).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    {
+        Filing w;  // its first tick has run
+        EXPECT_TRUE(w.program.context().projects_root.isEmpty());
+        ASSERT_FALSE(w.messages.messages.empty());
+        EXPECT_EQ(w.messages.messages.front().caption, "No project folder defined");
+        DefaultsWindow& d = w.windows.defaults_window();
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_EQ(d.access_code_edit->echoMode(), QLineEdit::Password);
+        w.choices.answers = {chosen};
+        d.browse_button->click();
+        EXPECT_EQ(d.projects_folder_edit->text(), chosen);
+        d.diameter_boxes[6]->setChecked(false);  // no 25 mm
+        d.fyv_combo->setCurrentIndex(d.fyv_combo->findText("460"));
+        d.company_edits[0]->setText("Firm & Partners");
+        d.ribbed_radio->setChecked(true);
+        EXPECT_FALSE(d.diameter_boxes[3]->isEnabled());  // 14 mm studs are smooth only
+        w.form->project.project_reference = "KEEP";
+        d.close_button->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(w.form->project.project_reference, "KEEP");
+        EXPECT_EQ(w.program.context().projects_root, chosen + "/Calcs");
+        EXPECT_TRUE(QDir(chosen + "/Dxf").exists());
+        EXPECT_EQ(w.form->project_tree->topLevelItem(0)->text(0), chosen + "/Calcs");
+    }
+    Filing again;
+    EXPECT_EQ(again.texts(), std::vector<std::string>{});  // no question this time
+    const Settings& s = again.program.context().settings;
+    EXPECT_EQ(s.fyv, 460);
+    EXPECT_FALSE(s.allowed_diameter[6]);
+    EXPECT_EQ(s.stud_surface, StudSurface::Ribbed);
+    EXPECT_EQ(again.program.context().projects_folder, chosen);
+    again.form->default_values_action->trigger();
+    DefaultsWindow& d = again.windows.defaults_window();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.company_edits[0]->text(), "Firm & Partners");
+    EXPECT_EQ(d.fyv_combo->currentText(), "460");
+    EXPECT_TRUE(again.form->calculation_modified);
+    write_defaults(with_projects_folder());
+}
+
+TEST(Defaults, WindowRules) {
+    const files::AccessCodes codes = files::AccessCodes::from_text(
+        files::AccessCodes::setting_line(files::AccessRole::MasterCopy, "MCODE", "a") + "\n" +
+        files::AccessCodes::setting_line(files::AccessRole::Holes, "HCODE", "b") + "\n");
+    Filing w;
+    w.program.context().access_codes = codes;
+    DefaultsWindow& d = w.windows.defaults_window();
+    w.form->default_values_action->trigger();
+
+    // The master-copy code typed letter by letter: plain until the last letter.
+    for (const char* typed : {"M", "MC", "MCOD"}) {
+        d.access_code_edit->setText(typed);
+        EXPECT_FALSE(d.access_code_edit->font().bold()) << typed;
+    }
+    d.access_code_edit->setText("MCODE");
+    EXPECT_TRUE(d.access_code_edit->font().bold());
+    EXPECT_EQ(d.access_code_edit->palette().color(QPalette::Text), QColor(0, 128, 0));
+    EXPECT_TRUE(d.cantilever_box->isEnabled());
+    d.access_code_edit->setText("HCODE");
+    EXPECT_EQ(d.access_code_edit->palette().color(QPalette::Text), QColor(0, 0, 255));
+    d.access_code_edit->setText("");
+    EXPECT_FALSE(d.cantilever_box->isEnabled());
+
+    // Unticking every diameter says so and keeps the window from closing.
+    w.messages.messages.clear();
+    for (QCheckBox* box : d.diameter_boxes)
+        if (box->isChecked() && box->isEnabled()) box->click();
+    EXPECT_EQ(w.texts(), std::vector<std::string>{"Error. No stud diameter allowed !"});
+    EXPECT_FALSE(d.close_button->isEnabled());
+    d.diameter_boxes[2]->click();
+    EXPECT_TRUE(d.close_button->isEnabled());
+    d.built_in_values_button->click();
+    EXPECT_EQ(d.values().allowed_diameter, (files::Defaults{}.allowed_diameter));
+
+    // A logo line "#" is the built-in logo and is written back as "#".
+    EXPECT_EQ(d.values().logo_file, "#");
+    EXPECT_FALSE(d.logo_image->pixmap().isNull());
+}
+
+// A defaults file that cannot be read, or an fyv that is no number: a clear
+// message, the built-in values, and the program starts.
+TEST(Defaults, UnreadableFileOrBadFyvDoesNotStopTheStart) {
+    QFile::remove(data_folder() + "/defaults.cfg");
+    ASSERT_TRUE(QDir().mkpath(data_folder() + "/defaults.cfg"));  // cannot be read, nor restored
+    {
+        Filing w;
+        ASSERT_FALSE(w.messages.messages.empty());
+        EXPECT_EQ(w.messages.messages.front().text.rfind("defaults.cfg file corrupted...", 0), 0u);
+        EXPECT_EQ(w.program.context().settings.fyv, 500);
+    }
+    QDir(data_folder() + "/defaults.cfg").removeRecursively();
+    files::Defaults d = with_projects_folder();
+    d.fyv = "abc";
+    write_defaults(d);
+    {
+        Filing w;
+        ASSERT_FALSE(w.messages.messages.empty());
+        EXPECT_NE(w.messages.messages.front().text.find("\"abc\""), std::string::npos);
+        EXPECT_FALSE(w.program.context().projects_root.isEmpty());
+    }
+    write_defaults(with_projects_folder());
+}
+
+// The server's message through a fake transport: shown once, as plain text;
+// a plain http address is never fetched.
+TEST(ServerMessage, ShownOnceThroughTheTransport) {
+    struct FakeTransport : UpdateTransport {
+        QByteArray bytes;
+        bool ok = true;
+        QStringList urls;
+        void fetch(const QUrl& url, qint64 max_bytes, std::function<void(const FetchResult&)> done) override {
+            urls << url.toString();
+            EXPECT_LE(max_bytes, 16 * 1024);
+            FetchResult r;
+            r.reached_server = true;
+            r.ok = ok;
+            r.body = bytes;
+            done(r);
+        }
+    } fake;
+    fake.bytes = "7\r\n<b>Notice</b>\r\nNew <i>rails</i>\r\n";
+    RecordingMessages messages;
+    QFile::remove(data_folder() + "/messages.inf");
+    fetch_server_message(fake, QUrl("https://server.example.test"), data_folder(), messages);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "<b>Notice</b>");  // shown as it stands, never as markup
+    EXPECT_EQ(fake.urls, QStringList{"https://server.example.test/download/info.sr1"});
+    fetch_server_message(fake, QUrl("https://server.example.test/"), data_folder(), messages);
+    EXPECT_EQ(messages.messages.size(), 1u);  // the same number again: not shown
+
+    // No network, or no server set: nothing shown, nothing waited for.
+    fake.bytes = "8\r\nNotice\r\nText\r\n";
+    fake.ok = false;
+    fetch_server_message(fake, QUrl("https://server.example.test/"), data_folder(), messages);
+    fetch_server_message(fake, QUrl(), data_folder(), messages);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(fake.urls.size(), 3);
+}
+
+// Screenshots of the filing windows and the tree, for a look by eye.
+TEST(Filing, Screenshots) {
+    const QByteArray dir = qgetenv("MAVREL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "set MAVREL_SCREENSHOT_DIR to write screenshots";
+    const QString out = QString::fromLocal8Bit(dir);
+    QDir(calcs()).removeRecursively();
+    Filing w;
+    w.internal_column();
+    w.press_f5();
+    w.save_as("P100", "Tower", "C12", "B", "A", "3");
+    w.save_as("P100", "Tower", "C14", "", "A", "3");
+    w.save_as("Q200", "Bridge street", "W4");
+    w.form->save_action->trigger();
+    QApplication::processEvents();
+    w.windows.save_window().grab().save(out + "/save_window.png");
+    w.windows.save_window().hide();
+    w.form->search_action->trigger();
+    w.windows.search_window().phrase_edit->setText("p");
+    w.windows.search_window().run_search_button->click();
+    QApplication::processEvents();
+    w.windows.search_window().grab().save(out + "/search_window.png");
+    w.windows.search_window().hide();
+    w.form->default_values_action->trigger();
+    QApplication::processEvents();
+    w.windows.defaults_window().grab().save(out + "/defaults_window.png");
+    w.windows.defaults_window().hide();
+    w.form->pages->setCurrentIndex(0);
+    w.form->project_tree->expandAll();
+    QApplication::processEvents();
+    w.form->project_page->grab().save(out + "/project_tree.png");
+}
