@@ -455,10 +455,11 @@ void check_perimeter_areas(DesignState& s) {
     for (int k = 1; k <= last; ++k) {
         const auto i = static_cast<std::size_t>(k);
         // Studs taken off by hand never leave fewer than none.
-        const int studs = std::max(0, perimeter_studs(s, rails, k) - s.studs_removed_per_perimeter[i]);
-        const auto kept = static_cast<std::uint8_t>(std::min(studs, kMaxStudsPerPerimeter));
-        s.studs_per_perimeter[i] = kept;
-        s.full_studs_per_perimeter[i] = kept;
+        const int full = perimeter_studs(s, rails, k);
+        const int studs = std::max(0, full - s.studs_removed_per_perimeter[i]);
+        s.studs_per_perimeter[i] = static_cast<std::uint8_t>(std::min(studs, kMaxStudsPerPerimeter));
+        // Before any taken off by hand, as the file reader and the studs editor keep it.
+        s.full_studs_per_perimeter[i] = static_cast<std::uint8_t>(std::min(full, kMaxStudsPerPerimeter));
         s.provided_area[i] = area * (k == 1 ? studs : studs + inner);
         if (s.provided_area[i] >= s.required_area[i - 1]) ++s.sufficient_perimeters;
         inner = studs;

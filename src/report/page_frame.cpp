@@ -3,15 +3,16 @@
 
 #include "report/report_pages.h"
 
+#include "files/maker.h"
+
 #include <QFileInfo>
 
 namespace mavrel::report {
 
 namespace {
 
-// The maker's notice and web address of the footer (settings of the deployment).
-constexpr const char* kMakerNotice = "\xc2\xa9 Mavrel Software 2026";
-constexpr const char* kMakerWebAddress = "mavrel-software.example";
+// The maker's notice of the footer (a setting of the deployment).
+constexpr const char* kMakerNotice = "\xc2\xa9 Halvorn 2026";
 
 QImage logo_picture(const ReportSource& source) {
     const std::string& file = source.company.logo_file;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "files/maker.h"
 #include "ui/picture_label.h"
 
 namespace mavrel::ui {
@@ -37,10 +38,10 @@ AboutWindow::AboutWindow(const QString& version, QWidget* parent) : QWidget(pare
     maker_lines_ = new QLabel(this);
     maker_lines_->setObjectName("about_maker");
     maker_lines_->setTextFormat(Qt::PlainText);
-    maker_lines_->setText("Halvorn\n"
-                          "Structural reinforcement products\n"
+    maker_lines_->setText(QString::fromLatin1(kMakerName) +
+                          "\nStructural reinforcement products\n"
                           "Technical department\n"
-                          "Design queries: www.halvorn.com");
+                          "Design queries: " + QString::fromLatin1(kMakerWebAddress));
 
     update_log_button_ = new QPushButton("Update log", this);
     update_log_button_->setObjectName("about_update_log");

@@ -196,6 +196,12 @@ TEST(StudsEditor, FullCountsProposalsAndTheAreas) {
     apply_removed_counts(s, {});
     EXPECT_FALSE(s.studs_modified_by_user);
     EXPECT_DOUBLE_EQ(s.provided_area[2], 32 * a);
+    // The area check of the solver keeps the full count apart from the studs that count.
+    s.studs_removed_per_perimeter[1] = 3;
+    s.trial_diameter_allowed = true;
+    check_perimeter_areas(s);
+    EXPECT_EQ(s.full_studs_per_perimeter[1], 12);
+    EXPECT_EQ(s.studs_per_perimeter[1], 9);
 }
 
 TEST(StudsEditor, RemovedCountsAreWholeAndWithinThePerimeter) {
