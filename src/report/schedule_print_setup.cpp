@@ -1,0 +1,171 @@
+#include "report/schedule_print_setup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "report/report_text.h"
+#include "report/results_print_setup.h"
+
+namespace mavrel::report {
+
+namespace {
+
+template <typename W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+}  // namespace
+
+SchedulePrintSetup::SchedulePrintSetup(MessageSink& messages, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      messages_(messages) {
+    setObjectName("TForm8");
+    setWindowTitle("Schedule print settings");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* printer_group = named(new QGroupBox(" Printer ", this), "Beveles1");
+    auto* printer_row = new QHBoxLayout(printer_group);
+    auto* name_label = named(new QLabel("Name:", printer_group), "Label1");
+    printer_list = named(new QComboBox(printer_group), "ComboBox1");
+    printer_list->setMinimumContentsLength(28);
+    name_label->setBuddy(printer_list);
+    printer_row->addWidget(name_label);
+    printer_row->addWidget(printer_list, 1);
+    layout->addWidget(printer_group);
+
+    auto* range_group = named(new QGroupBox(" Print range", this), "Beveles2");
+    auto* range = new QVBoxLayout(range_group);
+    overview_box = named(new QCheckBox("Print overview of all the RC columns", range_group), "CheckBox1");
+    ignore_failed_box = named(new QCheckBox(" Ignore RC columns which fail", range_group), "CheckBox2");
+    ignore_not_required_box =
+        named(new QCheckBox(" Ignore RC columns where no Corvane\u00ae is required", range_group), "CheckBox3");
+    take_off_box = named(new QCheckBox("Print take-off", range_group), "CheckBox4");
+    standard_code_box = named(new QCheckBox("Print 'standard' rail code", range_group), "CheckBox5");
+    range->addWidget(overview_box);
+    for (QCheckBox* indented : {ignore_failed_box, ignore_not_required_box}) {
+        auto* row = new QHBoxLayout;
+        row->addSpacing(26);
+        row->addWidget(indented);
+        range->addLayout(row);
+    }
+    range->addWidget(take_off_box);
+    range->addWidget(standard_code_box);
+    overview_box->setChecked(true);
+    take_off_box->setChecked(true);
+    layout->addWidget(range_group);
+
+    auto* copies_group = named(new QGroupBox(" Copies ", this), "Beveles3");
+    auto* copies_row = new QHBoxLayout(copies_group);
+    auto* copies_label = named(new QLabel("Number of copies:", copies_group), "Label2");
+    copies_edit = named(new QLineEdit("1", copies_group), "Edit1");
+    copies_edit->setMaxLength(6);
+    copies_edit->setFixedWidth(copies_edit->fontMetrics().horizontalAdvance("0000000"));
+    copies_label->setBuddy(copies_edit);
+    // The up-down keeps its own position; each step writes it into the field.
+    auto* up_down = named(new QWidget(copies_group), "UpDown1");
+    auto* steps = new QVBoxLayout(up_down);
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->setSpacing(0);
+    auto* up = named(new QToolButton(up_down), "UpDown1Up");
+    auto* down = named(new QToolButton(up_down), "UpDown1Down");
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up, down}) {
+        b->setAutoRepeat(true);
+        b->setFixedSize(17, 11);
+        steps->addWidget(b);
+    }
+    copies_row->addWidget(copies_label);
+    copies_row->addWidget(copies_edit);
+    copies_row->addWidget(up_down);
+    copies_row->addStretch(1);
+    layout->addWidget(copies_group);
+
+    auto* buttons = new QHBoxLayout;
+    print_button = named(new QPushButton("Print", this), "BitBtn1");
+    cancel_button = named(new QPushButton("Cancel", this), "BitBtn2");
+    buttons->addWidget(print_button);
+    buttons->addWidget(cancel_button);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(printer_list, overview_box);
+    setTabOrder(overview_box, ignore_failed_box);
+    setTabOrder(ignore_failed_box, ignore_not_required_box);
+    setTabOrder(ignore_not_required_box, take_off_box);
+    setTabOrder(take_off_box, copies_edit);
+    setTabOrder(copies_edit, print_button);
+    setTabOrder(print_button, cancel_button);
+    setTabOrder(cancel_button, standard_code_box);
+
+    connect(overview_box, &QCheckBox::toggled, this, [this] { apply_overview_rule(); });
+    connect(take_off_box, &QCheckBox::toggled, this, [this] { apply_print_button_rule(); });
+    connect(up, &QToolButton::clicked, this, [this] { step_copies(+1); });
+    connect(down, &QToolButton::clicked, this, [this] { step_copies(-1); });
+    connect(print_button, &QPushButton::clicked, this, &SchedulePrintSetup::print_clicked);
+    connect(cancel_button, &QPushButton::clicked, this, &SchedulePrintSetup::cancel_clicked);
+    printer_list->addItems(QPrinterInfo::availablePrinterNames());
+    printer_list->addItem(QString::fromLatin1(kPdfFileEntry));
+}
+
+void SchedulePrintSetup::apply_overview_rule() {
+    ignore_failed_box->setEnabled(overview_box->isChecked());
+    ignore_not_required_box->setEnabled(overview_box->isChecked());
+    apply_print_button_rule();
+}
+
+void SchedulePrintSetup::apply_print_button_rule() {
+    print_button->setEnabled(overview_box->isChecked() || take_off_box->isChecked());
+}
+
+void SchedulePrintSetup::step_copies(int step) {
+    up_down_position_ = std::clamp(up_down_position_ + step, 1, 100);
+    copies_edit->setText(QString::number(up_down_position_));
+}
+
+void SchedulePrintSetup::show_for(bool master_copy_mode) {
+    standard_code_box->setVisible(master_copy_mode);
+    const QString default_printer = QPrinterInfo::defaultPrinterName();
+    int index = default_printer.isEmpty() ? -1 : printer_list->findText(default_printer);
+    if (index < 0) index = printer_list->findText(QString::fromLatin1(kPdfFileEntry));
+    printer_list->setCurrentIndex(index);
+    copies_edit->setText("1");
+    apply_overview_rule();
+    show();
+    raise();
+    print_button->setFocus();
+}
+
+void SchedulePrintSetup::print_clicked() {
+    const std::optional<int> copies = copies_from_text(copies_edit->text().toStdString());
+    if (!copies) {
+        messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
+        copies_edit->setFocus();
+        copies_edit->selectAll();
+        return;
+    }
+    SchedulePrintRequest request;
+    request.options.overview = overview_box->isChecked();
+    request.options.ignore_failed = ignore_failed_box->isChecked();
+    request.options.ignore_not_required = ignore_not_required_box->isChecked();
+    request.options.take_off = take_off_box->isChecked();
+    request.options.standard_rail_code = standard_code_box->isChecked();
+    request.options.copies = *copies;
+    request.to_pdf_file = printer_list->currentText() == QString::fromLatin1(kPdfFileEntry);
+    if (!request.to_pdf_file) request.printer_name = printer_list->currentText();
+    hide();
+    if (on_print) on_print(request);
+}
+
+}  // namespace mavrel::report
