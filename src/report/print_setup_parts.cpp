@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "report/report_text.h"
+
 namespace mavrel::report {
 
 QComboBox* add_printer_group(QVBoxLayout* layout, QWidget* parent) {
@@ -61,6 +63,16 @@ CopiesControls add_copies_group(QVBoxLayout* layout, QWidget* parent) {
     copies_row->addStretch(1);
     layout->addWidget(copies_group);
     return c;
+}
+
+std::optional<int> read_copies(QLineEdit* edit, MessageSink& messages) {
+    const std::optional<int> copies = copies_from_text(edit->text().toStdString());
+    if (!copies) {
+        messages.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
+        edit->setFocus();
+        edit->selectAll();
+    }
+    return copies;
 }
 
 }  // namespace mavrel::report

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "design/messages.h"
 
 class QComboBox;
 class QLineEdit;
@@ -34,5 +37,8 @@ struct CopiesControls {
     QToolButton *up = nullptr, *down = nullptr;
 };
 CopiesControls add_copies_group(QVBoxLayout* layout, QWidget* parent);
+// The copies typed: a whole number 1 to 100, else "Numerical values only"
+// and the field selected.
+std::optional<int> read_copies(QLineEdit* edit, MessageSink& messages);
 
 }  // namespace mavrel::report

@@ -95,13 +95,8 @@ void ResultsPrintSetup::show_for(const PrintSetupContext& context) {
 }
 
 void ResultsPrintSetup::print_clicked() {
-    const std::optional<int> copies = copies_from_text(copies_edit->text().toStdString());
-    if (!copies) {
-        messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
-        copies_edit->setFocus();
-        copies_edit->selectAll();
-        return;
-    }
+    const std::optional<int> copies = read_copies(copies_edit, messages_);
+    if (!copies) return;
     PrintRequest request;
     request.options.print_results = print_results_box->isChecked();
     request.options.print_layout = print_layout_box->isChecked();

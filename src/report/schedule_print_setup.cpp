@@ -103,13 +103,8 @@ void SchedulePrintSetup::show_for(bool master_copy_mode) {
 }
 
 void SchedulePrintSetup::print_clicked() {
-    const std::optional<int> copies = copies_from_text(copies_edit->text().toStdString());
-    if (!copies) {
-        messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
-        copies_edit->setFocus();
-        copies_edit->selectAll();
-        return;
-    }
+    const std::optional<int> copies = read_copies(copies_edit, messages_);
+    if (!copies) return;
     SchedulePrintRequest request;
     request.options.overview = overview_box->isChecked();
     request.options.ignore_failed = ignore_failed_box->isChecked();
