@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "files/maker.h"
-#include "ui/pictures.h"
+#include "ui/picture_label.h"
 
 namespace mavrel::ui {
 
@@ -22,8 +22,9 @@ AboutWindow::AboutWindow(const QString& version, QWidget* parent) : QWidget(pare
     QPalette grey = band->palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     band->setPalette(grey);
-    auto* logo = new QLabel(band);
-    logo->setPixmap(picture(u"logo_print", QSize(101, 74)));
+    auto* logo = new PictureLabel(band);
+    logo->setMinimumSize(101, 74);
+    logo->show_picture(QStringLiteral("logo_print"), QSize(101, 74));
     auto* band_layout = new QVBoxLayout(band);
     band_layout->addWidget(logo);
     band_layout->addStretch();
