@@ -273,6 +273,10 @@ void HolesWindow::show_for_current_layout() {
     update_rail_panel();
     show_results();
     redraw();
+    if (!isVisible() && parentWidget()) {
+        adjustSize();
+        move(parentWidget()->window()->geometry().center() - rect().center());
+    }
     show();
     raise();
 }

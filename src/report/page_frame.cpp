@@ -3,24 +3,16 @@
 
 #include "report/report_pages.h"
 
+#include "files/maker.h"
+
 #include <QFileInfo>
 
 namespace mavrel::report {
 
 namespace {
 
-// The maker's notice and web address of the footer (settings of the deployment).
-constexpr const char* kMakerNotice = "\xc2\xa9 Mavrel Software 2026";
-constexpr const char* kMakerWebAddress = "mavrel-software.example";
-
-QImage logo_picture(const ReportSource& source) {
-    const std::string& file = source.company.logo_file;
-    if (file.empty()) return {};
-    if (file == "#") return source.builtin_logo;
-    QImage image(QString::fromStdString(file));
-    // A logo file that cannot be read prints no picture rather than stopping the report.
-    return image;
-}
+// The maker's notice of the footer (a setting of the deployment).
+constexpr const char* kMakerNotice = "\xc2\xa9 Halvorn 2026";
 
 void centred_company_line(PageCanvas& c, double y, const std::string& text, double inches_per_character) {
     const double ppi = c.page().print_ppi_x;
@@ -37,7 +29,7 @@ void logo_box(PageCanvas& c, const ReportSource& source) {
         return;
     }
     c.set_font_size(7);
-    const QImage logo = logo_picture(source);
+    const QImage logo = logo_picture(source.company, source.builtin_logo);
     if (!logo.isNull()) {
         const double h = logo.height(), w = logo.width();
         double left = 0, top = 0, right = 0, bottom = 0;
@@ -66,6 +58,14 @@ void logo_box(PageCanvas& c, const ReportSource& source) {
 }
 
 }  // namespace
+
+QImage logo_picture(const CompanyDetails& company, const QImage& builtin_logo) {
+    const std::string& file = company.logo_file;
+    if (file.empty()) return {};
+    if (file == "#") return builtin_logo;
+    // A logo file that cannot be read prints no picture rather than stopping the report.
+    return QImage(QString::fromStdString(file));
+}
 
 void print_page_frame(PageCanvas& c, const ReportSource& source, int sheet_number, int sheet_count) {
     c.set_pen(Qt::black, 15);

@@ -101,8 +101,7 @@ void draw_report(QPainter& painter, QPagedPaintDevice& device, const PageModel& 
     }
 }
 
-std::string print_report(const ReportSource& source, const ReportPlan& plan, const ReportTarget& target) {
-    if (plan.sheets.empty()) return "there is nothing to print";
+std::string print_document(const ReportTarget& target, const QString& title, int copies, const PageDrawer& draw) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setResolution(600);
     const bool pdf = !target.pdf_file.isEmpty();
@@ -113,9 +112,9 @@ std::string print_report(const ReportSource& source, const ReportPlan& plan, con
     } else {
         printer.setPrinterName(target.printer_name);
         if (!printer.isValid()) return "the printer \"" + target.printer_name.toStdString() + "\" is not available";
-        printer.setCopyCount(source.options.copies);
+        printer.setCopyCount(copies);
     }
-    printer.setDocName(QString::fromStdString(job_title(source.project)));
+    printer.setDocName(title);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageSize(QPageSize(QPageSize::A4));
     // A PDF has no strips a printer cannot reach: the nominal page sits on the sheet as drawn.
@@ -126,7 +125,7 @@ std::string print_report(const ReportSource& source, const ReportPlan& plan, con
         QFile::remove(partial);
         return pdf ? "the file " + partial.toStdString() + " cannot be written" : "the printer did not start the job";
     }
-    draw_report(painter, printer, page_model_of(printer), source, plan);
+    draw(painter, printer, page_model_of(printer));
     if (!painter.end()) {
         QFile::remove(partial);
         return "the print job was not finished";
@@ -145,6 +144,14 @@ std::string print_report(const ReportSource& source, const ReportPlan& plan, con
         return "the file " + target.pdf_file.toStdString() + " cannot be written";
     }
     return {};
+}
+
+std::string print_report(const ReportSource& source, const ReportPlan& plan, const ReportTarget& target) {
+    if (plan.sheets.empty()) return "there is nothing to print";
+    return print_document(target, QString::fromStdString(job_title(source.project)), source.options.copies,
+                          [&](QPainter& painter, QPagedPaintDevice& device, const PageModel& page) {
+                              draw_report(painter, device, page, source, plan);
+                          });
 }
 
 }  // namespace mavrel::report

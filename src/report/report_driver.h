@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ struct ReportTarget {
 // (a PDF holds one). A PDF is written whole or not at all. Empty on
 // success, else why the report was not printed.
 std::string print_report(const ReportSource& source, const ReportPlan& plan, const ReportTarget& target);
+
+// One print job at 600 dpi on A4, portrait, on a printer (`copies` set) or
+// into a PDF file written whole or not at all; `draw` draws its pages.
+using PageDrawer = std::function<void(QPainter&, QPagedPaintDevice&, const PageModel&)>;
+std::string print_document(const ReportTarget& target, const QString& title, int copies, const PageDrawer& draw);
 
 // The page model of a device: its resolution and its non-printable strips.
 PageModel page_model_of(const QPagedPaintDevice& device);

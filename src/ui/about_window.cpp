@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/pictures.h"
+#include "files/maker.h"
+#include "ui/picture_label.h"
 
 namespace mavrel::ui {
 
@@ -21,8 +22,9 @@ AboutWindow::AboutWindow(const QString& version, QWidget* parent) : QWidget(pare
     QPalette grey = band->palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     band->setPalette(grey);
-    auto* logo = new QLabel(band);
-    logo->setPixmap(picture(u"logo_print", QSize(101, 74)));
+    auto* logo = new PictureLabel(band);
+    logo->setMinimumSize(101, 74);
+    logo->show_picture(QStringLiteral("logo_print"), QSize(101, 74));
     auto* band_layout = new QVBoxLayout(band);
     band_layout->addWidget(logo);
     band_layout->addStretch();
@@ -36,10 +38,10 @@ AboutWindow::AboutWindow(const QString& version, QWidget* parent) : QWidget(pare
     maker_lines_ = new QLabel(this);
     maker_lines_->setObjectName("about_maker");
     maker_lines_->setTextFormat(Qt::PlainText);
-    maker_lines_->setText("Halvorn\n"
-                          "Structural reinforcement products\n"
+    maker_lines_->setText(QString::fromLatin1(kMakerName) +
+                          "\nStructural reinforcement products\n"
                           "Technical department\n"
-                          "Design queries: www.halvorn.com");
+                          "Design queries: " + QString::fromLatin1(kMakerWebAddress));
 
     update_log_button_ = new QPushButton("Update log", this);
     update_log_button_->setObjectName("about_update_log");

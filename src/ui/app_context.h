@@ -12,6 +12,7 @@ namespace mavrel::ui {
 
 class FileChooser;
 class Desktop;
+class MailLauncher;
 
 // What the windows share for the program's run: the folders, the settings
 // from the defaults file and the start-up log.
@@ -35,6 +36,7 @@ struct AppContext {
     bool silent = false;       // a "-fes" run: no window is ever shown
     FileChooser* file_chooser = nullptr;  // every file choice of the windows
     Desktop* desktop = nullptr;  // opens folders in the file manager; the system's when not set
+    MailLauncher* mail_launcher = nullptr;  // the desktop's mail program (xdg-email) when not set
     // Re-reads the defaults file into the settings (before each calculation).
     std::function<void()> reload_settings;
     // Shows the save-calculation window.

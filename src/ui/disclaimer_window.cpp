@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "ui/pictures.h"
+#include "ui/picture_label.h"
 
 namespace mavrel::ui {
 
@@ -31,9 +31,10 @@ DisclaimerWindow::DisclaimerWindow(const QString& version_text, QWidget* parent)
     setObjectName("Form13");
     setWindowTitle("Xqj Disclaimer");
 
-    auto* logo = new QLabel(this);
+    auto* logo = new PictureLabel(this);
     logo->setObjectName("disclaimer_logo");
-    logo->setPixmap(picture(u"logo_print", QSize(101, 74)));
+    logo->setMinimumSize(101, 74);
+    logo->show_picture(QStringLiteral("logo_print"), QSize(101, 74));
     auto* program = new QLabel(QStringLiteral("Corvane\u00ae Design Program"), this);
     QFont bold = program->font();
     bold.setBold(true);

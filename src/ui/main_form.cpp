@@ -30,6 +30,7 @@
 #include "drawing/records_paint.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
+#include "picture_label.h"
 #include "pictures.h"
 #include "rc_calculator.h"
 #include "widget_setters.h"
@@ -339,7 +340,7 @@ void MainForm::show_results() {
     set_visible(load_reduction_note, v.load_reduction_note);
     set_visible(perimeter_reduction_note, v.perimeter_reduction_note);
     set_visible(help_panel, v.help_panel_visible);
-    rails_picture->setPixmap(picture(QString::fromStdString(v.add_rails_picture), QSize(120, 72)));
+    rails_picture->show_picture(QString::fromStdString(v.add_rails_picture));
     for (std::size_t i = 0; i < rail_buttons.size(); ++i) {
         bool on = v.rail_buttons_visible;
         if (i < 2) on = on && v.rail_top_visible;

@@ -12,6 +12,7 @@
 #include "design/settings.h"
 #include "design/state.h"
 #include "files/project.h"
+#include "ui/picture_label.h"
 #include "ui/window_hooks.h"
 
 class QAction;
@@ -174,7 +175,7 @@ public:
 
     // --- controls ------------------------------------------------------------
     // Left strip: logo, shape and position buttons.
-    QLabel* logo_label = nullptr;
+    PictureLabel* logo_label = nullptr;
     QToolButton *square_button = nullptr, *circular_button = nullptr, *rectangular_button = nullptr, *wall_button = nullptr;
     QToolButton *internal_button = nullptr, *internal_corner_button = nullptr, *external_corner_button = nullptr, *edge_button = nullptr;
 
@@ -250,7 +251,7 @@ public:
     QLabel *first_stud_label = nullptr, *subsequent_studs_label = nullptr, *first_stud_unit = nullptr, *subsequent_studs_unit = nullptr;
     QLineEdit *first_stud_spacing_edit = nullptr, *subsequent_stud_spacing_edit = nullptr;
     std::array<QRadioButton*, 7> stud_buttons{};  // RadioButton3 to RadioButton9: 8 to 25 mm
-    QLabel* rails_picture = nullptr;
+    PictureLabel* rails_picture = nullptr;
     std::array<QToolButton*, 8> rail_buttons{};    // add/remove top, bottom, left, right: SpeedButton6, 7, 8, 12, 16, 15, 13, 14
     std::array<QToolButton*, 4> corner_buttons{};  // SpeedButton25 to SpeedButton28
     std::array<QToolButton*, 7> view_buttons{};    // zoom in, zoom out, left, right, up, down, reset
@@ -259,7 +260,7 @@ public:
     QGroupBox* results_box = nullptr;
     ResultsGrid* results_grid = nullptr;
     QWidget* help_panel = nullptr;
-    QLabel* help_picture = nullptr;
+    PictureLabel* help_picture = nullptr;
     QWidget* product_range_panel = nullptr;
 
     // Menu and toolbar.

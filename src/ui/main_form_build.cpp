@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "main_form.h"
+#include "picture_label.h"
 #include "pictures.h"
 #include "widget_setters.h"
 #include "widgets.h"
@@ -198,9 +199,9 @@ void MainForm::build_menus() {
 }
 
 void MainForm::build_left_strip(QWidget* parent) {
-    logo_label = label(parent, "Image1", "", 6, 4);
+    logo_label = named(new PictureLabel(parent), "Image1");
     logo_label->setGeometry(6, 4, 101, 74);
-    logo_label->setPixmap(picture(QStringLiteral("logo_print"), QSize(101, 74)));
+    logo_label->show_picture(QStringLiteral("logo_print"));
     logo_label->setAlignment(Qt::AlignCenter);
 
     const auto shape = [&](const char* name, const char* hint, const char* pic, int x, int y) {
@@ -479,9 +480,9 @@ void MainForm::build_results(QWidget* parent) {
     auto_diameter_check = check(stud_box, "CheckBox2", "Auto", 326, 20);
 
     rails_box = bevel(parent, "Panel11", " Add/remove rails  ", 822, 124, 388, 126);
-    rails_picture = label(rails_box, "Image2", "", 134, 30);
+    rails_picture = named(new PictureLabel(rails_box), "Image2");
     rails_picture->setGeometry(134, 30, 120, 72);
-    rails_picture->setPixmap(picture(QStringLiteral("AddRails_off"), QSize(120, 72)));
+    rails_picture->show_picture(QStringLiteral("AddRails_off"));
     const char* rail_names[8] = {"SpeedButton6",  "SpeedButton7",  "SpeedButton8",  "SpeedButton12",
                                  "SpeedButton16", "SpeedButton15", "SpeedButton13", "SpeedButton14"};
     const char* rail_hints[8] = {"Add rail (top)",    "Remove rail (top)",  "Add rail (bottom)",
@@ -538,14 +539,15 @@ void MainForm::build_results(QWidget* parent) {
     help_panel = named(new QWidget(results_box), "Panel8");
     help_panel->setGeometry(8, 20, 764, 234);
     help_panel->setAutoFillBackground(true);
-    help_picture = named(new QLabel(help_panel), "Image3");
+    help_picture = named(new PictureLabel(help_panel), "Image3");
     help_picture->setGeometry(0, 0, 764, 234);
     help_picture->setAlignment(Qt::AlignCenter);
 
-    product_range_panel = named(new QLabel(parent), "Panel5");
-    product_range_panel->setGeometry(430, 0, 780, 718);
-    static_cast<QLabel*>(product_range_panel)->setPixmap(picture(QStringLiteral("ProductRange"), QSize(780, 718)));
-    static_cast<QLabel*>(product_range_panel)->setAutoFillBackground(true);
+    auto* product_range = named(new PictureLabel(parent), "Panel5");
+    product_range_panel = product_range;
+    product_range->setGeometry(430, 0, 780, 718);
+    product_range->show_picture(QStringLiteral("ProductRange"));
+    product_range->setAutoFillBackground(true);
     product_range_panel->raise();
 }
 

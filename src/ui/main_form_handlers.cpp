@@ -22,6 +22,7 @@
 #include "design/text_number.h"
 #include "design/support_rules.h"
 #include "main_form.h"
+#include "picture_label.h"
 #include "pictures.h"
 #include "widget_setters.h"
 #include "widgets.h"
@@ -288,7 +289,7 @@ void MainForm::edge_position_handler() {
 void MainForm::help_images() {
     const std::string name =
         support_help_picture(state_.column_shape, state_.column_position, link_conversion_radio->isChecked(), width_only_wall());
-    help_picture->setPixmap(picture(QString::fromStdString(name), help_picture->size()));
+    help_picture->show_picture(QString::fromStdString(name));
     help_picture->setProperty("picture", QString::fromStdString(name));
 }
 

@@ -28,6 +28,7 @@
 #include "design/support_rules.h"
 #include "design/text_number.h"
 #include "main_form.h"
+#include "picture_label.h"
 #include "pictures.h"
 #include "rc_calculator.h"
 #include "ui/command_rules.h"
@@ -346,8 +347,7 @@ void MainForm::refuse_page_change() {
 
 void MainForm::show_help_picture(const std::string& name) {
     if (settings().show_help_panel) state_.view.help_panel_visible = true;
-    if (!name.empty() && has_picture(QString::fromStdString(name)))
-        help_picture->setPixmap(picture(QString::fromStdString(name), help_picture->size()));
+    if (!name.empty()) help_picture->show_picture(QString::fromStdString(name));
     set_visible(help_panel, state_.view.help_panel_visible);
     help_picture->setProperty("picture", QString::fromStdString(name));
 }

@@ -41,7 +41,7 @@ MessageSink& Program::messages() {
 }
 
 bool Program::start() {
-    splash_ = std::make_unique<SplashScreen>();
+    splash_ = std::make_unique<SplashScreen>(!app_.silent);
     if (!app_.silent) {
         splash_->show();
         splash_->repaint();

@@ -15,6 +15,7 @@
 #include "file_chooser.h"
 #include "files/project.h"
 #include "main_form.h"
+#include "schedule_commands.h"
 
 namespace mavrel::ui {
 
@@ -39,11 +40,16 @@ ProjectTreePage::ProjectTreePage(MainForm& form, AppContext& app, MessageSink& m
     popup_menu->addSeparator();
     remove_calculation_action = entry("Removefile1", "Remove calculation");
     remove_folder_action = entry("Removefolder1", "Remove folder");
-    for (QAction* a : {print_schedule_action, export_schedule_action})
-        connect(a, &QAction::triggered, this, [this] {
-            messages_.show("Not available", "The rail schedules are not available yet in this version of the program.",
-                           MessageIcon::Information);
-        });
+    schedules = new ScheduleCommands(app_, messages_, &form_);
+    const auto selected_folder = [this] {
+        QTreeWidgetItem* item = selected_item();
+        return item && kind_of(item) != files::ProjectNode::Kind::Calculation ? item->data(0, kPathRole).toString()
+                                                                               : QString();
+    };
+    connect(print_schedule_action, &QAction::triggered, this,
+            [this, selected_folder] { if (const QString f = selected_folder(); !f.isEmpty()) schedules->print_schedule(f); });
+    connect(export_schedule_action, &QAction::triggered, this,
+            [this, selected_folder] { if (const QString f = selected_folder(); !f.isEmpty()) schedules->export_schedule(f); });
     connect(remove_calculation_action, &QAction::triggered, this, &ProjectTreePage::remove_calculation);
     connect(remove_folder_action, &QAction::triggered, this, &ProjectTreePage::remove_folder);
 

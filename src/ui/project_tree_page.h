@@ -17,6 +17,7 @@ namespace mavrel::ui {
 
 struct AppContext;
 class MainForm;
+class ScheduleCommands;
 
 // The project tree on the Project page and its commands: open, remove, the
 // folder filter, the refresh and the popup menu. The tree is
@@ -57,6 +58,7 @@ public:
     QAction* export_schedule_action = nullptr;  // Exportschedulefile1
     QAction* remove_calculation_action = nullptr;  // Removefile1
     QAction* remove_folder_action = nullptr;       // Removefolder1
+    ScheduleCommands* schedules = nullptr;         // the two schedule entries' commands
 
 signals:
     // An open from the tree wants the current calculation saved first.

@@ -6,16 +6,22 @@
 #include <QVBoxLayout>
 
 #include "design/cp1252.h"
-#include "pictures.h"
+#include "picture_label.h"
 
 namespace mavrel::ui {
 
-SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint) {
+SplashScreen::SplashScreen(bool with_window, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint) {
     setObjectName("SplashScreen");
     setFixedSize(460, 300);
+    if (!with_window) {
+        ss_label(QStringLiteral("Starting the Corvane® Design Program"));
+        return;
+    }
     auto* layout = new QVBoxLayout(this);
-    auto* logo = new QLabel(this);
-    logo->setPixmap(picture(QStringLiteral("logo_print"), QSize(140, 100)));
+    auto* logo = new PictureLabel(this);
+    logo->setMinimumSize(140, 100);
+    logo->show_picture(QStringLiteral("logo_print"), QSize(140, 100));
     logo->setAlignment(Qt::AlignCenter);
     auto* title = new QLabel(QStringLiteral("Corvane® Design Program"), this);
     QFont f = title->font();
@@ -34,7 +40,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
 
 void SplashScreen::ss_label(const QString& text) {
     lines_.append(text + "...");
-    log_view->append(lines_.back());
+    if (log_view) log_view->append(lines_.back());
     if (isVisible()) repaint();
 }
 

@@ -10,7 +10,9 @@ namespace mavrel::ui {
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashScreen(QWidget* parent = nullptr);
+    // Without `with_window` (a batch run) only the log is kept: nothing is
+    // built or drawn.
+    explicit SplashScreen(bool with_window = true, QWidget* parent = nullptr);
     // Appends text + "..." as a new log line (also while hidden, so a silent
     // run keeps its log).
     void ss_label(const QString& text);

@@ -4,19 +4,16 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include "files/maker.h"
 #include "ui/desktop.h"
 #include "ui/update_transport.h"
 
 namespace mavrel::ui {
 
-namespace {
-constexpr const char* kMakerServer = "https://www.halvorn.com";
-}
-
 UpdateAddresses update_addresses_from_settings() {
     QSettings settings(QStringLiteral("Halvorn"), QStringLiteral("Mavrel"));
     UpdateAddresses a;
-    a.server = QUrl(settings.value("update/server", QString::fromLatin1(kMakerServer)).toString());
+    a.server = QUrl(settings.value("update/server", QStringLiteral("https://") + QString::fromLatin1(kMakerWebAddress)).toString());
     a.download_page = QUrl(settings.value("update/download_page", a.server.toString() + "/download/").toString());
     return a;
 }

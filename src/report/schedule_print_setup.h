@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "design/messages.h"
+#include "report/schedule_sheets.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace mavrel::report {
+
+// What the Print button hands on: the options and where the schedule goes.
+struct SchedulePrintRequest {
+    ScheduleOptions options;
+    QString printer_name;  // empty for a PDF file
+    bool to_pdf_file = false;
+};
+
+// "Schedule print settings": the printer (or "PDF file..."), the overview
+// with its two filters, the take-off and the copies. Shown without a modal
+// loop; its Print button hides it and hands the request on.
+class SchedulePrintSetup : public QWidget {
+    Q_OBJECT
+public:
+    explicit SchedulePrintSetup(MessageSink& messages, QWidget* parent = nullptr);
+
+    // Sets the controls up for this showing, then shows the window; the
+    // ticks stay as the last use left them.
+    void show_for(bool master_copy_mode);
+    std::function<void(const SchedulePrintRequest&)> on_print;
+
+    void print_clicked();
+    void cancel_clicked() { hide(); }
+
+    QComboBox* printer_list = nullptr;
+    QCheckBox* overview_box = nullptr;
+    QCheckBox* ignore_failed_box = nullptr;
+    QCheckBox* ignore_not_required_box = nullptr;
+    QCheckBox* take_off_box = nullptr;
+    QCheckBox* standard_code_box = nullptr;
+    QLineEdit* copies_edit = nullptr;
+    QPushButton* print_button = nullptr;
+    QPushButton* cancel_button = nullptr;
+
+private:
+    void apply_overview_rule();
+    void apply_print_button_rule();
+    void step_copies(int step);
+
+    MessageSink& messages_;
+    int up_down_position_ = 1;
+};
+
+}  // namespace mavrel::report

@@ -1,0 +1,197 @@
+// The schedule commands of the project tree, as a user works them: the print
+// settings window, the PDF, the export file and the mail program.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include "files/defaults_file.h"
+#include "files/schedule_tree.h"
+#include "ui/app_context.h"
+#include "ui/file_chooser.h"
+#include "ui/mail_launcher.h"
+#include "ui/project_tree_page.h"
+#include "ui/project_windows.h"
+#include "ui/save_calculation_window.h"
+#include "report/results_print_setup.h"
+#include "ui/schedule_commands.h"
+#include "window_fixture.h"
+
+using namespace mavrel;
+using namespace mavrel::ui;
+
+namespace {
+
+QString calcs() { return QDir::homePath() + "/Projects/Calcs"; }
+
+class RecordingMail : public MailLauncher {
+public:
+    bool available = true;
+    std::vector<MailMessage> sent;
+    bool compose(const MailMessage& m) override {
+        if (!available) return false;
+        sent.push_back(m);
+        return true;
+    }
+};
+
+QString pdf_text(const QString& file) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", file, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression("[ \\t]+"), " ");
+}
+
+struct Schedules : test::Window {
+    ScriptedFileChooser choices;
+    RecordingMail mail;
+    ProjectWindows& windows;
+    QString floor = calcs() + "/P300, Depot.job/Building B.job/Floor 2.job";
+
+    Schedules() : windows(program.project_windows()) {
+        program.context().file_chooser = &choices;
+        program.context().mail_launcher = &mail;
+        for (int i = 1; i <= 3; ++i) {
+            files::testing::ScheduleCalc c;
+            c.column = "D" + std::to_string(i);
+            c.rail_code = i == 3 ? "S5F" : "S3D";
+            EXPECT_TRUE(files::testing::write_schedule_calc(floor, QString("D%1.jzq").arg(i),
+                                                            files::testing::schedule_calc_bytes(c, "P300", "Depot", "")));
+        }
+    }
+    // The open calculation saved under another job, building and floor.
+    void save_open_calculation() {
+        form->save_action->trigger();
+        SaveCalculationWindow& s = windows.save_window();
+        ASSERT_TRUE(s.isVisible());
+        s.project_reference_edit->setText("P100");
+        s.project_name_edit->setText("Tower");
+        s.column_reference_edit->setText("C12");
+        s.building_edit->setText("A");
+        s.floor_edit->setText("3");
+        s.confirm_save_button->click();
+        tick();
+    }
+    void choose(const QString& text) {
+        windows.tree_page().rebuild_project_tree();
+        const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        ASSERT_TRUE(windows.tree_page().prepare_popup(found.back()));
+    }
+};
+
+}  // namespace
+
+TEST(ScheduleCommands, PrintAndExportOfAFolderLeaveTheOpenCalculationAsItWas) {
+    QDir(calcs()).removeRecursively();
+    Schedules w;
+    w.internal_column();
+    w.press_f5();
+    w.save_open_calculation();
+    ASSERT_FALSE(w.form->calculation_modified);
+    const files::ProjectStrings before = w.form->project;
+    ASSERT_EQ(before.building, "A");
+
+    w.choose("Floor 2");
+    ProjectTreePage& page = w.windows.tree_page();
+    ASSERT_TRUE(page.print_schedule_action->isEnabled());
+    page.print_schedule_action->trigger();
+    report::SchedulePrintSetup* setup = page.schedules->print_setup();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isVisible());
+    setup->printer_list->setCurrentIndex(setup->printer_list->findText(report::kPdfFileEntry));
+    const QString pdf = QDir::homePath() + "/schedule.pdf";
+    w.choices.answers << pdf;
+    setup->print_button->click();
+    EXPECT_FALSE(setup->isVisible());
+    ASSERT_TRUE(QFile::exists(pdf)) << w.texts().size();
+    const QString text = pdf_text(pdf);
+    EXPECT_TRUE(text.contains("Block/Building: B")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Floor: 2"));
+    EXPECT_TRUE(text.contains("Project Ref: P300"));
+    EXPECT_TRUE(text.contains("D3"));
+    EXPECT_TRUE(text.contains("TOTAL NUMBER OF RAILS: 24"));
+
+    // The open calculation keeps its own project, building and floor.
+    EXPECT_EQ(w.form->project, before);
+    EXPECT_FALSE(w.form->calculation_modified);
+    EXPECT_EQ(w.form->building_value->text(), "A");
+
+    w.messages.messages.clear();
+    page.export_schedule_action->trigger();
+    const QString sch = w.floor + "/schedule.sch";
+    ASSERT_TRUE(QFile::exists(sch));
+    ASSERT_EQ(w.mail.sent.size(), 1u);
+    const MailMessage& m = w.mail.sent.front();
+    EXPECT_EQ(m.subject, QString::fromUtf8("Corvane\u00ae Design Program schedule file"));
+    EXPECT_EQ(m.body, "Please find attached schedule file for project: P300, Depot,  (Building: B, Floor: 2).");
+    EXPECT_EQ(m.attachment, sch);
+    EXPECT_EQ(m.to, QStringList{page.schedules->addresses.order_desk});
+    ASSERT_FALSE(w.messages.messages.empty());
+    EXPECT_EQ(w.messages.messages.front().caption, "Schedule export successful");
+    EXPECT_EQ(w.form->project, before);
+
+    // No mail program: said, with where the file is.
+    w.mail.available = false;
+    w.messages.messages.clear();
+    page.export_schedule_action->trigger();
+    ASSERT_EQ(w.messages.messages.size(), 2u);
+    EXPECT_EQ(w.messages.messages.back().caption, "No mail program");
+    EXPECT_NE(w.messages.messages.back().text.find(sch.toStdString()), std::string::npos);
+
+    // A job folder whose files lie in its building: nothing to schedule.
+    w.messages.messages.clear();
+    w.choose("P300, Depot");
+    page.print_schedule_action->trigger();
+    ASSERT_EQ(w.messages.messages.size(), 1u);
+    EXPECT_EQ(w.messages.messages.front().caption, "No files");
+}
+
+TEST(ScheduleCommands, XdgEmailGetsAnArgumentListWithTheFileAttached) {
+    MailMessage m;
+    m.to = QStringList{"orders@example.com"};
+    m.cc = QStringList{"tech@example.com"};
+    m.subject = "S; rm -rf ~";
+    m.body = "B $(x) \"q\"";
+    m.attachment = "/home/u/P1, Job.job/schedule.sch";
+    EXPECT_EQ(xdg_email_arguments(m),
+              (QStringList{"--cc", "tech@example.com", "--subject", "S; rm -rf ~", "--body", "B $(x) \"q\"", "--attach",
+                           "/home/u/P1, Job.job/schedule.sch", "orders@example.com"}));
+}
+
+TEST(ScheduleCommands, PrintSettingsWindowRules) {
+    RecordingMessages messages;
+    report::SchedulePrintSetup setup(messages);
+    setup.show_for(false);
+    EXPECT_FALSE(setup.standard_code_box->isVisibleTo(&setup));
+    EXPECT_TRUE(setup.print_button->isEnabled());
+    setup.overview_box->setChecked(false);
+    EXPECT_FALSE(setup.ignore_failed_box->isEnabled());
+    EXPECT_FALSE(setup.ignore_not_required_box->isEnabled());
+    EXPECT_TRUE(setup.print_button->isEnabled());
+    setup.take_off_box->setChecked(false);
+    EXPECT_FALSE(setup.print_button->isEnabled());
+    setup.overview_box->setChecked(true);
+    EXPECT_TRUE(setup.print_button->isEnabled());
+    setup.show_for(true);
+    EXPECT_TRUE(setup.standard_code_box->isVisibleTo(&setup));
+    EXPECT_FALSE(setup.take_off_box->isChecked());  // the ticks stay from the last use
+
+    // Copies that are no whole number 1 to 100: a message, nothing printed.
+    bool printed = false;
+    setup.on_print = [&](const report::SchedulePrintRequest&) { printed = true; };
+    setup.copies_edit->setText("0");
+    setup.print_clicked();
+    EXPECT_FALSE(printed);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages.front().text, "Numerical values only");
+    setup.copies_edit->setText("3");
+    setup.print_clicked();
+    EXPECT_TRUE(printed);
+}
