@@ -500,6 +500,10 @@ TEST(Defaults, UnreadableFileOrBadFyvDoesNotStopTheStart) {
         Filing w;
         ASSERT_FALSE(w.messages.messages.empty());
         EXPECT_EQ(w.messages.messages.front().text.rfind("defaults.cfg file corrupted...", 0), 0u);
+        const auto said = std::count_if(w.messages.messages.begin(), w.messages.messages.end(), [](const auto& m) {
+            return m.text.rfind("defaults.cfg file corrupted...", 0) == 0;
+        });
+        EXPECT_EQ(said, 1);  // once, not again by the defaults window
         EXPECT_EQ(w.program.context().settings.fyv, 500);
     }
     QDir(data_folder() + "/defaults.cfg").removeRecursively();
