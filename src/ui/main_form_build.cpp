@@ -270,8 +270,9 @@ void MainForm::build_pages(QWidget* parent) {
     QLabel** values[6] = {&project_ref_value, &project_name_value, &column_ref_value,
                           &revision_value,    &building_value,     &floor_value};
     for (int i = 0; i < 6; ++i) {
-        text(project_page, captions[i], 8, 466 + i * 20);
+        QLabel* caption = text(project_page, captions[i], 8, 466 + i * 20);
         *values[i] = label(project_page, "", "", 96, 466 + i * 20, 160);
+        caption->setBuddy(*values[i]);
     }
     open_calc_button = button(project_page, "ColorButton1", "Open calc", 6, 600, 100);
     open_calc_button->setEnabled(false);
