@@ -6,4 +6,9 @@
 namespace mavrel {
 inline constexpr const char* kMakerName = "Halvorn";
 inline constexpr const char* kMakerWebAddress = "www.halvorn.example";
+// Where exported rail schedules are mailed: the order desk, with the
+// technical desk in copy (defaults of the settings schedule/order_desk and
+// schedule/technical_desk).
+inline constexpr const char* kMakerOrderDesk = "orders@halvorn.example";
+inline constexpr const char* kMakerTechnicalDesk = "technical@halvorn.example";
 }  // namespace mavrel

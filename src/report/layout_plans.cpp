@@ -13,11 +13,7 @@ namespace mavrel::report {
 
 namespace {
 
-int t(double v) {
-    if (!(v > -1e9)) return -1000000000;
-    if (!(v < 1e9)) return 1000000000;
-    return static_cast<int>(v);
-}
+int t(double v) { return sheet_pixel(v); }
 
 const QColor kBodyGrey(214, 214, 214);
 const QColor kGhostGrey(192, 192, 192);

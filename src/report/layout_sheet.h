@@ -9,6 +9,13 @@
 
 namespace mavrel::report {
 
+// Pixels cut toward zero; values far off any sheet stay defined.
+inline int sheet_pixel(double v) {
+    if (!(v > -1e9)) return -1000000000;
+    if (!(v < 1e9)) return 1000000000;
+    return static_cast<int>(v);
+}
+
 // Where the support centre lies on the layout sheet (device pixels) and at
 // what scale (pixels per mm) its plan is printed: the same place on the
 // sheet at every resolution. A scale of 0: the position has no plan, or the

@@ -11,19 +11,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "report/print_setup_parts.h"
 #include "report/report_text.h"
 
 namespace mavrel::report {
-
-namespace {
-
-template <typename W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-}  // namespace
 
 ResultsPrintSetup::ResultsPrintSetup(MessageSink& messages, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
@@ -33,15 +24,7 @@ ResultsPrintSetup::ResultsPrintSetup(MessageSink& messages, QWidget* parent)
     setWindowTitle("Results print settings");
     auto* layout = new QVBoxLayout(this);
 
-    auto* printer_group = named(new QGroupBox(" Printer ", this), "Beveles1");
-    auto* printer_row = new QHBoxLayout(printer_group);
-    auto* name_label = named(new QLabel("Name:", printer_group), "Label1");
-    printer_list = named(new QComboBox(printer_group), "ComboBox1");
-    printer_list->setMinimumContentsLength(28);
-    name_label->setBuddy(printer_list);
-    printer_row->addWidget(name_label);
-    printer_row->addWidget(printer_list, 1);
-    layout->addWidget(printer_group);
+    printer_list = add_printer_group(layout, this);
 
     auto* range_group = named(new QGroupBox(" Print range", this), "Beveles2");
     auto* range = new QVBoxLayout(range_group);
@@ -55,32 +38,11 @@ ResultsPrintSetup::ResultsPrintSetup(MessageSink& messages, QWidget* parent)
     print_layout_box->setChecked(true);
     layout->addWidget(range_group);
 
-    auto* copies_group = named(new QGroupBox(" Copies ", this), "Beveles3");
-    auto* copies_row = new QHBoxLayout(copies_group);
-    auto* copies_label = named(new QLabel("Number of copies:", copies_group), "Label2");
-    copies_edit = named(new QLineEdit("1", copies_group), "Edit1");
-    copies_edit->setMaxLength(6);
-    copies_edit->setFixedWidth(copies_edit->fontMetrics().horizontalAdvance("0000000"));
-    copies_label->setBuddy(copies_edit);
-    // The up-down keeps its own position; each step writes it into the field.
-    copies_up_down = named(new QWidget(copies_group), "UpDown1");
-    auto* steps = new QVBoxLayout(copies_up_down);
-    steps->setContentsMargins(0, 0, 0, 0);
-    steps->setSpacing(0);
-    auto* up = named(new QToolButton(copies_up_down), "UpDown1Up");
-    auto* down = named(new QToolButton(copies_up_down), "UpDown1Down");
-    up->setArrowType(Qt::UpArrow);
-    down->setArrowType(Qt::DownArrow);
-    for (QToolButton* b : {up, down}) {
-        b->setAutoRepeat(true);
-        b->setFixedSize(17, 11);
-        steps->addWidget(b);
-    }
-    copies_row->addWidget(copies_label);
-    copies_row->addWidget(copies_edit);
-    copies_row->addWidget(copies_up_down);
-    copies_row->addStretch(1);
-    layout->addWidget(copies_group);
+    const CopiesControls copies = add_copies_group(layout, this);
+    copies_edit = copies.edit;
+    copies_up_down = copies.up->parentWidget();
+    QToolButton* up = copies.up;
+    QToolButton* down = copies.down;
 
     auto* buttons = new QHBoxLayout;
     print_button = named(new QPushButton("Print", this), "BitBtn1");
@@ -106,13 +68,6 @@ ResultsPrintSetup::ResultsPrintSetup(MessageSink& messages, QWidget* parent)
     connect(print_button, &QPushButton::clicked, this, &ResultsPrintSetup::print_clicked);
     connect(site_layout_button, &QPushButton::clicked, this, &ResultsPrintSetup::print_site_layout_clicked);
     connect(cancel_button, &QPushButton::clicked, this, &ResultsPrintSetup::cancel_clicked);
-    fill_printer_list();
-}
-
-void ResultsPrintSetup::fill_printer_list() {
-    printer_list->clear();
-    printer_list->addItems(QPrinterInfo::availablePrinterNames());
-    printer_list->addItem(QString::fromLatin1(kPdfFileEntry));
 }
 
 void ResultsPrintSetup::apply_print_button_rule() {
@@ -131,11 +86,7 @@ void ResultsPrintSetup::show_for(const PrintSetupContext& context) {
     const bool one_stud = context.studs_per_rail == 1;
     print_layout_box->setChecked(!one_stud);
     print_layout_box->setEnabled(!one_stud);
-    // The system's default printer, else the PDF file.
-    const QString default_printer = QPrinterInfo::defaultPrinterName();
-    int index = default_printer.isEmpty() ? -1 : printer_list->findText(default_printer);
-    if (index < 0) index = printer_list->findText(QString::fromLatin1(kPdfFileEntry));
-    printer_list->setCurrentIndex(index);
+    select_default_printer(printer_list);
     copies_edit->setText("1");
     apply_print_button_rule();
     show();
@@ -144,13 +95,8 @@ void ResultsPrintSetup::show_for(const PrintSetupContext& context) {
 }
 
 void ResultsPrintSetup::print_clicked() {
-    const std::optional<int> copies = copies_from_text(copies_edit->text().toStdString());
-    if (!copies) {
-        messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
-        copies_edit->setFocus();
-        copies_edit->selectAll();
-        return;
-    }
+    const std::optional<int> copies = read_copies(copies_edit, messages_);
+    if (!copies) return;
     PrintRequest request;
     request.options.print_results = print_results_box->isChecked();
     request.options.print_layout = print_layout_box->isChecked();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "design/messages.h"
+#include "report/print_setup_parts.h"
 #include "report/report_source.h"
 
 class QCheckBox;
@@ -13,9 +14,6 @@ class QPushButton;
 
 namespace mavrel::report {
 
-// The entry of the printer list that prints the report to a PDF file;
-// always offered, so a machine without a printer still gets its report.
-inline constexpr const char* kPdfFileEntry = "PDF file...";
 
 // What the Print button hands on: the options and where the report goes.
 struct PrintRequest {
@@ -61,7 +59,6 @@ public:
     QPushButton* cancel_button = nullptr;      // BitBtn2
 
 private:
-    void fill_printer_list();
     void apply_print_button_rule();
     void step_copies(int step);
 

@@ -11,11 +11,7 @@ namespace mavrel::report {
 
 namespace {
 
-int t(double v) {
-    if (!(v > -1e9)) return -1000000000;
-    if (!(v < 1e9)) return 1000000000;
-    return static_cast<int>(v);
-}
+int t(double v) { return sheet_pixel(v); }
 
 // Width of the column in the section, mm.
 double section_width(const DesignState& s) {

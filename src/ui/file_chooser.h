@@ -56,4 +56,8 @@ private:
     }
 };
 
+// A PDF file to print to, through the chooser; ".pdf" added to a name
+// without extension. Empty when cancelled or when there is no chooser.
+QString choose_pdf_file(FileChooser* chooser, const QString& caption, const QString& suggested_path);
+
 }  // namespace mavrel::ui

@@ -6,7 +6,8 @@
 namespace mavrel::ui {
 
 QStringList xdg_email_arguments(const MailMessage& m) {
-    QStringList arguments;
+    // Qt hands arguments over in UTF-8; xdg-email is told so.
+    QStringList arguments{"--utf8"};
     for (const QString& cc : m.cc) arguments << "--cc" << cc;
     arguments << "--subject" << m.subject << "--body" << m.body;
     if (!m.attachment.isEmpty()) arguments << "--attach" << m.attachment;

@@ -455,6 +455,9 @@ void MainForm::update_project_info_field() {
     revision_value->setText(QString::fromStdString(project.revision));
     building_value->setText(QString::fromStdString(project.building));
     floor_value->setText(QString::fromStdString(project.floor));
+    // A caption shows only beside a value.
+    for (QLabel* caption : project_page->findChildren<QLabel*>())
+        if (const auto* value = qobject_cast<const QLabel*>(caption->buddy())) caption->setVisible(!value->text().isEmpty());
 }
 
 void MainForm::log_line(const QString& text) {

@@ -58,12 +58,8 @@ void MainForm::print_report(const report::PrintRequest& request) {
         const QString name = project.column_reference.empty() ? QStringLiteral("report")
                                                               : QString::fromStdString(project.column_reference);
         const QString suggested = QDir(app_.documents_folder).filePath(name + ".pdf");
-        QString file = app_.file_chooser
-                           ? app_.file_chooser->save_file_name("Save the report as PDF", suggested, "PDF files (*.pdf)")
-                           : QString();
-        if (file.isEmpty()) return;
-        if (QFileInfo(file).suffix().isEmpty()) file += ".pdf";
-        target.pdf_file = file;
+        target.pdf_file = choose_pdf_file(app_.file_chooser, "Save the report as PDF", suggested);
+        if (target.pdf_file.isEmpty()) return;
     } else {
         target.printer_name = request.printer_name;
     }

@@ -68,7 +68,8 @@ ProjectWindows::ProjectWindows(MainForm& form, AppContext& app, MessageSink& mes
     connect(form_.default_values_action, &QAction::triggered, this, &ProjectWindows::show_defaults_window);
     app_.show_save_window = [this] { show_save_window(); };
 
-    defaults_->load_defaults_into_window(false);
+    // The file was read (and any fault said) just before.
+    defaults_->put_values(app_.defaults);
     apply_defaults_to_window();
 }
 
@@ -101,7 +102,8 @@ void ProjectWindows::prompt_for_projects_folder() {
         messages_.show("Incorrect project folder location",
                        "The default dialog box will now open.\n\rPlease specify where the project files should be stored.",
                        MessageIcon::Warning);
-    defaults_->load_defaults_into_window(true);
+    // As read at start-up, where any fault of the file was said.
+    defaults_->put_values(app_.defaults);
     defaults_->cantilever_box->setEnabled(app_.settings.master_copy_mode);
     show_centred(defaults_.get(), &form_);
 }

@@ -7,6 +7,7 @@
 #include "app_context.h"
 #include "design/messages.h"
 #include "file_chooser.h"
+#include "files/maker.h"
 #include "mail_launcher.h"
 #include "pictures.h"
 #include "report/report_pages.h"
@@ -34,8 +35,8 @@ std::string unread_files_note(const std::vector<files::ScheduleRow>& rows) {
 
 ScheduleAddresses schedule_addresses_from_settings() {
     QSettings settings(QStringLiteral("Halvorn"), QStringLiteral("Mavrel"));
-    return {settings.value("schedule/order_desk", QStringLiteral("orders@halvorn.com")).toString(),
-            settings.value("schedule/technical_desk", QStringLiteral("technical@halvorn.com")).toString()};
+    return {settings.value("schedule/order_desk", QString::fromLatin1(kMakerOrderDesk)).toString(),
+            settings.value("schedule/technical_desk", QString::fromLatin1(kMakerTechnicalDesk)).toString()};
 }
 
 ScheduleMail schedule_mail(const files::ScheduleExport& e, const files::FolderPlace& place) {
@@ -91,12 +92,8 @@ void ScheduleCommands::print(const report::SchedulePrintRequest& request) {
     report::ReportTarget target;
     if (request.to_pdf_file) {
         const QString suggested = QDir(app_.documents_folder).filePath("schedule.pdf");
-        QString file = app_.file_chooser
-                           ? app_.file_chooser->save_file_name("Save the schedule as PDF", suggested, "PDF files (*.pdf)")
-                           : QString();
-        if (file.isEmpty()) return;
-        if (QFileInfo(file).suffix().isEmpty()) file += ".pdf";
-        target.pdf_file = file;
+        target.pdf_file = choose_pdf_file(app_.file_chooser, "Save the schedule as PDF", suggested);
+        if (target.pdf_file.isEmpty()) return;
     } else {
         target.printer_name = request.printer_name;
     }

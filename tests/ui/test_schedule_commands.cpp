@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "files/defaults_file.h"
@@ -161,7 +162,7 @@ TEST(ScheduleCommands, XdgEmailGetsAnArgumentListWithTheFileAttached) {
     m.body = "B $(x) \"q\"";
     m.attachment = "/home/u/P1, Job.job/schedule.sch";
     EXPECT_EQ(xdg_email_arguments(m),
-              (QStringList{"--cc", "tech@example.com", "--subject", "S; rm -rf ~", "--body", "B $(x) \"q\"", "--attach",
+              (QStringList{"--utf8", "--cc", "tech@example.com", "--subject", "S; rm -rf ~", "--body", "B $(x) \"q\"", "--attach",
                            "/home/u/P1, Job.job/schedule.sch", "orders@example.com"}));
 }
 
@@ -194,4 +195,42 @@ TEST(ScheduleCommands, PrintSettingsWindowRules) {
     setup.copies_edit->setText("3");
     setup.print_clicked();
     EXPECT_TRUE(printed);
+}
+
+// The real launcher against a stand-in xdg-email on PATH: every argument
+// arrives as given, none through a shell; without one on PATH, none is said.
+TEST(ScheduleCommands, XdgEmailLauncherStartsTheProgramOnPathWithTheArguments) {
+    QTemporaryDir bin;
+    const QByteArray old_path = qgetenv("PATH");
+    const QString record = bin.filePath("arguments.txt");
+    {
+        QFile script(bin.filePath("xdg-email"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record + "'\n").toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", bin.path().toLocal8Bit());
+    MailMessage m;
+    m.to = QStringList{"orders@example.com"};
+    m.subject = "Corvane\u00ae; $(touch x)";
+    m.body = "body `id`";
+    m.attachment = bin.filePath("schedule.sch");
+    XdgEmailLauncher launcher;
+    const bool started = launcher.compose(m);
+    EXPECT_TRUE(started);
+    // The stand-in writes line by line: read until every line has come.
+    const QStringList expected = xdg_email_arguments(m);
+    QStringList received;
+    for (int i = 0; i < 250 && received.size() < expected.size(); ++i) {
+        QTest::qWait(20);
+        QFile f(record);
+        if (f.open(QIODevice::ReadOnly)) received = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    EXPECT_EQ(received, expected);
+    EXPECT_FALSE(QFile::exists(bin.filePath("x")));
+
+    qputenv("PATH", QTemporaryDir().path().toLocal8Bit());
+    EXPECT_FALSE(launcher.compose(m));
+    qputenv("PATH", old_path);
 }

@@ -1,0 +1,78 @@
+#include "report/print_setup_parts.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "report/report_text.h"
+
+namespace mavrel::report {
+
+QComboBox* add_printer_group(QVBoxLayout* layout, QWidget* parent) {
+    auto* printer_group = named(new QGroupBox(" Printer ", parent), "Beveles1");
+    auto* printer_row = new QHBoxLayout(printer_group);
+    auto* name_label = named(new QLabel("Name:", printer_group), "Label1");
+    auto* list = named(new QComboBox(printer_group), "ComboBox1");
+    list->setMinimumContentsLength(28);
+    name_label->setBuddy(list);
+    printer_row->addWidget(name_label);
+    printer_row->addWidget(list, 1);
+    layout->addWidget(printer_group);
+    list->addItems(QPrinterInfo::availablePrinterNames());
+    list->addItem(QString::fromLatin1(kPdfFileEntry));
+    return list;
+}
+
+void select_default_printer(QComboBox* list) {
+    const QString default_printer = QPrinterInfo::defaultPrinterName();
+    int index = default_printer.isEmpty() ? -1 : list->findText(default_printer);
+    if (index < 0) index = list->findText(QString::fromLatin1(kPdfFileEntry));
+    list->setCurrentIndex(index);
+}
+
+CopiesControls add_copies_group(QVBoxLayout* layout, QWidget* parent) {
+    CopiesControls c;
+    auto* copies_group = named(new QGroupBox(" Copies ", parent), "Beveles3");
+    auto* copies_row = new QHBoxLayout(copies_group);
+    auto* copies_label = named(new QLabel("Number of copies:", copies_group), "Label2");
+    c.edit = named(new QLineEdit("1", copies_group), "Edit1");
+    c.edit->setMaxLength(6);
+    c.edit->setFixedWidth(c.edit->fontMetrics().horizontalAdvance("0000000"));
+    copies_label->setBuddy(c.edit);
+    auto* up_down = named(new QWidget(copies_group), "UpDown1");
+    auto* steps = new QVBoxLayout(up_down);
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->setSpacing(0);
+    c.up = named(new QToolButton(up_down), "UpDown1Up");
+    c.down = named(new QToolButton(up_down), "UpDown1Down");
+    c.up->setArrowType(Qt::UpArrow);
+    c.down->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {c.up, c.down}) {
+        b->setAutoRepeat(true);
+        b->setFixedSize(17, 11);
+        steps->addWidget(b);
+    }
+    copies_row->addWidget(copies_label);
+    copies_row->addWidget(c.edit);
+    copies_row->addWidget(up_down);
+    copies_row->addStretch(1);
+    layout->addWidget(copies_group);
+    return c;
+}
+
+std::optional<int> read_copies(QLineEdit* edit, MessageSink& messages) {
+    const std::optional<int> copies = copies_from_text(edit->text().toStdString());
+    if (!copies) {
+        messages.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
+        edit->setFocus();
+        edit->selectAll();
+    }
+    return copies;
+}
+
+}  // namespace mavrel::report

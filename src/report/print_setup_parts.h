@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "design/messages.h"
+
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace mavrel::report {
+
+// The entry of the printer list that prints to a PDF file; always offered,
+// so a machine without a printer still gets its printout.
+inline constexpr const char* kPdfFileEntry = "PDF file...";
+
+// The parts both print settings windows have.
+
+template <typename W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// " Printer " with "Name:" and the list of the system's printers and the PDF file.
+QComboBox* add_printer_group(QVBoxLayout* layout, QWidget* parent);
+// The system's default printer, else the PDF file.
+void select_default_printer(QComboBox* list);
+
+// " Copies " with "Number of copies:", the field and the two steps of the
+// up-down (which keeps its own position).
+struct CopiesControls {
+    QLineEdit* edit = nullptr;
+    QToolButton *up = nullptr, *down = nullptr;
+};
+CopiesControls add_copies_group(QVBoxLayout* layout, QWidget* parent);
+// The copies typed: a whole number 1 to 100, else "Numerical values only"
+// and the field selected.
+std::optional<int> read_copies(QLineEdit* edit, MessageSink& messages);
+
+}  // namespace mavrel::report
