@@ -30,6 +30,7 @@
 #include "drawing/records_paint.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
+#include "general_page.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "rc_calculator.h"
@@ -171,24 +172,7 @@ MainInputs MainForm::snapshot() const {
     MainInputs in;
     in.link_conversion_mode = link_conversion_radio->isChecked();
     in.design_mode = design_radio->isChecked();
-    in.size_a = str(size_a_edit->text());
-    in.size_b = str(size_b_edit->text());
-    in.edge_distance_c = str(edge_distance_c_edit->text());
-    in.edge_distance_d = str(edge_distance_d_edit->text());
-    in.size_b_visible = !size_b_edit->isHidden();
-    in.edge_distance_c_visible = !edge_distance_c_edit->isHidden();
-    in.edge_distance_d_visible = !edge_distance_d_edit->isHidden();
-    in.slab_depth = str(slab_depth_edit->text());
-    in.top_cover = str(top_cover_edit->text());
-    in.bottom_cover = str(bottom_cover_edit->text());
-    in.fcu = str(fcu_combo->currentText());
-    in.t1_diameter = str(t1_diameter_combo->currentText());
-    in.t2_diameter = str(t2_diameter_combo->currentText());
-    in.t1_spacing = str(t1_spacing_edit->text());
-    in.t1_area = str(t1_area_edit->text());
-    in.t2_spacing = str(t2_spacing_edit->text());
-    in.t2_area = str(t2_area_edit->text());
-    in.direct_area_input = direct_area_check->isChecked();
+    general_page->fill_inputs(in);
     in.shear_load = str(shear_load_edit->text());
     in.load_is_vt = vt_radio->isChecked();
     in.load_is_veff = veff_radio->isChecked();
@@ -208,7 +192,6 @@ MainInputs MainForm::snapshot() const {
     in.first_stud_spacing = str(first_stud_spacing_edit->text());
     in.subsequent_stud_spacing = str(subsequent_stud_spacing_edit->text());
     in.auto_stud_diameter = auto_diameter_check->isChecked();
-    in.rail_too_close_limit_off = rail_too_close_check->isChecked();
     in.reduce_by_length = reduce_by_length_check->isChecked();
     in.reduce_by_percentage = reduce_by_percentage_check->isChecked();
     in.reduction_percentage = str(reduction_percentage_edit->text());

@@ -19,6 +19,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,7 @@ class QTableWidget;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace mavrel::report {
 class ResultsPrintSetup;
@@ -42,6 +44,7 @@ namespace mavrel::ui {
 // The seven project strings of the open calculation.
 using ProjectStrings = files::ProjectStrings;
 
+class GeneralPage;
 class LayoutImage;
 class LayoutEditingControls;
 class RcCalculator;
@@ -183,8 +186,9 @@ public:
     QWidget* mode_panel = nullptr;
     QRadioButton *link_conversion_radio = nullptr, *design_radio = nullptr;
     QTabWidget* pages = nullptr;
-    QWidget *project_page = nullptr, *general_page = nullptr, *design_page = nullptr,
-            *link_page = nullptr, *voids_page = nullptr;
+    QWidget* project_page = nullptr;
+    GeneralPage* general_page = nullptr;
+    QWidget *design_page = nullptr, *link_page = nullptr, *voids_page = nullptr;
 
     // Project page.
     QTreeWidget* project_tree = nullptr;
@@ -286,9 +290,9 @@ private:
     bool ending_ = false;  // the program is ending: no more questions
     void build_form();
     void build_menus();
-    void build_left_strip(QWidget* parent);
-    void build_pages(QWidget* parent);
-    void build_results(QWidget* parent);
+    void build_left_strip(QWidget* parent, QVBoxLayout* strip);
+    void build_pages(QWidget* parent, QVBoxLayout* column);
+    void build_results(QWidget* parent, QGridLayout* results);
     void connect_handlers();
     void withdraw_result();
     void render_status_panel();

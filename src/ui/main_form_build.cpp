@@ -4,7 +4,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +19,15 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "main_form.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "widget_setters.h"
 #include "widgets.h"
+#include "form_rows.h"
+#include "general_page.h"
 
 namespace mavrel::ui {
 
@@ -79,26 +84,39 @@ QToolButton* tool(QWidget* parent, const char* name, const QString& hint, int x,
     return b;
 }
 
-QGroupBox* bevel(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {
-    auto* g = named(new QGroupBox(caption, parent), name);
-    g->setGeometry(x, y, w, h);
-    return g;
-}
-
-const QStringList kBarDiameters = {"8", "10", "12", "16", "20", "25", "32", "40"};
+// Sizes the program's behaviour rests on: the support buttons' pictures,
+// the layout image in pixels (drawing/), the status box's six lines, the
+// area table's nine rows without scroll bars.
+constexpr QSize kLogoSize(101, 74);
+constexpr QSize kShapeButtonSize(53, 82);
+constexpr QSize kPositionButtonSize(110, 82);
+constexpr QSize kRailsPictureSize(120, 72);
+constexpr QSize kAreaGridSize(296, 166);
+constexpr int kStatusBoxHeight = 46;
+constexpr int kNoteMinimumWidth = 90;
+constexpr int kResultsMinimumHeight = 100;
+// A page whose controls are still placed by hand keeps room for them.
+constexpr QSize kUnlaidPageSize(290, 650);
 
 }  // namespace
 
 void MainForm::build_form() {
     setWindowTitle(QStringLiteral("Corvane® Design Program"));
-    auto* central = new QWidget(this);
-    central->setObjectName("central");
-    central->setFixedSize(1214, 720);
+    auto* central = named(new QWidget(this), "central");
     setCentralWidget(central);
     build_menus();
-    build_left_strip(central);
-    build_pages(central);
-    build_results(central);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 2, 4, 2);
+    columns->setSpacing(6);
+    auto* strip = new QVBoxLayout;
+    build_left_strip(central, strip);
+    columns->addLayout(strip);
+    auto* middle = new QVBoxLayout;
+    build_pages(central, middle);
+    columns->addLayout(middle);
+    auto* results = new QGridLayout;
+    build_results(central, results);
+    columns->addLayout(results, 1);
 
     auto* bar = named(new QStatusBar(this), "statusbarpro1");
     const int widths[5] = {400, 200, 100, 290, 20};
@@ -198,38 +216,52 @@ void MainForm::build_menus() {
     for (QAction* a : {minimum_layout_action, worst_case_action, holes_action, records_action}) a->setVisible(false);
 }
 
-void MainForm::build_left_strip(QWidget* parent) {
+void MainForm::build_left_strip(QWidget* parent, QVBoxLayout* strip) {
+    strip->setSpacing(2);
     logo_label = named(new PictureLabel(parent), "Image1");
-    logo_label->setGeometry(6, 4, 101, 74);
+    logo_label->setFixedSize(kLogoSize);
     logo_label->show_picture(QStringLiteral("logo_print"));
     logo_label->setAlignment(Qt::AlignCenter);
+    strip->addWidget(logo_label, 0, Qt::AlignHCenter);
 
-    const auto shape = [&](const char* name, const char* hint, const char* pic, int x, int y) {
-        QToolButton* b = tool(parent, name, hint, x, y, 53, 82);
-        b->setAutoRaise(false);
+    const auto shape = [&](const char* name, const char* hint, const char* pic) {
+        QToolButton* b = named(new QToolButton(parent), name);
+        b->setToolTip(hint);
+        b->setFixedSize(kShapeButtonSize);
         b->setIcon(icon(QString::fromLatin1(pic)));
-        b->setIconSize(QSize(47, 76));
+        b->setIconSize(kShapeButtonSize - QSize(6, 6));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoFillBackground(true);
         return b;
     };
-    square_button = shape("BitBtnNew1", "Square column", "ShapeSquare", 6, 84);
-    circular_button = shape("BitBtnNew2", "Circular column", "ShapeCircular", 61, 84);
-    rectangular_button = shape("BitBtnNew3", "Rectangular column", "ShapeRectangular", 6, 168);
-    wall_button = shape("BitBtnNew4", "Wall", "ShapeWall", 61, 168);
+    square_button = shape("BitBtnNew1", "Square column", "ShapeSquare");
+    circular_button = shape("BitBtnNew2", "Circular column", "ShapeCircular");
+    rectangular_button = shape("BitBtnNew3", "Rectangular column", "ShapeRectangular");
+    wall_button = shape("BitBtnNew4", "Wall", "ShapeWall");
+    auto* shapes = new QGridLayout;
+    shapes->setSpacing(2);
+    shapes->addWidget(square_button, 0, 0);
+    shapes->addWidget(circular_button, 0, 1);
+    shapes->addWidget(rectangular_button, 1, 0);
+    shapes->addWidget(wall_button, 1, 1);
+    strip->addLayout(shapes);
+    strip->addSpacing(4);
 
-    const auto position = [&](const char* name, const char* hint, int y) {
-        QToolButton* b = tool(parent, name, hint, 4, y, 110, 82);
-        b->setAutoRaise(false);
-        b->setIconSize(QSize(104, 76));
+    const auto position = [&](const char* name, const char* hint) {
+        QToolButton* b = named(new QToolButton(parent), name);
+        b->setToolTip(hint);
+        b->setFixedSize(kPositionButtonSize);
+        b->setIconSize(kPositionButtonSize - QSize(6, 6));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoFillBackground(true);
+        strip->addWidget(b);
         return b;
     };
-    internal_button = position("BitBtnNew5", "Internal column", 258);
-    edge_button = position("BitBtnNew8", "Edge column", 344);
-    internal_corner_button = position("BitBtnNew6", "Internal corner ", 430);
-    external_corner_button = position("BitBtnNew7", "External corner", 516);
+    internal_button = position("BitBtnNew5", "Internal column");
+    edge_button = position("BitBtnNew8", "Edge column");
+    internal_corner_button = position("BitBtnNew6", "Internal corner ");
+    external_corner_button = position("BitBtnNew7", "External corner");
+    strip->addStretch(1);
     shape_group_ = new QButtonGroup(this);
     shape_group_->addButton(square_button, kSquare);
     shape_group_->addButton(circular_button, kCircular);
@@ -242,99 +274,100 @@ void MainForm::build_left_strip(QWidget* parent) {
     position_group_->addButton(external_corner_button, kExternalCorner);
 }
 
-void MainForm::build_pages(QWidget* parent) {
+void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     mode_panel = named(new QWidget(parent), "Panel4");
-    mode_panel->setGeometry(122, 2, 302, 28);
     mode_panel->setAutoFillBackground(true);
-    link_conversion_radio = radio(mode_panel, "RadioButton1", "Link conversion", 8, 5);
-    design_radio = radio(mode_panel, "RadioButton2", "Design", 150, 5);
+    auto* modes = new QHBoxLayout(mode_panel);
+    modes->setContentsMargins(8, 3, 8, 3);
+    link_conversion_radio = radio_button(mode_panel, "RadioButton1", "Link conversion");
+    design_radio = radio_button(mode_panel, "RadioButton2", "Design");
     design_radio->setChecked(true);
+    modes->addWidget(link_conversion_radio);
+    modes->addSpacing(24);
+    modes->addWidget(design_radio);
+    modes->addStretch(1);
+    column->addWidget(mode_panel);
 
     pages = named(new QTabWidget(parent), "Pagecontrol1");
-    pages->setGeometry(122, 34, 302, 682);
+    column->addWidget(pages, 1);
 
     // Project.
     project_page = named(new QWidget, "TabSheet1");
-    auto* calcs = label(project_page, "", "Calculations:", 6, 6, 284);
+    auto* project = new QVBoxLayout(project_page);
+    auto* calcs = named_label(project_page, "", "Calculations:");
     calcs->setAutoFillBackground(true);
     calcs->setStyleSheet("background: rgb(128,128,128); color: white; padding-left: 3px;");
+    project->addWidget(calcs);
     project_tree = named(new QTreeWidget(project_page), "TreeView1");
-    project_tree->setGeometry(6, 26, 284, 400);
     project_tree->setHeaderHidden(true);
     project_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    all_folders_button = button(project_page, "Button200", "All folders", 6, 430, 90);
-    tree_refresh_button = button(project_page, "Button2", "R", 100, 430, 26);
+    project->addWidget(project_tree, 1);
+    all_folders_button = push_button(project_page, "Button200", "All folders");
+    tree_refresh_button = push_button(project_page, "Button2", "R");
     all_folders_button->setVisible(false);
     tree_refresh_button->setVisible(false);
+    auto* tree_buttons = new QHBoxLayout;
+    tree_buttons->addWidget(all_folders_button);
+    tree_buttons->addWidget(tree_refresh_button);
+    tree_buttons->addStretch(1);
+    project->addLayout(tree_buttons);
     const char* captions[6] = {"Project ref:", "Project name:", "Column ref:", "Rev:", "Building:", "Floor:"};
     QLabel** values[6] = {&project_ref_value, &project_name_value, &column_ref_value,
                           &revision_value,    &building_value,     &floor_value};
+    auto* details = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        text(project_page, captions[i], 8, 466 + i * 20);
-        *values[i] = label(project_page, "", "", 96, 466 + i * 20, 160);
+        *values[i] = named_label(project_page, "", "");
+        details->addWidget(caption(project_page, "", captions[i], *values[i]), i, 0);
+        details->addWidget(*values[i], i, 1);
     }
-    open_calc_button = button(project_page, "ColorButton1", "Open calc", 6, 600, 100);
+    details->setColumnStretch(1, 1);
+    project->addLayout(details);
+    open_calc_button = push_button(project_page, "ColorButton1", "Open calc");
     open_calc_button->setEnabled(false);
-    project_next_button = button(project_page, "ColorButton10", "Next tab", 190, 600, 100);
+    project_next_button = push_button(project_page, "ColorButton10", "Next tab");
+    project->addLayout(page_foot(open_calc_button, project_next_button));
     pages->addTab(project_page, "Project");
 
     // General.
-    general_page = named(new QWidget, "General_input_page");
-    QWidget* g = general_page;
-    size_caption = label(g, "Label21", "Column size:", 8, 10, 120);
-    size_a_label = label(g, "Label22", "a", 22, 36, 12);
-    size_a_edit = edit(g, "Edit27", 36, 36, 58);
-    size_a_unit = label(g, "Label23", "mm", 98, 36);
-    size_b_label = label(g, "Label24", "b", 140, 36, 12);
-    size_b_edit = edit(g, "Edit28", 154, 36, 58);
-    size_b_unit = label(g, "Label25", "mm", 216, 36);
-    edge_distance_c_label = label(g, "Label44", "c", 22, 64, 12);
-    edge_distance_c_edit = edit(g, "Edit39", 36, 64, 58);
-    edge_distance_c_unit = label(g, "Label45", "mm", 98, 64);
-    edge_distance_d_label = label(g, "Label46", "d", 140, 64, 12);
-    edge_distance_d_edit = edit(g, "Edit40", 154, 64, 58);
-    edge_distance_d_unit = label(g, "Label47", "mm", 216, 64);
-    text(g, "Slab depth (h):", 8, 104);
-    slab_depth_edit = edit(g, "Edit29", 156, 104, 58);
-    text(g, "mm", 218, 104);
-    text(g, "Top cover (Ct):", 8, 130);
-    top_cover_edit = edit(g, "Edit30", 156, 130, 58);
-    text(g, "mm", 218, 130);
-    text(g, "Bottom cover (Cb):", 8, 156);
-    bottom_cover_edit = edit(g, "Edit31", 156, 156, 58);
-    text(g, "mm", 218, 156);
-    fcu_caption = label(g, "", "Concrete strength (fcu):", 8, 194);
-    fcu_combo = combo(g, "ComboBox2", {"25", "30", "35", "40"}, 156, 194, 58);
-    fcu_combo->setCurrentIndex(2);
-    fcu_unit = label(g, "", "N/mm ²", 218, 194);
-    text(g, "Main reinforcement (T1):", 8, 232);
-    t1_diameter_combo = combo(g, "ComboBox3", kBarDiameters, 6, 254, 46);
-    t1_diameter_combo->setCurrentIndex(3);
-    t1_diameter_label = label(g, "Label32", "dia @", 55, 254);
-    t1_spacing_edit = edit(g, "Edit33", 84, 254, 30);
-    t1_area_label = label(g, "Label34", "c/c =", 115, 254);
-    t1_area_edit = edit(g, "Edit34", 144, 254, 54);
-    t1_area_edit->setReadOnly(true);
-    t1_area_unit = label(g, "Label35", "mm ²", 200, 254);
-    steel_calculator_t1 = button(g, "steel_calculator_t1", "...", 252, 252, 28);
-    steel_calculator_t1->setToolTip("Steel area calculator");
-    text(g, "Secondary reinforcement  (T2):", 8, 284);
-    t2_diameter_combo = combo(g, "ComboBox4", kBarDiameters, 6, 306, 46);
-    t2_diameter_combo->setCurrentIndex(3);
-    t2_diameter_label = label(g, "Label36", "dia @", 55, 306);
-    t2_spacing_edit = edit(g, "Edit36", 84, 306, 30);
-    t2_area_label = label(g, "Label37", "c/c =", 115, 306);
-    t2_area_edit = edit(g, "Edit37", 144, 306, 54);
-    t2_area_edit->setReadOnly(true);
-    t2_area_unit = label(g, "Label38", "mm ²", 200, 306);
-    steel_calculator_t2 = button(g, "steel_calculator_t2", "...", 252, 304, 28);
-    steel_calculator_t2->setToolTip("Steel area calculator");
-    direct_area_check = check(g, "CheckBox7", "Direct reinforcement area input", 8, 344);
-    rail_too_close_check = check(g, "CheckBox11", "Turn off rail too close limitation", 8, 370);
-    rail_too_close_check->setChecked(true);
-    rail_too_close_check->setVisible(false);
-    general_back_button = button(g, "ColorButton5", "Back", 6, 620);
-    general_next_button = button(g, "ColorButton2", "Next", 208, 620);
+    general_page = new GeneralPage;
+    GeneralPage* g = general_page;
+    size_caption = g->size_caption;
+    size_a_label = g->size_a_label;
+    size_a_unit = g->size_a_unit;
+    size_b_label = g->size_b_label;
+    size_b_unit = g->size_b_unit;
+    edge_distance_c_label = g->edge_distance_c_label;
+    edge_distance_c_unit = g->edge_distance_c_unit;
+    edge_distance_d_label = g->edge_distance_d_label;
+    edge_distance_d_unit = g->edge_distance_d_unit;
+    size_a_edit = g->size_a_edit;
+    size_b_edit = g->size_b_edit;
+    edge_distance_c_edit = g->edge_distance_c_edit;
+    edge_distance_d_edit = g->edge_distance_d_edit;
+    slab_depth_edit = g->slab_depth_edit;
+    top_cover_edit = g->top_cover_edit;
+    bottom_cover_edit = g->bottom_cover_edit;
+    fcu_caption = g->fcu_caption;
+    fcu_unit = g->fcu_unit;
+    fcu_combo = g->fcu_combo;
+    t1_diameter_combo = g->t1_diameter_combo;
+    t2_diameter_combo = g->t2_diameter_combo;
+    t1_diameter_label = g->t1_diameter_label;
+    t1_area_label = g->t1_area_label;
+    t1_area_unit = g->t1_area_unit;
+    t2_diameter_label = g->t2_diameter_label;
+    t2_area_label = g->t2_area_label;
+    t2_area_unit = g->t2_area_unit;
+    t1_spacing_edit = g->t1_spacing_edit;
+    t1_area_edit = g->t1_area_edit;
+    t2_spacing_edit = g->t2_spacing_edit;
+    t2_area_edit = g->t2_area_edit;
+    steel_calculator_t1 = g->steel_calculator_t1;
+    steel_calculator_t2 = g->steel_calculator_t2;
+    direct_area_check = g->direct_area_check;
+    rail_too_close_check = g->rail_too_close_check;
+    general_back_button = g->back_button;
+    general_next_button = g->next_button;
     pages->addTab(general_page, "General");
 
     // Design input.
@@ -372,6 +405,7 @@ void MainForm::build_pages(QWidget* parent) {
     pt_effect_unit = label(d, "Label76", "N/mm ²", 206, 302);
     design_back_button = button(d, "ColorButton6", "Back", 6, 620);
     design_next_button = button(d, "ColorButton4", "Next", 208, 620);
+    design_page->setMinimumSize(kUnlaidPageSize);  // placed by hand until it has its layout
     pages->addTab(design_page, "Design input");
 
     // Link conversion.
@@ -399,6 +433,7 @@ void MainForm::build_pages(QWidget* parent) {
     clear_links_button = button(l, "BitBtn1", "Clear values", 8, 310, 110);
     link_back_button = button(l, "ColorButton7", "Back", 6, 620);
     link_calculate_button = button(l, "ColorButton3", "Calculate", 208, 620);
+    link_page->setMinimumSize(kUnlaidPageSize);  // placed by hand until it has its layout
     pages->addTab(link_page, "Link conversion");
 
     // Voids.
@@ -448,106 +483,192 @@ void MainForm::build_pages(QWidget* parent) {
     voids_panel->setVisible(false);
     voids_back_button = button(v, "ColorButton9", "Back", 6, 620);
     voids_calculate_button = button(v, "ColorButton8", "Calculate", 208, 620);
+    voids_page->setMinimumSize(kUnlaidPageSize);  // placed by hand until it has its layout
     pages->addTab(voids_page, "Voids");
 }
 
-void MainForm::build_results(QWidget* parent) {
-    layout_box = bevel(parent, "Beveles2", " Layout  ", 430, 0, 385, 396);
+void MainForm::build_results(QWidget* parent, QGridLayout* results) {
+    results->setSpacing(4);
+    // Layout picture and status box on the left, the layout's panels on the right.
+    layout_box = named(new QGroupBox(" Layout  ", parent), "Beveles2");
     layout_canvas = named(new LayoutImage(layout_box), "Image_canvas");
-    layout_canvas->move(8, 20);
-
+    auto* layout_frame = new QVBoxLayout(layout_box);
+    layout_frame->setContentsMargins(6, 4, 6, 6);
+    layout_frame->addWidget(layout_canvas, 0, Qt::AlignCenter);
+    results->addWidget(layout_box, 0, 0);
     status_box = named(new StatusPanel(parent), "Panel12");
-    status_box->setGeometry(430, 400, 385, 46);
+    status_box->setFixedHeight(kStatusBoxHeight);
+    results->addWidget(status_box, 1, 0);
 
-    forced_spacing_box = bevel(parent, "Panel9", " Force spacing  ", 822, 0, 388, 72);
-    forced_spacings_check = check(forced_spacing_box, "CheckBox1", "Use forced spacings", 8, 18);
-    first_stud_label = label(forced_spacing_box, "Label57", "First stud", 8, 46);
-    first_stud_spacing_edit = edit(forced_spacing_box, "Edit41", 76, 46, 44);
-    first_stud_unit = label(forced_spacing_box, "Label61", "mm", 124, 46);
-    subsequent_studs_label = label(forced_spacing_box, "Label59", "Subsequent studs", 170, 46);
-    subsequent_stud_spacing_edit = edit(forced_spacing_box, "Edit42", 290, 46, 44);
-    subsequent_studs_unit = label(forced_spacing_box, "Label62", "mm", 338, 46);
+    auto* panels = new QVBoxLayout;
+    panels->setSpacing(2);
+    results->addLayout(panels, 0, 1, 2, 1);
 
-    stud_box = bevel(parent, "Panel10", " Stud  ", 822, 74, 388, 48);
+    forced_spacing_box = named(new QGroupBox(" Force spacing  ", parent), "Panel9");
+    forced_spacings_check = check_box(forced_spacing_box, "CheckBox1", "Use forced spacings");
+    first_stud_spacing_edit = sized_edit(forced_spacing_box, "Edit41", kSpacingSample);
+    subsequent_stud_spacing_edit = sized_edit(forced_spacing_box, "Edit42", kSpacingSample);
+    first_stud_label = caption(forced_spacing_box, "Label57", "First stud", first_stud_spacing_edit);
+    first_stud_unit = named_label(forced_spacing_box, "Label61", "mm");
+    subsequent_studs_label = caption(forced_spacing_box, "Label59", "Subsequent studs", subsequent_stud_spacing_edit);
+    subsequent_studs_unit = named_label(forced_spacing_box, "Label62", "mm");
+    auto* forced = new QGridLayout(forced_spacing_box);
+    forced->setContentsMargins(8, 2, 8, 4);
+    forced->setVerticalSpacing(2);
+    forced->addWidget(forced_spacings_check, 0, 0, 1, 7);
+    add_row(forced, 1, first_stud_label, first_stud_spacing_edit, first_stud_unit);
+    forced->setColumnMinimumWidth(3, 12);
+    forced->addWidget(subsequent_studs_label, 1, 4);
+    forced->addWidget(subsequent_stud_spacing_edit, 1, 5);
+    forced->addWidget(subsequent_studs_unit, 1, 6);
+    forced->setColumnStretch(7, 1);
+    panels->addWidget(forced_spacing_box);
+
+    stud_box = named(new QGroupBox(" Stud  ", parent), "Panel10");
+    auto* studs = new QHBoxLayout(stud_box);
+    studs->setContentsMargins(8, 2, 8, 4);
     stud_group_ = new QButtonGroup(this);
     for (int i = 0; i < 7; ++i) {
         const QByteArray name = "RadioButton" + QByteArray::number(3 + i);
-        stud_buttons[static_cast<std::size_t>(i)] =
-            radio(stud_box, name.constData(), QString::number(kStudDiameters[static_cast<std::size_t>(i)]), 8 + i * 44, 20);
-        stud_group_->addButton(stud_buttons[static_cast<std::size_t>(i)], kStudDiameters[static_cast<std::size_t>(i)]);
+        auto* b = radio_button(stud_box, name.constData(), QString::number(kStudDiameters[static_cast<std::size_t>(i)]));
+        stud_buttons[static_cast<std::size_t>(i)] = b;
+        stud_group_->addButton(b, kStudDiameters[static_cast<std::size_t>(i)]);
+        studs->addWidget(b);
     }
     stud_buttons[0]->setEnabled(false);
-    auto_diameter_check = check(stud_box, "CheckBox2", "Auto", 326, 20);
+    auto_diameter_check = check_box(stud_box, "CheckBox2", "Auto");
+    studs->addStretch(1);
+    studs->addWidget(auto_diameter_check);
+    panels->addWidget(stud_box);
 
-    rails_box = bevel(parent, "Panel11", " Add/remove rails  ", 822, 124, 388, 126);
+    // The rail buttons stand round the picture on the side they change.
+    rails_box = named(new QGroupBox(" Add/remove rails  ", parent), "Panel11");
     rails_picture = named(new PictureLabel(rails_box), "Image2");
-    rails_picture->setGeometry(134, 30, 120, 72);
+    rails_picture->setFixedSize(kRailsPictureSize);
     rails_picture->show_picture(QStringLiteral("AddRails_off"));
     const char* rail_names[8] = {"SpeedButton6",  "SpeedButton7",  "SpeedButton8",  "SpeedButton12",
                                  "SpeedButton16", "SpeedButton15", "SpeedButton13", "SpeedButton14"};
     const char* rail_hints[8] = {"Add rail (top)",    "Remove rail (top)",  "Add rail (bottom)",
                                  "Remove rail (bottom)", "Add rail (left)", "Remove rail (left)",
                                  "Add rail (right)",  "Remove rail (right)"};
-    const QPoint rail_at[8] = {{166, 12}, {196, 12}, {166, 104}, {196, 104}, {96, 48}, {96, 76}, {262, 48}, {262, 76}};
-    for (int i = 0; i < 8; ++i) {
-        QToolButton* b = tool(rails_box, rail_names[i], rail_hints[i], rail_at[i].x(), rail_at[i].y(), 24, 20);
-        b->setText(i % 2 == 0 ? "+" : "−");
-        b->setAutoRaise(false);
-        rail_buttons[static_cast<std::size_t>(i)] = b;
-    }
+    const auto small_button = [&](const char* name, const char* hint, const QString& text) {
+        QToolButton* b = named(new QToolButton(rails_box), name);
+        b->setToolTip(hint);
+        b->setText(text);
+        return b;
+    };
+    for (int i = 0; i < 8; ++i)
+        rail_buttons[static_cast<std::size_t>(i)] = small_button(rail_names[i], rail_hints[i], i % 2 == 0 ? "+" : "−");
     corner_group_ = new QButtonGroup(this);
-    const QPoint corner_at[4] = {{110, 16}, {250, 16}, {110, 100}, {250, 100}};
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "SpeedButton" + QByteArray::number(25 + i);
-        QToolButton* b = tool(rails_box, name.constData(), "Rotate corner rail", corner_at[i].x(), corner_at[i].y(), 22, 20);
-        b->setText("↻");
-        b->setAutoRaise(false);
+        QToolButton* b = small_button(name.constData(), "Rotate corner rail", "↻");
         corner_buttons[static_cast<std::size_t>(i)] = b;
         corner_group_->addButton(b, i);
     }
+    // Rows: top (corners, top pair), the picture with the left and right
+    // pairs beside it, bottom (corners, bottom pair).
+    auto* rails = new QGridLayout(rails_box);
+    rails->setContentsMargins(8, 2, 8, 4);
+    rails->setSpacing(2);
+    const auto pair = [&](int first) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(2);
+        h->addWidget(rail_buttons[static_cast<std::size_t>(first)]);
+        h->addWidget(rail_buttons[static_cast<std::size_t>(first + 1)]);
+        return h;
+    };
+    const auto column_pair = [&](int first) {
+        auto* v = new QVBoxLayout;
+        v->setSpacing(2);
+        v->addStretch(1);
+        v->addWidget(rail_buttons[static_cast<std::size_t>(first)]);
+        v->addWidget(rail_buttons[static_cast<std::size_t>(first + 1)]);
+        v->addStretch(1);
+        return v;
+    };
+    rails->setColumnStretch(0, 1);
+    rails->addWidget(corner_buttons[0], 0, 2, Qt::AlignLeft);
+    rails->addLayout(pair(0), 0, 3, Qt::AlignHCenter);
+    rails->addWidget(corner_buttons[1], 0, 4, Qt::AlignRight);
+    rails->addLayout(column_pair(4), 1, 1);
+    rails->addWidget(rails_picture, 1, 2, 1, 3, Qt::AlignCenter);
+    rails->addLayout(column_pair(6), 1, 5);
+    rails->addWidget(corner_buttons[2], 2, 2, Qt::AlignLeft);
+    rails->addLayout(pair(2), 2, 3, Qt::AlignHCenter);
+    rails->addWidget(corner_buttons[3], 2, 4, Qt::AlignRight);
+    rails->setColumnStretch(6, 1);
+    panels->addWidget(rails_box);
 
     view_panel = named(new QWidget(parent), "Panel13");
-    view_panel->setGeometry(822, 252, 388, 30);
+    auto* view = new QHBoxLayout(view_panel);
+    view->setContentsMargins(2, 0, 2, 0);
+    view->setSpacing(2);
     const char* view_hints[7] = {"Zoom in", "Zoom out", "Move left", "Move right", "Move up", "Move down", "Reset"};
     const char* view_text[7] = {"+", "−", "←", "→", "↑", "↓", "Reset"};
     for (int i = 0; i < 7; ++i) {
         static const char* names[7] = {"SpeedButton11", "SpeedButton10", "SpeedButton2", "SpeedButton3",
                                        "SpeedButton4",  "SpeedButton5",  "Button1"};
-        QToolButton* b = tool(view_panel, names[i], view_hints[i], 4 + i * 30, 2, i == 6 ? 50 : 26, 26);
+        QToolButton* b = named(new QToolButton(view_panel), names[i]);
+        b->setToolTip(view_hints[i]);
         b->setText(view_text[i]);
-        b->setAutoRaise(false);
         view_buttons[static_cast<std::size_t>(i)] = b;
+        view->addWidget(b);
     }
+    view->addStretch(1);
+    panels->addWidget(view_panel);
 
+    // The area table and the notes beside it.
     area_grid = named(new AreaGrid(parent), "Mgrid1");
-    area_grid->setGeometry(822, 286, 296, 166);
-    spacing_note = label(parent, "Label49", "", 1124, 290, 140);
+    area_grid->setFixedSize(kAreaGridSize);
+    spacing_note = named_label(parent, "Label49", "");
     spacing_note->setWordWrap(true);
-    spacing_note->resize(88, 50);
-    load_reduction_note = label(parent, "Label83", "Load reduction applied", 1124, 342, 88);
-    perimeter_reduction_note = label(parent, "Label42", "Perimeter reduction applied", 1124, 376, 88);
-    studs_modified_note = label(parent, "Label60", "Number of studs modified (by user)", 1124, 410, 88);
-    studs_modified_note->setWordWrap(true);
-    studs_modified_note->resize(88, 50);
+    load_reduction_note = named_label(parent, "Label83", "Load reduction applied");
+    perimeter_reduction_note = named_label(parent, "Label42", "Perimeter reduction applied");
+    studs_modified_note = named_label(parent, "Label60", "Number of studs modified (by user)");
+    auto* area = new QHBoxLayout;
+    area->addWidget(area_grid, 0, Qt::AlignTop);
+    auto* notes = new QVBoxLayout;
+    for (QLabel* note : {spacing_note, load_reduction_note, perimeter_reduction_note, studs_modified_note}) {
+        note->setWordWrap(true);
+        note->setMinimumWidth(kNoteMinimumWidth);
+        notes->addWidget(note);
+    }
+    notes->addStretch(1);
+    area->addLayout(notes, 1);
+    panels->addLayout(area);
+    panels->addStretch(1);
     for (QLabel* w : {load_reduction_note, perimeter_reduction_note, studs_modified_note}) w->setVisible(false);
 
-    results_box = bevel(parent, "Beveles1", " Results  ", 430, 456, 780, 262);
+    // The results grid, with the help panel over it while a field is entered.
+    results_box = named(new QGroupBox(" Results  ", parent), "Beveles1");
     results_grid = named(new ResultsGrid(results_box), "NiceGrid1");
-    results_grid->setGeometry(8, 20, 764, 234);
+    results_grid->setMinimumHeight(kResultsMinimumHeight);
     results_grid->setColumnWidth(0, 610);
     results_grid->setColumnWidth(2, 110);
+    results_grid->horizontalHeader()->setStretchLastSection(true);
     help_panel = named(new QWidget(results_box), "Panel8");
-    help_panel->setGeometry(8, 20, 764, 234);
     help_panel->setAutoFillBackground(true);
     help_picture = named(new PictureLabel(help_panel), "Image3");
-    help_picture->setGeometry(0, 0, 764, 234);
     help_picture->setAlignment(Qt::AlignCenter);
+    auto* help = new QVBoxLayout(help_panel);
+    help->setContentsMargins(0, 0, 0, 0);
+    help->addWidget(help_picture);
+    auto* stack = new QGridLayout(results_box);
+    stack->setContentsMargins(6, 4, 6, 6);
+    stack->addWidget(results_grid, 0, 0);
+    stack->addWidget(help_panel, 0, 0);  // the same cell: over the grid while shown
+    results->addWidget(results_box, 2, 0, 1, 2);
+    results->setRowStretch(2, 1);
+    results->setColumnStretch(1, 1);
 
+    // The product range covers the whole results side while it is shown.
     auto* product_range = named(new PictureLabel(parent), "Panel5");
     product_range_panel = product_range;
-    product_range->setGeometry(430, 0, 780, 718);
     product_range->show_picture(QStringLiteral("ProductRange"));
     product_range->setAutoFillBackground(true);
+    product_range->setAlignment(Qt::AlignCenter);
+    results->addWidget(product_range, 0, 0, 3, 2);
     product_range_panel->raise();
 }
 

@@ -22,6 +22,7 @@
 #include "design/text_number.h"
 #include "design/support_rules.h"
 #include "main_form.h"
+#include "general_page.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "widget_setters.h"
@@ -346,24 +347,7 @@ void MainForm::choose_design_mode() {
     if (isVisible()) size_a_edit->setFocus();
 }
 
-void MainForm::apply_direct_input_switch() {
-    const bool direct = direct_area_check->isChecked();
-    t1_spacing_edit->setVisible(!direct);
-    t2_spacing_edit->setVisible(!direct);
-    t1_area_edit->setReadOnly(!direct);
-    t2_area_edit->setReadOnly(!direct);
-    t1_area_label->setText(direct ? "Area:" : "c/c =");
-    t2_area_label->setText(direct ? "Area:" : "c/c =");
-    t1_diameter_label->setText(direct ? "dia" : "dia @");
-    t2_diameter_label->setText(direct ? "dia" : "dia @");
-    const int label_x = direct ? 86 : 115, edit_x = direct ? 124 : 144, unit_x = direct ? 181 : 200;
-    t1_area_label->move(label_x, t1_area_label->y());
-    t2_area_label->move(label_x, t2_area_label->y());
-    t1_area_edit->move(edit_x, t1_area_edit->y());
-    t2_area_edit->move(edit_x, t2_area_edit->y());
-    t1_area_unit->move(unit_x, t1_area_unit->y());
-    t2_area_unit->move(unit_x, t2_area_unit->y());
-}
+void MainForm::apply_direct_input_switch() { general_page->show_direct_input(direct_area_check->isChecked()); }
 
 // --- New -------------------------------------------------------------------
 
@@ -471,6 +455,9 @@ void MainForm::update_project_info_field() {
     revision_value->setText(QString::fromStdString(project.revision));
     building_value->setText(QString::fromStdString(project.building));
     floor_value->setText(QString::fromStdString(project.floor));
+    // A caption shows only beside a value.
+    for (QLabel* caption : project_page->findChildren<QLabel*>())
+        if (const auto* value = qobject_cast<const QLabel*>(caption->buddy())) caption->setVisible(!value->text().isEmpty());
 }
 
 void MainForm::log_line(const QString& text) {

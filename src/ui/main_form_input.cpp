@@ -28,6 +28,7 @@
 #include "design/support_rules.h"
 #include "design/text_number.h"
 #include "main_form.h"
+#include "general_page.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "rc_calculator.h"
@@ -305,10 +306,7 @@ bool MainForm::completed(QWidget* w) const { return w->palette().color(QPalette:
 
 void MainForm::next_from_general_page() {
     highlight_missing_fields();
-    bool complete = true;
-    for (QLineEdit* e : {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit, slab_depth_edit, top_cover_edit, bottom_cover_edit, t1_spacing_edit, t1_area_edit, t2_spacing_edit, t2_area_edit})
-        complete = complete && completed(e);
-    if (!complete) {
+    if (!general_page->complete()) {
         messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
         return;
     }

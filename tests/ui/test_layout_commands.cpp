@@ -170,6 +170,15 @@ TEST(LayoutView, ZoomMoveAndReset) {
     EXPECT_EQ(r.s.drawing_origin_y, 184);
     EXPECT_TRUE(r.s.view_moved);  // Reset keeps it
     EXPECT_DOUBLE_EQ(r.s.drawing_scale, fitted);
+    // An internal corner shifts up and to the left by half a rail at the
+    // scale shown before the reset.
+    DesignState corner = r.s;
+    corner.column_position = kInternalCorner;
+    corner.drawing_scale = 0.2;
+    corner.rail_length = 700;
+    reset_view(corner, kMainImageSize, kMainImageSize);
+    EXPECT_EQ(corner.drawing_origin_x, 184 - 70);
+    EXPECT_EQ(corner.drawing_origin_y, 184 - 70);
 }
 
 TEST(CornerAndMinimum, RotationRedrawsAndTheMinimumLayoutHasTwoStuds) {

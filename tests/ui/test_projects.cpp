@@ -84,6 +84,11 @@ struct Filing : test::Window {
         const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.back();
     }
+    bool caption_shown(const QString& text) const {
+        for (QLabel* l : form->project_page->findChildren<QLabel*>())
+            if (l->text() == text) return l->isVisibleTo(form->project_page);
+        return false;
+    }
     QStringList tree_texts() const {
         QStringList out;
         for (QTreeWidgetItemIterator it(form->project_tree); *it; ++it) out << (*it)->text(0);
@@ -137,6 +142,7 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
         ASSERT_NE(w.form->project_tree->currentItem(), nullptr);
         EXPECT_EQ(w.form->project_tree->currentItem()->text(0), "P100, Tower");
         EXPECT_EQ(w.form->project_ref_value->text(), "P100");
+        EXPECT_TRUE(w.caption_shown("Rev:"));  // a caption beside a value only
         result = w.shown_result();
         layout = w.form->layout_canvas->canvas().toImage();
         rail_code = w.form->state().rail_code;
@@ -146,6 +152,7 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
 
     Filing again;
     EXPECT_EQ(again.tree_texts(), (QStringList{calcs(), "P100, Tower", "Building A", "Floor 3", "C12 (B)"}));
+    EXPECT_FALSE(again.caption_shown("Project ref:"));
     again.messages.messages.clear();
     again.double_click("Floor 3");  // a folder opens nothing
     EXPECT_TRUE(again.form->size_a_edit->text().isEmpty());
@@ -156,6 +163,7 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
     EXPECT_EQ(again.shown_result(), result);
     EXPECT_EQ(again.form->layout_canvas->canvas().toImage(), layout);
     EXPECT_EQ(again.form->column_ref_value->text(), "C12");
+    EXPECT_TRUE(again.caption_shown("Project ref:"));
 
     // Saved again over itself (the overwrite question answered Yes): the same bytes.
     again.messages.answers = {MessageSink::Answer::Yes};
@@ -214,6 +222,22 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     EXPECT_EQ(w.form->shear_load_edit->text(), "2400");
     EXPECT_EQ(w.form->column_ref_value->text(), "C1");
     EXPECT_FALSE(w.form->calculation_modified);
+}
+
+// Closing the window with an unsaved calculation, "Yes": the save window, and
+// the program stays open.
+TEST(Filing, CloseWithUnsavedCalculationOffersTheSaveWindow) {
+    Filing w;
+    w.internal_column();
+    w.press_f5();
+    w.form->calculation_modified = true;
+    ASSERT_TRUE(w.form->save_action->isEnabled());
+    w.messages.answers = {MessageSink::Answer::Yes};
+    EXPECT_FALSE(w.form->close());
+    EXPECT_TRUE(w.form->isVisible());
+    EXPECT_TRUE(w.windows.save_window().isVisible());
+    EXPECT_EQ(w.windows.save_window().confirm_save_button->isEnabled(), false);  // nothing filled in yet
+    w.windows.save_window().cancel_button->click();
 }
 
 TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {

@@ -1,0 +1,74 @@
+#include "ui/form_rows.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+
+namespace mavrel::ui {
+
+QSize SizedEdit::sizeHint() const {
+    // As QLineEdit sizes itself, with the sample's width in place of its
+    // fixed 17 characters.
+    ensurePolished();
+    const QFontMetrics fm(font());
+    const QMargins tm = textMargins();
+    const int h = std::max(fm.height(), 14) + 2 + tm.top() + tm.bottom();
+    const int w = fm.horizontalAdvance(sample_ + QLatin1Char('0')) + 4 + tm.left() + tm.right();
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, h), this);
+}
+
+QSize SizedCombo::minimumSizeHint() const {
+    QSize s = QComboBox::minimumSizeHint();
+    ensurePolished();
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QFontMetrics fm(font());
+    const QSize text(fm.horizontalAdvance(sample_) + 4, fm.height());
+    const QSize wanted = style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, this);
+    return s.expandedTo(wanted);
+}
+
+SizedEdit* sized_edit(QWidget* parent, const char* name, const QString& sample) {
+    return named(new SizedEdit(sample, parent), name);
+}
+
+QLabel* named_label(QWidget* parent, const char* name, const QString& text) {
+    return named(new QLabel(text, parent), name);
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, QWidget* field) {
+    QLabel* l = named_label(parent, name, text);
+    l->setBuddy(field);
+    return l;
+}
+
+QPushButton* push_button(QWidget* parent, const char* name, const QString& text) {
+    return named(new QPushButton(text, parent), name);
+}
+
+QCheckBox* check_box(QWidget* parent, const char* name, const QString& text) {
+    return named(new QCheckBox(text, parent), name);
+}
+
+QRadioButton* radio_button(QWidget* parent, const char* name, const QString& text) {
+    return named(new QRadioButton(text, parent), name);
+}
+
+void add_row(QGridLayout* grid, int row, QLabel* caption, QWidget* field, QLabel* unit) {
+    if (caption) grid->addWidget(caption, row, 0);
+    grid->addWidget(field, row, 1);
+    if (unit) grid->addWidget(unit, row, 2);
+}
+
+QLayout* page_foot(QPushButton* back, QPushButton* next) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(back);
+    row->addStretch(1);
+    row->addWidget(next);
+    return row;
+}
+
+}  // namespace mavrel::ui
