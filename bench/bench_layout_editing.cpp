@@ -17,6 +17,7 @@
 #include "ui/info_windows.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
+#include "window_bench.h"
 
 using namespace mavrel;
 
@@ -29,30 +30,10 @@ struct DesignedWindow {
     ui::MainForm* form = nullptr;
 
     DesignedWindow() {
-        program.start();
-        form = &program.main_form();
-        form->main_timer->stop();
-        form->show();
-        form->refresh_controls();
-        // "Continue" on the disclaimer, as a user does before any work.
-        if (ui::InfoWindows* info = program.info_windows(); info && info->disclaimer().isVisible())
-            info->disclaimer().continue_button()->click();
+        form = &bench::start_window(program);
         // A fresh home is asked for its projects folder; the change below needs none.
         messages.messages.clear();
-        form->main_timer->stop();
-        form->size_a_edit->setText("600");
-        form->slab_depth_edit->setText("300");
-        form->top_cover_edit->setText("30");
-        form->bottom_cover_edit->setText("30");
-        form->fcu_combo->setCurrentIndex(form->fcu_combo->findText("40"));
-        form->t1_diameter_combo->setCurrentIndex(form->t1_diameter_combo->findText("16"));
-        form->t2_diameter_combo->setCurrentIndex(form->t2_diameter_combo->findText("16"));
-        form->direct_area_check->setChecked(true);
-        form->t1_area_edit->setText("5000");
-        form->t2_area_edit->setText("5000");
-        form->shear_load_edit->setText("2400");
-        form->refresh_controls();
-        form->run_calculation();
+        bench::design_internal_column(*form);
         QApplication::processEvents();
     }
 };
@@ -101,15 +82,4 @@ BENCHMARK(BM_AddThenRemoveRailWithRepaintAndRecordFiles)->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return mavrel::bench::run_window_benchmarks(argc, argv); }

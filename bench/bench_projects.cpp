@@ -26,6 +26,7 @@
 #include "ui/program.h"
 #include "ui/project_tree_page.h"
 #include "ui/project_windows.h"
+#include "window_bench.h"
 
 using namespace mavrel;
 
@@ -54,28 +55,9 @@ struct Projects {
         d.projects_folder = projects.toStdString();
         files::write_defaults(data_folder(), d);
         program = std::make_unique<ui::Program>(QStringList{"mavrel"}, &messages);
-        program->start();
-        form = &program->main_form();
-        form->main_timer->stop();
-        form->show();
-        form->refresh_controls();
-        if (ui::InfoWindows* info = program->info_windows(); info && info->disclaimer().isVisible())
-            info->disclaimer().continue_button()->click();
-        form->main_timer->stop();
+        form = &bench::start_window(*program);
         calcs = program->context().projects_root;
-        form->size_a_edit->setText("600");
-        form->slab_depth_edit->setText("300");
-        form->top_cover_edit->setText("30");
-        form->bottom_cover_edit->setText("30");
-        form->fcu_combo->setCurrentIndex(form->fcu_combo->findText("40"));
-        form->t1_diameter_combo->setCurrentIndex(form->t1_diameter_combo->findText("16"));
-        form->t2_diameter_combo->setCurrentIndex(form->t2_diameter_combo->findText("16"));
-        form->direct_area_check->setChecked(true);
-        form->t1_area_edit->setText("5000");
-        form->t2_area_edit->setText("5000");
-        form->shear_load_edit->setText("2400");
-        form->refresh_controls();
-        form->run_calculation();
+        bench::design_internal_column(*form);
         form->project = {"Job 00", "Tower", "", "C0", "", "", ""};
         form->save_calculation(".jzq", calcs);
         const QString first = calcs + "/Job 00, Tower.job/C0.jzq";
@@ -151,15 +133,5 @@ BENCHMARK(BM_OpenFromTreeAndRedesign)->Unit(benchmark::kMillisecond)->UseRealTim
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared_projects.reset();
-    return 0;
+    return mavrel::bench::run_window_benchmarks(argc, argv, [] { shared_projects.reset(); });
 }
