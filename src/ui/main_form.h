@@ -44,8 +44,10 @@ namespace mavrel::ui {
 // The seven project strings of the open calculation.
 using ProjectStrings = files::ProjectStrings;
 
+class DesignInputPage;
 class GeneralPage;
 class LayoutImage;
+class LinkConversionPage;
 class LayoutEditingControls;
 class RcCalculator;
 class ResultsGrid;
@@ -188,7 +190,9 @@ public:
     QTabWidget* pages = nullptr;
     QWidget* project_page = nullptr;
     GeneralPage* general_page = nullptr;
-    QWidget *design_page = nullptr, *link_page = nullptr, *voids_page = nullptr;
+    DesignInputPage* design_page = nullptr;
+    LinkConversionPage* link_page = nullptr;
+    QWidget* voids_page = nullptr;
 
     // Project page.
     QTreeWidget* project_tree = nullptr;

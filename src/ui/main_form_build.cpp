@@ -27,7 +27,9 @@
 #include "widget_setters.h"
 #include "widgets.h"
 #include "form_rows.h"
+#include "design_input_page.h"
 #include "general_page.h"
+#include "link_conversion_page.h"
 
 namespace mavrel::ui {
 
@@ -53,13 +55,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& t, int x, 
     auto* b = named(new QPushButton(t, parent), name);
     b->setGeometry(x, y, w, 25);
     return b;
-}
-
-QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, int x, int y, int w = 56) {
-    auto* c = named(new QComboBox(parent), name);
-    c->addItems(items);
-    c->setGeometry(x, y - 2, w, 21);
-    return c;
 }
 
 QCheckBox* check(QWidget* parent, const char* name, const QString& t, int x, int y) {
@@ -371,69 +366,44 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     pages->addTab(general_page, "General");
 
     // Design input.
-    design_page = named(new QWidget, "Design_input_page");
-    QWidget* d = design_page;
-    text(d, "Shear load:", 8, 12);
-    shear_load_edit = edit(d, "Edit26", 96, 12, 70);
-    text(d, "kN", 172, 12);
-    auto* load_type = new QWidget(d);
-    load_type->setGeometry(20, 38, 220, 24);
-    vt_radio = radio(load_type, "RadioButton10", "Vt", 0, 2);
-    veff_radio = radio(load_type, "RadioButton11", "Veff", 76, 2);
-    vt_radio->setChecked(true);
-    auto* factor_box = new QGroupBox(d);
-    factor_box->setGeometry(6, 70, 256, 138);
-    load_factor_radio = radio(factor_box, "RadioButton12", "Load factor", 8, 10);
-    load_factor_radio->setChecked(true);
-    load_factor_combo = combo(factor_box, "ComboBox1", {"1.15", "1.25", "1.40"}, 130, 12, 60);
-    moments_radio = radio(factor_box, "RadioButton13", "Moments (if required):", 8, 40);
-    moment_x_label = label(factor_box, "Label78", "Mx:", 30, 68);
-    moment_x_edit = edit(factor_box, "Edit43", 60, 68, 62);
-    moment_x_unit = label(factor_box, "Label79", "kNm", 126, 68);
-    moment_y_label = label(factor_box, "Label81", "My:", 30, 96);
-    moment_y_edit = edit(factor_box, "Edit44", 60, 96, 62);
-    moment_y_unit = label(factor_box, "Label82", "kNm", 126, 96);
-    no_moment_label = label(d, "Label101", "No moment required", 10, 216);
-    no_moment_clause_label = label(d, "Label102", "see clause 3.7.6.3 (BS 8110 part 1)", 10, 234);
-    no_moment_label->setVisible(false);
-    no_moment_clause_label->setVisible(false);
-    load_reduction_check = check(d, "CheckBox4", "Load reduction", 8, 270);
-    reduction_load_edit = edit(d, "Edit45", 144, 272, 58);
-    reduction_load_unit = label(d, "Label84", "kN/m ²", 206, 272);
-    pt_effect_check = check(d, "CheckBox9", "PT effect", 8, 300);
-    pt_effect_edit = edit(d, "Edit51", 144, 302, 58);
-    pt_effect_unit = label(d, "Label76", "N/mm ²", 206, 302);
-    design_back_button = button(d, "ColorButton6", "Back", 6, 620);
-    design_next_button = button(d, "ColorButton4", "Next", 208, 620);
-    design_page->setMinimumSize(kUnlaidPageSize);  // placed by hand until it has its layout
+    design_page = new DesignInputPage;
+    DesignInputPage* d = design_page;
+    shear_load_edit = d->shear_load_edit;
+    vt_radio = d->vt_radio;
+    veff_radio = d->veff_radio;
+    load_factor_radio = d->load_factor_radio;
+    moments_radio = d->moments_radio;
+    load_factor_combo = d->load_factor_combo;
+    moment_x_label = d->moment_x_label;
+    moment_x_unit = d->moment_x_unit;
+    moment_y_label = d->moment_y_label;
+    moment_y_unit = d->moment_y_unit;
+    moment_x_edit = d->moment_x_edit;
+    moment_y_edit = d->moment_y_edit;
+    no_moment_label = d->no_moment_label;
+    no_moment_clause_label = d->no_moment_clause_label;
+    load_reduction_check = d->load_reduction_check;
+    reduction_load_edit = d->reduction_load_edit;
+    reduction_load_unit = d->reduction_load_unit;
+    pt_effect_check = d->pt_effect_check;
+    pt_effect_edit = d->pt_effect_edit;
+    pt_effect_unit = d->pt_effect_unit;
+    design_back_button = d->back_button;
+    design_next_button = d->next_button;
     pages->addTab(design_page, "Design input");
 
     // Link conversion.
-    link_page = named(new QWidget, "Link_conversion_page");
-    QWidget* l = link_page;
-    link_diameter_caption = label(l, "Label2", "Diameter", 36, 10);
-    link_count_caption = label(l, "Label3", "No.of links", 90, 10);
-    link_area_caption = label(l, "Label5", "Area", 167, 10);
-    const char* rows[8] = {"0.5d", "U1", "U2", "U3", "U4", "U5", "U6", "U7"};
-    for (int k = 0; k < 8; ++k) {
-        const int y = 34 + k * 26;
-        text(l, rows[k], 8, y);
-        for (int c = 0; c < 3; ++c) {
-            const QByteArray name = "Edit" + QByteArray::number(2 + 3 * k + c);
-            const int x = c == 0 ? 40 : c == 1 ? 94 : 150;
-            link_fields[static_cast<std::size_t>(3 * k + c)] = edit(l, name.constData(), x, y, c == 2 ? 60 : 44);
-        }
-        link_fields[static_cast<std::size_t>(3 * k + 2)]->setEnabled(false);
-        const QByteArray unit = "Label" + QByteArray::number(12 + k);
-        link_area_units[static_cast<std::size_t>(k)] = label(l, unit.constData(), "mm ²", 216, y);
-    }
-    same_link_diameters_check = check(l, "CheckBox5", "Use same link diameters", 8, 256);
-    same_link_diameters_check->setChecked(true);
-    link_area_input_check = check(l, "CheckBox6", "Input link area", 8, 280);
-    clear_links_button = button(l, "BitBtn1", "Clear values", 8, 310, 110);
-    link_back_button = button(l, "ColorButton7", "Back", 6, 620);
-    link_calculate_button = button(l, "ColorButton3", "Calculate", 208, 620);
-    link_page->setMinimumSize(kUnlaidPageSize);  // placed by hand until it has its layout
+    link_page = new LinkConversionPage;
+    link_diameter_caption = link_page->diameter_caption;
+    link_count_caption = link_page->count_caption;
+    link_area_caption = link_page->area_caption;
+    link_fields = link_page->fields;
+    link_area_units = link_page->area_units;
+    same_link_diameters_check = link_page->same_diameters_check;
+    link_area_input_check = link_page->area_input_check;
+    clear_links_button = link_page->clear_button;
+    link_back_button = link_page->back_button;
+    link_calculate_button = link_page->calculate_button;
     pages->addTab(link_page, "Link conversion");
 
     // Voids.

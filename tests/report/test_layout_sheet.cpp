@@ -222,3 +222,28 @@ TEST(LayoutSheet, StudOutlineNeverFoldsForLowStuds) {
         for (double v : d) EXPECT_LE(v, h);
     }
 }
+
+// "Print all dimensions" in the extra-dimensions mode: the stud spacings of
+// the corner groups beside the chains and of the rail in the section.
+TEST(LayoutSheet, AllDimensionsAddTheStudSpacings) {
+    const Calculation c = internal_column();
+    ASSERT_TRUE(c.calculated);
+    const int n = c.state.studs_per_rail;
+    ASSERT_GE(n, 2);
+    QTemporaryDir temporary;
+    const QString folder = output_folder(temporary);
+    const QRegularExpression spacing("\\b" + QString::number(c.state.stud_spacing) + "\\b");
+    const auto spacings_on_layout_sheet = [&](bool all, const QString& name) {
+        ReportSource source = c.source();
+        source.options.print_results = false;
+        source.options.all_dimensions = all;
+        source.extra_dimensions_mode = true;
+        const QString file = folder + "/" + name;
+        EXPECT_EQ(print_report(source, plan_report(source), {{}, file}), "");
+        return static_cast<int>(run("pdftotext", {"-layout", file, "-"}).count(spacing));
+    };
+    const int plain = spacings_on_layout_sheet(false, "layout_internal_plain.pdf");
+    const int all = spacings_on_layout_sheet(true, "layout_internal_all_dimensions.pdf");
+    // At least the horizontal ones: two corner groups on the plan and the rail in the section.
+    EXPECT_GE(all - plain, 3 * (n - 1)) << plain << " " << all;
+}
