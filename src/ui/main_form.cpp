@@ -33,6 +33,7 @@
 #include "design_input_page.h"
 #include "general_page.h"
 #include "link_conversion_page.h"
+#include "voids_page.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "rc_calculator.h"
@@ -180,13 +181,7 @@ MainInputs MainForm::snapshot() const {
     in.first_stud_spacing = str(first_stud_spacing_edit->text());
     in.subsequent_stud_spacing = str(subsequent_stud_spacing_edit->text());
     in.auto_stud_diameter = auto_diameter_check->isChecked();
-    in.reduce_by_length = reduce_by_length_check->isChecked();
-    in.reduce_by_percentage = reduce_by_percentage_check->isChecked();
-    in.reduction_percentage = str(reduction_percentage_edit->text());
-    for (int i = 0; i < 9; ++i) in.reduction_field(i) = str(reduction_fields[static_cast<std::size_t>(i)]->text());
-    in.x_reduction = str(x_reduction_edit->text());
-    in.y_reduction = str(y_reduction_edit->text());
-    in.voids_apply = voids_apply_check->isChecked();
+    voids_page->fill_inputs(in);
     link_page->fill_inputs(in);
     // The steel area calculator is a child window whose fields reuse
     // control names of this one ("Edit1"): only this window's fields count.

@@ -48,6 +48,7 @@ class DesignInputPage;
 class GeneralPage;
 class LayoutImage;
 class LinkConversionPage;
+class VoidsPage;
 class LayoutEditingControls;
 class RcCalculator;
 class ResultsGrid;
@@ -192,7 +193,7 @@ public:
     GeneralPage* general_page = nullptr;
     DesignInputPage* design_page = nullptr;
     LinkConversionPage* link_page = nullptr;
-    QWidget* voids_page = nullptr;
+    VoidsPage* voids_page = nullptr;
 
     // Project page.
     QTreeWidget* project_tree = nullptr;

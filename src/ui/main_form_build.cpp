@@ -30,54 +30,11 @@
 #include "design_input_page.h"
 #include "general_page.h"
 #include "link_conversion_page.h"
+#include "voids_page.h"
 
 namespace mavrel::ui {
 
 namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w = -1) {
-    auto* l = named(new QLabel(text, parent), name);
-    l->move(x, y);
-    if (w > 0) l->resize(w, 17);
-    else l->adjustSize();
-    return l;
-}
-
-QLabel* text(QWidget* parent, const QString& t, int x, int y) { return label(parent, "", t, x, y); }
-
-QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w = 56) {
-    auto* e = named(new QLineEdit(parent), name);
-    e->setGeometry(x, y - 2, w, 21);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& t, int x, int y, int w = 80) {
-    auto* b = named(new QPushButton(t, parent), name);
-    b->setGeometry(x, y, w, 25);
-    return b;
-}
-
-QCheckBox* check(QWidget* parent, const char* name, const QString& t, int x, int y) {
-    auto* c = named(new QCheckBox(t, parent), name);
-    c->move(x, y);
-    c->adjustSize();
-    return c;
-}
-
-QRadioButton* radio(QWidget* parent, const char* name, const QString& t, int x, int y) {
-    auto* r = named(new QRadioButton(t, parent), name);
-    r->move(x, y);
-    r->adjustSize();
-    return r;
-}
-
-QToolButton* tool(QWidget* parent, const char* name, const QString& hint, int x, int y, int w = 26, int h = 26) {
-    auto* b = named(new QToolButton(parent), name);
-    b->setToolTip(hint);
-    b->setGeometry(x, y, w, h);
-    b->setAutoRaise(true);
-    return b;
-}
 
 // Sizes the program's behaviour rests on: the support buttons' pictures,
 // the layout image in pixels (drawing/), the status box's six lines, the
@@ -90,8 +47,6 @@ constexpr QSize kAreaGridSize(296, 166);
 constexpr int kStatusBoxHeight = 46;
 constexpr int kNoteMinimumWidth = 90;
 constexpr int kResultsMinimumHeight = 100;
-// A page whose controls are still placed by hand keeps room for them.
-constexpr QSize kUnlaidPageSize(290, 650);
 
 }  // namespace
 
@@ -407,53 +362,26 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     pages->addTab(link_page, "Link conversion");
 
     // Voids.
-    voids_page = named(new QWidget, "TabSheet2");
-    QWidget* v = voids_page;
-    reduce_by_length_check = check(v, "CheckBox3", "By perimeter length", 8, 8);
-    reduction_table_radio = radio(v, "RadioButton15", "Reduction table", 25, 32);
-    add_void_radio = radio(v, "RadioButton14", "Add void", 25, 32);
-    add_void_radio->setVisible(false);
-    reduction_table_radio->setChecked(true);
-    text(v, "Perimeter reductions:", 8, 58);
-    const char* reduction_names[9] = {"Edit32", "Edit35", "Edit38", "Edit46", "Edit47",
-                                      "Edit48", "Edit49", "Edit50", "Edit1"};
-    for (int i = 0; i < 9; ++i) {
-        const int y = 80 + i * 23;
-        text(v, QString::number(i), 22, y);
-        reduction_fields[static_cast<std::size_t>(i)] = edit(v, reduction_names[i], 38, y, 62);
-        text(v, "mm", 104, y);
-    }
-    reduce_by_percentage_check = check(v, "CheckBox10", "By percentage", 136, 80);
-    reduction_percentage_edit = edit(v, "Edit69", 152, 106, 44);
-    text(v, "%", 200, 106);
-    clear_reductions_button = button(v, "BitBtn2", "Clear values", 136, 136, 120);
-    generic_dxf_button = tool(v, "SpeedButton30", "Create generic perimeter layout", 136, 166, 120, 25);
-    generic_dxf_button->setText("Create dxf");
-    generic_dxf_button->setAutoRaise(false);
-    generic_dxf_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    x_reduction_label = label(v, "Label80", "Xx", 140, 204);
-    x_reduction_edit = edit(v, "Edit52", 164, 204, 56);
-    y_reduction_label = label(v, "Label105", "Xy", 140, 230);
-    y_reduction_edit = edit(v, "Edit53", 164, 230, 56);
-    for (QWidget* w : {static_cast<QWidget*>(x_reduction_label), static_cast<QWidget*>(y_reduction_label), static_cast<QWidget*>(x_reduction_edit),
-                       static_cast<QWidget*>(y_reduction_edit)})
-        w->setVisible(false);
-    voids_update_button = button(v, "ColorButton11", "Update", 136, 262, 120);
-    voids_update_button->setVisible(false);
-    voids_panel = named(new QWidget(v), "Panel14");
-    voids_panel->setGeometry(6, 300, 256, 200);
-    voids_grid = named(new QTableWidget(9, 6, voids_panel), "SortGrid1");
-    voids_grid->setGeometry(0, 0, 226, 190);
-    voids_grid->horizontalHeader()->hide();
-    voids_grid->verticalHeader()->hide();
-    voids_grid->verticalHeader()->setDefaultSectionSize(20);
-    const int widths[6] = {21, 35, 35, 34, 34, 42};
-    for (int c = 0; c < 6; ++c) voids_grid->setColumnWidth(c, widths[c]);
-    voids_apply_check = check(voids_grid->viewport(), "CheckBox8", "", 21 + 35 + 35 + 34 + 34 + 12, 22);
-    voids_panel->setVisible(false);
-    voids_back_button = button(v, "ColorButton9", "Back", 6, 620);
-    voids_calculate_button = button(v, "ColorButton8", "Calculate", 208, 620);
-    voids_page->setMinimumSize(kUnlaidPageSize);  // placed by hand until it has its layout
+    voids_page = new VoidsPage;
+    VoidsPage* v = voids_page;
+    reduce_by_length_check = v->reduce_by_length_check;
+    reduce_by_percentage_check = v->reduce_by_percentage_check;
+    voids_apply_check = v->voids_apply_check;
+    add_void_radio = v->add_void_radio;
+    reduction_table_radio = v->reduction_table_radio;
+    reduction_fields = v->reduction_fields;
+    reduction_percentage_edit = v->reduction_percentage_edit;
+    x_reduction_label = v->x_reduction_label;
+    y_reduction_label = v->y_reduction_label;
+    x_reduction_edit = v->x_reduction_edit;
+    y_reduction_edit = v->y_reduction_edit;
+    clear_reductions_button = v->clear_reductions_button;
+    voids_calculate_button = v->calculate_button;
+    voids_back_button = v->back_button;
+    voids_update_button = v->update_button;
+    generic_dxf_button = v->generic_dxf_button;
+    voids_panel = v->voids_panel;
+    voids_grid = v->voids_grid;
     pages->addTab(voids_page, "Voids");
 }
 
