@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -120,6 +121,7 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     : QMainWindow(parent), app_(app), messages_(messages) {
     hooks_ = std::make_unique<MainWindowHooks>(*this, messages_);
     build_form();
+    if (app_.silent) quiet_layouts(this);
     connect_handlers();
     new HolesLink(*this, messages_);
     layout_editing_ = new LayoutEditingControls(*this);

@@ -47,6 +47,11 @@ using ProjectStrings = files::ProjectStrings;
 class DesignInputPage;
 class GeneralPage;
 class LayoutImage;
+
+// Layouts of `w` and below switched off: a window that is never shown (a
+// batch run) measures no text.
+void quiet_layouts(QWidget* w);
+
 class LinkConversionPage;
 class VoidsPage;
 class LayoutEditingControls;
@@ -298,6 +303,7 @@ private:
     void build_left_strip(QWidget* parent, QVBoxLayout* strip);
     void build_pages(QWidget* parent, QVBoxLayout* column);
     void build_results(QWidget* parent, QGridLayout* results);
+    void add_page(QWidget* page, const QString& caption);
     void connect_handlers();
     void withdraw_result();
     void render_status_panel();

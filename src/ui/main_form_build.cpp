@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app_context.h"
 #include "main_form.h"
 #include "picture_label.h"
 #include "pictures.h"
@@ -224,6 +225,17 @@ void MainForm::build_left_strip(QWidget* parent, QVBoxLayout* strip) {
     position_group_->addButton(external_corner_button, kExternalCorner);
 }
 
+void MainForm::add_page(QWidget* page, const QString& caption) {
+    // A batch run shows nothing: its pages are never laid out (adding or
+    // switching a page would otherwise measure every caption on it).
+    if (app_.silent) quiet_layouts(page);
+    pages->addTab(page, caption);
+}
+
+void quiet_layouts(QWidget* w) {
+    for (QLayout* l : w->findChildren<QLayout*>()) l->setEnabled(false);
+}
+
 void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     mode_panel = named(new QWidget(parent), "Panel4");
     mode_panel->setAutoFillBackground(true);
@@ -276,7 +288,7 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     open_calc_button->setEnabled(false);
     project_next_button = push_button(project_page, "ColorButton10", "Next tab");
     project->addLayout(page_foot(open_calc_button, project_next_button));
-    pages->addTab(project_page, "Project");
+    add_page(project_page, "Project");
 
     // General.
     general_page = new GeneralPage;
@@ -318,7 +330,7 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     rail_too_close_check = g->rail_too_close_check;
     general_back_button = g->back_button;
     general_next_button = g->next_button;
-    pages->addTab(general_page, "General");
+    add_page(general_page, "General");
 
     // Design input.
     design_page = new DesignInputPage;
@@ -345,7 +357,7 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     pt_effect_unit = d->pt_effect_unit;
     design_back_button = d->back_button;
     design_next_button = d->next_button;
-    pages->addTab(design_page, "Design input");
+    add_page(design_page, "Design input");
 
     // Link conversion.
     link_page = new LinkConversionPage;
@@ -359,7 +371,7 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     clear_links_button = link_page->clear_button;
     link_back_button = link_page->back_button;
     link_calculate_button = link_page->calculate_button;
-    pages->addTab(link_page, "Link conversion");
+    add_page(link_page, "Link conversion");
 
     // Voids.
     voids_page = new VoidsPage;
@@ -382,7 +394,7 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     generic_dxf_button = v->generic_dxf_button;
     voids_panel = v->voids_panel;
     voids_grid = v->voids_grid;
-    pages->addTab(voids_page, "Voids");
+    add_page(voids_page, "Voids");
 }
 
 void MainForm::build_results(QWidget* parent, QGridLayout* results) {
