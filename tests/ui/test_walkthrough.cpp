@@ -15,8 +15,10 @@
 #include "report/results_print_setup.h"
 #include "ui/app_context.h"
 #include "ui/file_chooser.h"
+#include "ui/layout_editing_controls.h"
 #include "ui/project_windows.h"
 #include "ui/save_calculation_window.h"
+#include "ui/studs_editor.h"
 #include "window_fixture.h"
 
 using namespace mavrel;
@@ -281,4 +283,47 @@ TEST(Walkthrough, BatchRunOpensToTheWindowsResult) {
     EXPECT_EQ(opened.texts(), std::vector<std::string>{});
     EXPECT_EQ(shown_result(opened), expected);
     EXPECT_EQ(opened.form->layout_canvas->canvas().toImage(), layout);
+}
+
+// Studs taken off in the studs editor (a 10 % reduction of every perimeter):
+// the area table counts what is left, on the screen, in the report and in the
+// file opened again, which saves the same bytes.
+TEST(Walkthrough, StudsTakenOffByHandOpenAsTheyWereSaved) {
+    QTemporaryDir dir;
+    const QString projects = dir.filePath("projects");
+    QStringList areas, result;
+    {
+        Session w(projects);
+        hand_checked_column(w);
+        w.form->pages->setCurrentIndex(4);
+        w.type(w.form->reduction_percentage_edit, "10");
+        w.tick();
+        w.press_f5();
+        ui::StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
+        ASSERT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.fields[0]->text(), "1");  // 10 % of 8, rounded up
+        EXPECT_EQ(editor.fields[1]->text(), "2");  // of 16
+        editor.ok_button->click();
+        w.tick();
+        areas = w.area_rows();
+        EXPECT_EQ(areas, (QStringList{"0.5d 7 549.78 284.28", "U1 7 + 14 = 21 1649.34 710.70"}));
+        const QString report = w.print_to_pdf(dir.filePath("report.pdf"));
+        EXPECT_TRUE(report.contains("0.5d 7 549.78 284.28"));
+        EXPECT_TRUE(report.contains("U1 7 + 14 = 21 1649.34 710.70"));
+        w.messages.messages.clear();
+        w.save_as("J1", "Hall", "C8");
+        ASSERT_EQ(w.texts(), std::vector<std::string>{"Calculation saved..."});
+        result = shown_result(w);
+    }
+    const QString file = projects + "/Calcs/J1, Hall.job/C8.jzq";
+    const QByteArray saved = bytes_of(file);
+    Session again(projects);
+    ASSERT_TRUE(again.form->open_calculation(file, 1));
+    again.tick();
+    EXPECT_EQ(again.area_rows(), areas);
+    EXPECT_EQ(shown_result(again), result);
+    EXPECT_TRUE(again.form->studs_modified_note->isVisible());
+    again.messages.answers = {MessageSink::Answer::Yes};
+    again.save_as("J1", "Hall", "C8");
+    EXPECT_EQ(bytes_of(file), saved);
 }
