@@ -2,6 +2,7 @@
 // and DXF drawings, put on the sheet at the plan's origin and scale.
 
 #include <QPolygon>
+#include <algorithm>
 #include <optional>
 
 #include "design/text_number.h"
@@ -72,6 +73,51 @@ void print_chain(PageCanvas& c, const Plan& p, const DimensionChain& chain) {
     }
 }
 
+// The corner groups of each position whose stud spacings "Print all
+// dimensions" adds beside the bottom and right chains.
+struct DimensionedGroups {
+    bool bottom_left = false, bottom_right = false, top_right = false;
+};
+DimensionedGroups dimensioned_groups(int position) {
+    switch (position) {
+        case kInternal: return {true, true, true};
+        case kEdge:
+        case kWallEnd: return {true, true, false};
+        case kExternalCorner: return {true, true, true};
+        case kInternalCorner:
+        case kWallCorner:
+        case kWallEdge: return {false, true, false};
+        default: return {};
+    }
+}
+
+// n - 1 dimensions of the stud spacing beside each corner group, where its
+// studs stand: horizontal on the bottom chain's line, vertical on the right's.
+void print_group_spacings(PageCanvas& c, const Plan& p, const DesignState& s, const LayoutGeometry& layout) {
+    const int n = std::clamp(static_cast<int>(s.studs_per_rail), 0, 8);
+    if (n < 2 || s.stud_spacing <= 0) return;
+    const double hw = layout.support.right, hh = layout.support.top;
+    const double s0 = s.first_stud_distance, sp = s.stud_spacing, r = p.at.scale;
+    int bottom_line = trunc_mm(-hh - s.rail_length), right_line = trunc_mm(hw + s.rail_length);
+    for (const DimensionChain& chain : layout.chains) {
+        if (chain.side == Side::Bottom) bottom_line = chain.across;
+        if (chain.side == Side::Right) right_line = chain.across;
+    }
+    const DimensionedGroups groups = dimensioned_groups(s.column_position);
+    for (int k = 0; k + 1 < n; ++k) {
+        if (groups.bottom_left)
+            print_horizontal_dimension(c, p.x(trunc_mm(-hw - s0 - (n - 1) * sp + k * sp)), p.y(bottom_line),
+                                       s.stud_spacing, "", -1, r);
+        if (groups.bottom_right) {
+            print_horizontal_dimension(c, p.x(trunc_mm(hw + s0 + k * sp)), p.y(bottom_line), s.stud_spacing, "", -1, r);
+            print_vertical_dimension(c, p.x(right_line), p.y(trunc_mm(-hh - s0 - k * sp)), s.stud_spacing, "", 1, r);
+        }
+        if (groups.top_right)
+            print_vertical_dimension(c, p.x(right_line), p.y(trunc_mm(hh + s0 + (n - 1 - k) * sp)), s.stud_spacing, "",
+                                     1, r);
+    }
+}
+
 }  // namespace
 
 void print_layout_plan(PageCanvas& c, const ReportSource& source, const PlanPlacement& at) {
@@ -98,6 +144,8 @@ void print_layout_plan(PageCanvas& c, const ReportSource& source, const PlanPlac
     for (const PointMm& mark : layout.spacing_marks) print_cross_marker(c, p.x(mark.x), p.y(mark.y), at.scale);
 
     for (const DimensionChain& chain : layout.chains) print_chain(c, p, chain);
+    if (source.options.all_dimensions && (source.master_copy_mode || source.extra_dimensions_mode))
+        print_group_spacings(c, p, s, layout);
     c.set_pen(Qt::black, 5);
     c.set_brush_clear();
 }

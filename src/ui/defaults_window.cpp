@@ -247,6 +247,7 @@ void DefaultsWindow::stud_material_changed() {
 void DefaultsWindow::showEvent(QShowEvent* event) {
     stud_material_changed();
     QWidget::showEvent(event);
+    if (logo_pending_) show_logo();
 }
 
 void DefaultsWindow::browse_for_folder() {
@@ -266,6 +267,9 @@ void DefaultsWindow::change_logo() {
 }
 
 void DefaultsWindow::show_logo() {
+    // Drawn when the window shows: start-up and batch runs draw no logo.
+    logo_pending_ = !isVisible();
+    if (logo_pending_) return;
     QPixmap pixmap = logo_file_ == "#" ? picture(u"logo_print") : QPixmap(q(logo_file_));
     if (pixmap.isNull()) {
         logo_image->setPixmap({});

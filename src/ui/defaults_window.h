@@ -80,6 +80,7 @@ private:
     AppContext& app_;
     MessageSink& messages_;
     std::string logo_file_ = "#";
+    bool logo_pending_ = false;  // the logo to be drawn when the window shows
     files::AccessRole role_ = files::AccessRole::None;
 };
 

@@ -20,7 +20,7 @@
 namespace mavrel::ui {
 
 namespace {
-const QString kManual = QStringLiteral("Mavrel help manual.pdf");
+const QString kManual = QStringLiteral("Mavrel Help Manual.pdf");
 const QString kCertificate = QStringLiteral("Corvane_kestrow_cert.pdf");
 }  // namespace
 

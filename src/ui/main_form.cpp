@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -30,7 +31,10 @@
 #include "drawing/records_paint.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
+#include "design_input_page.h"
 #include "general_page.h"
+#include "link_conversion_page.h"
+#include "voids_page.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "rc_calculator.h"
@@ -117,6 +121,7 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     : QMainWindow(parent), app_(app), messages_(messages) {
     hooks_ = std::make_unique<MainWindowHooks>(*this, messages_);
     build_form();
+    if (app_.silent) quiet_layouts(this);
     connect_handlers();
     new HolesLink(*this, messages_);
     layout_editing_ = new LayoutEditingControls(*this);
@@ -173,39 +178,13 @@ MainInputs MainForm::snapshot() const {
     in.link_conversion_mode = link_conversion_radio->isChecked();
     in.design_mode = design_radio->isChecked();
     general_page->fill_inputs(in);
-    in.shear_load = str(shear_load_edit->text());
-    in.load_is_vt = vt_radio->isChecked();
-    in.load_is_veff = veff_radio->isChecked();
-    in.use_load_factor = load_factor_radio->isChecked();
-    in.use_moments = moments_radio->isChecked();
-    in.load_factor = str(load_factor_combo->currentText());
-    in.load_factor_visible = !load_factor_combo->isHidden();
-    in.moment_x = str(moment_x_edit->text());
-    in.moment_y = str(moment_y_edit->text());
-    in.moment_x_visible = !moment_x_edit->isHidden();
-    in.moment_y_visible = !moment_y_edit->isHidden();
-    in.use_load_reduction = load_reduction_check->isChecked();
-    in.reduction_load = str(reduction_load_edit->text());
-    in.use_pt_effect = pt_effect_check->isChecked();
-    in.pt_effect = str(pt_effect_edit->text());
+    design_page->fill_inputs(in);
     in.use_forced_spacings = forced_spacings_check->isChecked();
     in.first_stud_spacing = str(first_stud_spacing_edit->text());
     in.subsequent_stud_spacing = str(subsequent_stud_spacing_edit->text());
     in.auto_stud_diameter = auto_diameter_check->isChecked();
-    in.reduce_by_length = reduce_by_length_check->isChecked();
-    in.reduce_by_percentage = reduce_by_percentage_check->isChecked();
-    in.reduction_percentage = str(reduction_percentage_edit->text());
-    for (int i = 0; i < 9; ++i) in.reduction_field(i) = str(reduction_fields[static_cast<std::size_t>(i)]->text());
-    in.x_reduction = str(x_reduction_edit->text());
-    in.y_reduction = str(y_reduction_edit->text());
-    in.voids_apply = voids_apply_check->isChecked();
-    for (int k = 0; k < 8; ++k) {
-        in.link_diameter(k) = str(link_fields[static_cast<std::size_t>(3 * k)]->text());
-        in.link_count(k) = str(link_fields[static_cast<std::size_t>(3 * k + 1)]->text());
-        in.link_area(k) = str(link_fields[static_cast<std::size_t>(3 * k + 2)]->text());
-    }
-    in.same_link_diameters = same_link_diameters_check->isChecked();
-    in.link_area_input = link_area_input_check->isChecked();
+    voids_page->fill_inputs(in);
+    link_page->fill_inputs(in);
     // The steel area calculator is a child window whose fields reuse
     // control names of this one ("Edit1"): only this window's fields count.
     for (QLineEdit* e : findChildren<QLineEdit*>())

@@ -44,8 +44,16 @@ namespace mavrel::ui {
 // The seven project strings of the open calculation.
 using ProjectStrings = files::ProjectStrings;
 
+class DesignInputPage;
 class GeneralPage;
 class LayoutImage;
+
+// Layouts of `w` and below switched off: a window that is never shown (a
+// batch run) measures no text.
+void quiet_layouts(QWidget* w);
+
+class LinkConversionPage;
+class VoidsPage;
 class LayoutEditingControls;
 class RcCalculator;
 class ResultsGrid;
@@ -188,7 +196,9 @@ public:
     QTabWidget* pages = nullptr;
     QWidget* project_page = nullptr;
     GeneralPage* general_page = nullptr;
-    QWidget *design_page = nullptr, *link_page = nullptr, *voids_page = nullptr;
+    DesignInputPage* design_page = nullptr;
+    LinkConversionPage* link_page = nullptr;
+    VoidsPage* voids_page = nullptr;
 
     // Project page.
     QTreeWidget* project_tree = nullptr;
@@ -293,6 +303,7 @@ private:
     void build_left_strip(QWidget* parent, QVBoxLayout* strip);
     void build_pages(QWidget* parent, QVBoxLayout* column);
     void build_results(QWidget* parent, QGridLayout* results);
+    void add_page(QWidget* page, const QString& caption);
     void connect_handlers();
     void withdraw_result();
     void render_status_panel();

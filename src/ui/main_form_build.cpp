@@ -21,68 +21,21 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app_context.h"
 #include "main_form.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "widget_setters.h"
 #include "widgets.h"
 #include "form_rows.h"
+#include "design_input_page.h"
 #include "general_page.h"
+#include "link_conversion_page.h"
+#include "voids_page.h"
 
 namespace mavrel::ui {
 
 namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w = -1) {
-    auto* l = named(new QLabel(text, parent), name);
-    l->move(x, y);
-    if (w > 0) l->resize(w, 17);
-    else l->adjustSize();
-    return l;
-}
-
-QLabel* text(QWidget* parent, const QString& t, int x, int y) { return label(parent, "", t, x, y); }
-
-QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w = 56) {
-    auto* e = named(new QLineEdit(parent), name);
-    e->setGeometry(x, y - 2, w, 21);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& t, int x, int y, int w = 80) {
-    auto* b = named(new QPushButton(t, parent), name);
-    b->setGeometry(x, y, w, 25);
-    return b;
-}
-
-QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, int x, int y, int w = 56) {
-    auto* c = named(new QComboBox(parent), name);
-    c->addItems(items);
-    c->setGeometry(x, y - 2, w, 21);
-    return c;
-}
-
-QCheckBox* check(QWidget* parent, const char* name, const QString& t, int x, int y) {
-    auto* c = named(new QCheckBox(t, parent), name);
-    c->move(x, y);
-    c->adjustSize();
-    return c;
-}
-
-QRadioButton* radio(QWidget* parent, const char* name, const QString& t, int x, int y) {
-    auto* r = named(new QRadioButton(t, parent), name);
-    r->move(x, y);
-    r->adjustSize();
-    return r;
-}
-
-QToolButton* tool(QWidget* parent, const char* name, const QString& hint, int x, int y, int w = 26, int h = 26) {
-    auto* b = named(new QToolButton(parent), name);
-    b->setToolTip(hint);
-    b->setGeometry(x, y, w, h);
-    b->setAutoRaise(true);
-    return b;
-}
 
 // Sizes the program's behaviour rests on: the support buttons' pictures,
 // the layout image in pixels (drawing/), the status box's six lines, the
@@ -95,8 +48,6 @@ constexpr QSize kAreaGridSize(296, 166);
 constexpr int kStatusBoxHeight = 46;
 constexpr int kNoteMinimumWidth = 90;
 constexpr int kResultsMinimumHeight = 100;
-// A page whose controls are still placed by hand keeps room for them.
-constexpr QSize kUnlaidPageSize(290, 650);
 
 }  // namespace
 
@@ -274,6 +225,17 @@ void MainForm::build_left_strip(QWidget* parent, QVBoxLayout* strip) {
     position_group_->addButton(external_corner_button, kExternalCorner);
 }
 
+void MainForm::add_page(QWidget* page, const QString& caption) {
+    // A batch run shows nothing: its pages are never laid out (adding or
+    // switching a page would otherwise measure every caption on it).
+    if (app_.silent) quiet_layouts(page);
+    pages->addTab(page, caption);
+}
+
+void quiet_layouts(QWidget* w) {
+    for (QLayout* l : w->findChildren<QLayout*>()) l->setEnabled(false);
+}
+
 void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     mode_panel = named(new QWidget(parent), "Panel4");
     mode_panel->setAutoFillBackground(true);
@@ -326,7 +288,7 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     open_calc_button->setEnabled(false);
     project_next_button = push_button(project_page, "ColorButton10", "Next tab");
     project->addLayout(page_foot(open_calc_button, project_next_button));
-    pages->addTab(project_page, "Project");
+    add_page(project_page, "Project");
 
     // General.
     general_page = new GeneralPage;
@@ -368,123 +330,71 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     rail_too_close_check = g->rail_too_close_check;
     general_back_button = g->back_button;
     general_next_button = g->next_button;
-    pages->addTab(general_page, "General");
+    add_page(general_page, "General");
 
     // Design input.
-    design_page = named(new QWidget, "Design_input_page");
-    QWidget* d = design_page;
-    text(d, "Shear load:", 8, 12);
-    shear_load_edit = edit(d, "Edit26", 96, 12, 70);
-    text(d, "kN", 172, 12);
-    auto* load_type = new QWidget(d);
-    load_type->setGeometry(20, 38, 220, 24);
-    vt_radio = radio(load_type, "RadioButton10", "Vt", 0, 2);
-    veff_radio = radio(load_type, "RadioButton11", "Veff", 76, 2);
-    vt_radio->setChecked(true);
-    auto* factor_box = new QGroupBox(d);
-    factor_box->setGeometry(6, 70, 256, 138);
-    load_factor_radio = radio(factor_box, "RadioButton12", "Load factor", 8, 10);
-    load_factor_radio->setChecked(true);
-    load_factor_combo = combo(factor_box, "ComboBox1", {"1.15", "1.25", "1.40"}, 130, 12, 60);
-    moments_radio = radio(factor_box, "RadioButton13", "Moments (if required):", 8, 40);
-    moment_x_label = label(factor_box, "Label78", "Mx:", 30, 68);
-    moment_x_edit = edit(factor_box, "Edit43", 60, 68, 62);
-    moment_x_unit = label(factor_box, "Label79", "kNm", 126, 68);
-    moment_y_label = label(factor_box, "Label81", "My:", 30, 96);
-    moment_y_edit = edit(factor_box, "Edit44", 60, 96, 62);
-    moment_y_unit = label(factor_box, "Label82", "kNm", 126, 96);
-    no_moment_label = label(d, "Label101", "No moment required", 10, 216);
-    no_moment_clause_label = label(d, "Label102", "see clause 3.7.6.3 (BS 8110 part 1)", 10, 234);
-    no_moment_label->setVisible(false);
-    no_moment_clause_label->setVisible(false);
-    load_reduction_check = check(d, "CheckBox4", "Load reduction", 8, 270);
-    reduction_load_edit = edit(d, "Edit45", 144, 272, 58);
-    reduction_load_unit = label(d, "Label84", "kN/m ²", 206, 272);
-    pt_effect_check = check(d, "CheckBox9", "PT effect", 8, 300);
-    pt_effect_edit = edit(d, "Edit51", 144, 302, 58);
-    pt_effect_unit = label(d, "Label76", "N/mm ²", 206, 302);
-    design_back_button = button(d, "ColorButton6", "Back", 6, 620);
-    design_next_button = button(d, "ColorButton4", "Next", 208, 620);
-    design_page->setMinimumSize(kUnlaidPageSize);  // placed by hand until it has its layout
-    pages->addTab(design_page, "Design input");
+    design_page = new DesignInputPage;
+    DesignInputPage* d = design_page;
+    shear_load_edit = d->shear_load_edit;
+    vt_radio = d->vt_radio;
+    veff_radio = d->veff_radio;
+    load_factor_radio = d->load_factor_radio;
+    moments_radio = d->moments_radio;
+    load_factor_combo = d->load_factor_combo;
+    moment_x_label = d->moment_x_label;
+    moment_x_unit = d->moment_x_unit;
+    moment_y_label = d->moment_y_label;
+    moment_y_unit = d->moment_y_unit;
+    moment_x_edit = d->moment_x_edit;
+    moment_y_edit = d->moment_y_edit;
+    no_moment_label = d->no_moment_label;
+    no_moment_clause_label = d->no_moment_clause_label;
+    load_reduction_check = d->load_reduction_check;
+    reduction_load_edit = d->reduction_load_edit;
+    reduction_load_unit = d->reduction_load_unit;
+    pt_effect_check = d->pt_effect_check;
+    pt_effect_edit = d->pt_effect_edit;
+    pt_effect_unit = d->pt_effect_unit;
+    design_back_button = d->back_button;
+    design_next_button = d->next_button;
+    add_page(design_page, "Design input");
 
     // Link conversion.
-    link_page = named(new QWidget, "Link_conversion_page");
-    QWidget* l = link_page;
-    link_diameter_caption = label(l, "Label2", "Diameter", 36, 10);
-    link_count_caption = label(l, "Label3", "No.of links", 90, 10);
-    link_area_caption = label(l, "Label5", "Area", 167, 10);
-    const char* rows[8] = {"0.5d", "U1", "U2", "U3", "U4", "U5", "U6", "U7"};
-    for (int k = 0; k < 8; ++k) {
-        const int y = 34 + k * 26;
-        text(l, rows[k], 8, y);
-        for (int c = 0; c < 3; ++c) {
-            const QByteArray name = "Edit" + QByteArray::number(2 + 3 * k + c);
-            const int x = c == 0 ? 40 : c == 1 ? 94 : 150;
-            link_fields[static_cast<std::size_t>(3 * k + c)] = edit(l, name.constData(), x, y, c == 2 ? 60 : 44);
-        }
-        link_fields[static_cast<std::size_t>(3 * k + 2)]->setEnabled(false);
-        const QByteArray unit = "Label" + QByteArray::number(12 + k);
-        link_area_units[static_cast<std::size_t>(k)] = label(l, unit.constData(), "mm ²", 216, y);
-    }
-    same_link_diameters_check = check(l, "CheckBox5", "Use same link diameters", 8, 256);
-    same_link_diameters_check->setChecked(true);
-    link_area_input_check = check(l, "CheckBox6", "Input link area", 8, 280);
-    clear_links_button = button(l, "BitBtn1", "Clear values", 8, 310, 110);
-    link_back_button = button(l, "ColorButton7", "Back", 6, 620);
-    link_calculate_button = button(l, "ColorButton3", "Calculate", 208, 620);
-    link_page->setMinimumSize(kUnlaidPageSize);  // placed by hand until it has its layout
-    pages->addTab(link_page, "Link conversion");
+    link_page = new LinkConversionPage;
+    link_diameter_caption = link_page->diameter_caption;
+    link_count_caption = link_page->count_caption;
+    link_area_caption = link_page->area_caption;
+    link_fields = link_page->fields;
+    link_area_units = link_page->area_units;
+    same_link_diameters_check = link_page->same_diameters_check;
+    link_area_input_check = link_page->area_input_check;
+    clear_links_button = link_page->clear_button;
+    link_back_button = link_page->back_button;
+    link_calculate_button = link_page->calculate_button;
+    add_page(link_page, "Link conversion");
 
     // Voids.
-    voids_page = named(new QWidget, "TabSheet2");
-    QWidget* v = voids_page;
-    reduce_by_length_check = check(v, "CheckBox3", "By perimeter length", 8, 8);
-    reduction_table_radio = radio(v, "RadioButton15", "Reduction table", 25, 32);
-    add_void_radio = radio(v, "RadioButton14", "Add void", 25, 32);
-    add_void_radio->setVisible(false);
-    reduction_table_radio->setChecked(true);
-    text(v, "Perimeter reductions:", 8, 58);
-    const char* reduction_names[9] = {"Edit32", "Edit35", "Edit38", "Edit46", "Edit47",
-                                      "Edit48", "Edit49", "Edit50", "Edit1"};
-    for (int i = 0; i < 9; ++i) {
-        const int y = 80 + i * 23;
-        text(v, QString::number(i), 22, y);
-        reduction_fields[static_cast<std::size_t>(i)] = edit(v, reduction_names[i], 38, y, 62);
-        text(v, "mm", 104, y);
-    }
-    reduce_by_percentage_check = check(v, "CheckBox10", "By percentage", 136, 80);
-    reduction_percentage_edit = edit(v, "Edit69", 152, 106, 44);
-    text(v, "%", 200, 106);
-    clear_reductions_button = button(v, "BitBtn2", "Clear values", 136, 136, 120);
-    generic_dxf_button = tool(v, "SpeedButton30", "Create generic perimeter layout", 136, 166, 120, 25);
-    generic_dxf_button->setText("Create dxf");
-    generic_dxf_button->setAutoRaise(false);
-    generic_dxf_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    x_reduction_label = label(v, "Label80", "Xx", 140, 204);
-    x_reduction_edit = edit(v, "Edit52", 164, 204, 56);
-    y_reduction_label = label(v, "Label105", "Xy", 140, 230);
-    y_reduction_edit = edit(v, "Edit53", 164, 230, 56);
-    for (QWidget* w : {static_cast<QWidget*>(x_reduction_label), static_cast<QWidget*>(y_reduction_label), static_cast<QWidget*>(x_reduction_edit),
-                       static_cast<QWidget*>(y_reduction_edit)})
-        w->setVisible(false);
-    voids_update_button = button(v, "ColorButton11", "Update", 136, 262, 120);
-    voids_update_button->setVisible(false);
-    voids_panel = named(new QWidget(v), "Panel14");
-    voids_panel->setGeometry(6, 300, 256, 200);
-    voids_grid = named(new QTableWidget(9, 6, voids_panel), "SortGrid1");
-    voids_grid->setGeometry(0, 0, 226, 190);
-    voids_grid->horizontalHeader()->hide();
-    voids_grid->verticalHeader()->hide();
-    voids_grid->verticalHeader()->setDefaultSectionSize(20);
-    const int widths[6] = {21, 35, 35, 34, 34, 42};
-    for (int c = 0; c < 6; ++c) voids_grid->setColumnWidth(c, widths[c]);
-    voids_apply_check = check(voids_grid->viewport(), "CheckBox8", "", 21 + 35 + 35 + 34 + 34 + 12, 22);
-    voids_panel->setVisible(false);
-    voids_back_button = button(v, "ColorButton9", "Back", 6, 620);
-    voids_calculate_button = button(v, "ColorButton8", "Calculate", 208, 620);
-    voids_page->setMinimumSize(kUnlaidPageSize);  // placed by hand until it has its layout
-    pages->addTab(voids_page, "Voids");
+    voids_page = new VoidsPage;
+    VoidsPage* v = voids_page;
+    reduce_by_length_check = v->reduce_by_length_check;
+    reduce_by_percentage_check = v->reduce_by_percentage_check;
+    voids_apply_check = v->voids_apply_check;
+    add_void_radio = v->add_void_radio;
+    reduction_table_radio = v->reduction_table_radio;
+    reduction_fields = v->reduction_fields;
+    reduction_percentage_edit = v->reduction_percentage_edit;
+    x_reduction_label = v->x_reduction_label;
+    y_reduction_label = v->y_reduction_label;
+    x_reduction_edit = v->x_reduction_edit;
+    y_reduction_edit = v->y_reduction_edit;
+    clear_reductions_button = v->clear_reductions_button;
+    voids_calculate_button = v->calculate_button;
+    voids_back_button = v->back_button;
+    voids_update_button = v->update_button;
+    generic_dxf_button = v->generic_dxf_button;
+    voids_panel = v->voids_panel;
+    voids_grid = v->voids_grid;
+    add_page(voids_page, "Voids");
 }
 
 void MainForm::build_results(QWidget* parent, QGridLayout* results) {

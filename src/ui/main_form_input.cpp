@@ -28,7 +28,9 @@
 #include "design/support_rules.h"
 #include "design/text_number.h"
 #include "main_form.h"
+#include "design_input_page.h"
 #include "general_page.h"
+#include "link_conversion_page.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "rc_calculator.h"
@@ -284,19 +286,7 @@ void MainForm::on_same_link_diameters_clicked() {
 }
 
 void MainForm::on_link_area_input_clicked() {
-    const bool t = link_area_input_check->isChecked();
-    for (int k = 0; k < 8; ++k) {
-        link_fields[static_cast<std::size_t>(3 * k)]->setVisible(!t);
-        link_fields[static_cast<std::size_t>(3 * k + 1)]->setVisible(!t);
-        QLineEdit* area = link_fields[static_cast<std::size_t>(3 * k + 2)];
-        area->setEnabled(t);
-        const int left = t ? 40 : 150;
-        area->move(left, area->y());
-        link_area_units[static_cast<std::size_t>(k)]->move(left + 66, link_area_units[static_cast<std::size_t>(k)]->y());
-    }
-    link_diameter_caption->setVisible(!t);
-    link_count_caption->setVisible(!t);
-    link_area_caption->move((t ? 40 : 150) + 17, link_area_caption->y());
+    link_page->show_area_input(link_area_input_check->isChecked());
     follow_u1_area_in_fields();
 }
 
@@ -315,9 +305,7 @@ void MainForm::next_from_general_page() {
 
 void MainForm::next_from_design_page() {
     highlight_missing_fields();
-    bool complete = completed(shear_load_edit) && completed(load_factor_combo) && completed(reduction_load_edit);
-    if (moments_radio->isChecked()) complete = complete && completed(moment_x_edit) && completed(moment_y_edit);
-    if (!complete) {
+    if (!design_page->complete()) {
         messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
         return;
     }

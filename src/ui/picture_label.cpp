@@ -13,6 +13,14 @@ void PictureLabel::show_picture(const QString& name, QSize size) {
     update();
 }
 
+QSize PictureLabel::sizeHint() const { return size_.isEmpty() ? QSize() : size_; }
+QSize PictureLabel::minimumSizeHint() const { return size_.isEmpty() ? QSize() : size_; }
+
+void PictureLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (size_.isEmpty() && !name_.isEmpty()) pending_ = true;
+}
+
 void PictureLabel::paintEvent(QPaintEvent* event) {
     if (pending_) {
         pending_ = false;

@@ -15,8 +15,13 @@ public:
     void show_picture(const QString& name, QSize size = {});
     const QString& picture_name() const { return name_; }
 
+    // A picture drawn at the label's size asks for no room of its own.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString name_;

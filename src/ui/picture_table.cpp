@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace mavrel::ui {
 
@@ -231,15 +232,20 @@ QImage render(const Entry& e, QSize size) {
     return image;
 }
 
-// Drawn pictures by entry and size. Images, not pixmaps: they outlive the
-// application object without a fuss.
+// Drawn pictures by entry, the last few sizes of each (a picture that
+// follows a window's size is not kept at every size it passed through).
+// Images, not pixmaps: they outlive the application object without a fuss.
+constexpr std::size_t kSizesKept = 4;
+
 const QImage& drawn(const Entry& e, QSize size) {
-    static QHash<std::pair<const Entry*, std::pair<int, int>>, QImage> kept;
+    static QHash<const Entry*, std::vector<QImage>> kept;
     if (size.isEmpty()) size = size_of(e.family);
-    const auto key = std::make_pair(&e, std::make_pair(size.width(), size.height()));
-    auto it = kept.find(key);
-    if (it == kept.end()) it = kept.insert(key, render(e, size));
-    return *it;
+    std::vector<QImage>& sizes = kept[&e];
+    for (const QImage& image : sizes)
+        if (image.size() == size) return image;
+    if (sizes.size() == kSizesKept) sizes.erase(sizes.begin());
+    sizes.push_back(render(e, size));
+    return sizes.back();
 }
 
 // A greyed copy for disabled buttons, as Qt greys its own icons.

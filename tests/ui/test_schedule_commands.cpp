@@ -91,6 +91,10 @@ struct Schedules : test::Window {
 
 TEST(ScheduleCommands, PrintAndExportOfAFolderLeaveTheOpenCalculationAsItWas) {
     QDir(calcs()).removeRecursively();
+    // A user with a projects folder, whatever an earlier test left.
+    files::Defaults defaults;
+    defaults.projects_folder = (QDir::homePath() + "/Projects").toStdString();
+    ASSERT_EQ(files::write_defaults(test::data_folder(), defaults), "");
     Schedules w;
     w.internal_column();
     w.press_f5();

@@ -394,7 +394,7 @@ TEST(HelpDocuments, OpenFromTheDataFolderOrSayTheyAreMissing) {
     cert->trigger();
     EXPECT_TRUE(run.desktop.opened.isEmpty());
     ASSERT_EQ(run.captions(), (QStringList{"File not found", "File not found"}));
-    EXPECT_NE(run.messages.messages[0].text.find("Mavrel help manual.pdf"), std::string::npos);
+    EXPECT_NE(run.messages.messages[0].text.find("Mavrel Help Manual.pdf"), std::string::npos);
     EXPECT_NE(run.messages.messages[1].text.find("Corvane_kestrow_cert.pdf"), std::string::npos);
 }
 

@@ -1,0 +1,181 @@
+// The main window on a 1366 x 768 laptop and on a large screen: every page
+// fits, and no caption, field, button or header is cut or covered.
+
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+using namespace mavrel::test;
+
+namespace {
+
+// What a maximized window has of a screen once the taskbar and its own
+// title bar are taken off.
+constexpr int kTaskbarAndTitle = 70;
+const QSize kLaptop(1366, 768 - kTaskbarAndTitle);
+const QSize kLargeScreen(1920, 1080 - kTaskbarAndTitle);
+
+bool shown(const QWidget* w) { return w->isVisibleTo(w->window()) && w->isVisible(); }
+
+// Text widgets narrower or lower than they need to show their text.
+QStringList clipped_widgets(const QWidget* top) {
+    QStringList out;
+    for (const QWidget* w : top->findChildren<QWidget*>()) {
+        if (!shown(w)) continue;
+        QSize need;
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->text().isEmpty() || l->wordWrap()) continue;
+            need = l->minimumSizeHint();
+        } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            if (b->text().isEmpty()) continue;
+            // Toolbar buttons show their icon alone.
+            if (const auto* t = qobject_cast<const QToolButton*>(b);
+                t && !t->icon().isNull() && t->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                continue;
+            need = b->minimumSizeHint();
+        } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+            need = QSize(e->fontMetrics().horizontalAdvance(e->text()), e->fontMetrics().height());
+            const QSize room = e->contentsRect().size();
+            if (room.width() < need.width() || room.height() < need.height())
+                out << e->objectName() + " holding " + e->text();
+            continue;
+        } else {
+            continue;
+        }
+        if (w->width() < need.width() || w->height() < need.height())
+            out << QString("%1 \"%2\" %3x%4 < %5x%6")
+                       .arg(w->objectName(), qobject_cast<const QLabel*>(w) ? qobject_cast<const QLabel*>(w)->text()
+                                                                             : qobject_cast<const QAbstractButton*>(w)->text())
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(need.width())
+                       .arg(need.height());
+    }
+    return out;
+}
+
+// Visible widgets that reach outside the window or outside their parent.
+QStringList widgets_outside(const QWidget* top) {
+    QStringList out;
+    for (const QWidget* w : top->findChildren<QWidget*>()) {
+        if (!shown(w) || w->isWindow() || !w->parentWidget()) continue;
+        const QRect in_parent = w->parentWidget()->rect();
+        if (!in_parent.contains(w->geometry()) && !qobject_cast<const QAbstractScrollArea*>(w->parentWidget()) &&
+            w->parentWidget()->objectName() != "qt_scrollarea_viewport" && !w->parentWidget()->inherits("QTabBar"))
+            out << w->objectName() + " in " + w->parentWidget()->objectName();
+    }
+    return out;
+}
+
+// Visible controls of one page or panel that cover each other.
+QStringList overlapping(const QWidget* panel) {
+    std::vector<const QWidget*> leaves;
+    for (const QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (shown(w)) leaves.push_back(w);
+    QStringList out;
+    for (std::size_t i = 0; i < leaves.size(); ++i)
+        for (std::size_t j = i + 1; j < leaves.size(); ++j)
+            if (leaves[i]->geometry().intersects(leaves[j]->geometry()))
+                out << leaves[i]->objectName() + "/" + leaves[j]->objectName() + " in " + panel->objectName();
+    return out;
+}
+
+void expect_laid_out_well(Window& w, const QSize& screen, const char* what) {
+    SCOPED_TRACE(what);
+    MainForm* f = w.form;
+    const QSize minimum = f->minimumSizeHint().expandedTo(f->minimumSize());
+    EXPECT_LE(minimum.width(), screen.width());
+    EXPECT_LE(minimum.height(), screen.height());
+    f->resize(screen);
+    QApplication::processEvents();
+    EXPECT_EQ(f->size(), screen);
+    EXPECT_EQ(clipped_widgets(f), QStringList());
+    EXPECT_EQ(widgets_outside(f), QStringList());
+    for (QWidget* panel : {static_cast<QWidget*>(f->pages->currentWidget()), static_cast<QWidget*>(f->forced_spacing_box),
+                           static_cast<QWidget*>(f->stud_box), static_cast<QWidget*>(f->rails_box), f->view_panel})
+        EXPECT_EQ(overlapping(panel), QStringList());
+}
+
+// Long entries: five-digit areas, six-digit lengths, loads and moments.
+void long_entries(Window& w) {
+    MainForm* f = w.form;
+    for (QLineEdit* e : {f->size_a_edit, f->size_b_edit, f->edge_distance_c_edit, f->edge_distance_d_edit,
+                         f->slab_depth_edit, f->top_cover_edit, f->bottom_cover_edit})
+        e->setText("-100000");
+    f->t1_area_edit->setText("99999.99");
+    f->t2_area_edit->setText("99999.99");
+    f->shear_load_edit->setText("100000.00");
+    f->moment_x_edit->setText("-100000.00");
+    f->moment_y_edit->setText("-100000.00");
+}
+
+}  // namespace
+
+TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
+    Window w;
+    w.internal_column();
+    w.press_f5();
+    w.form->product_range_panel->setVisible(false);
+    for (const QSize& screen : {kLaptop, kLargeScreen}) {
+        for (int page : {0, 1, 2, 4}) {
+            w.form->pages->setCurrentIndex(page);
+            expect_laid_out_well(w, screen, qPrintable(QString("design page %1 at %2x%3").arg(page).arg(screen.width()).arg(screen.height())));
+        }
+        // Spacings shown again, with the "@" of the bar spacing.
+        w.form->direct_area_check->setChecked(false);
+        w.form->pages->setCurrentIndex(1);
+        expect_laid_out_well(w, screen, "spacings");
+        w.form->direct_area_check->setChecked(true);
+        long_entries(w);
+        w.form->moments_radio->setChecked(true);
+        w.tick();
+        for (int page : {1, 2}) {
+            w.form->pages->setCurrentIndex(page);
+            expect_laid_out_well(w, screen, "long entries");
+        }
+    }
+    // The link conversion page, with and without typed areas.
+    w.form->link_conversion_radio->click();
+    w.tick();
+    for (bool areas : {false, true}) {
+        w.form->link_area_input_check->setChecked(areas);
+        w.form->pages->setCurrentIndex(3);
+        expect_laid_out_well(w, kLaptop, areas ? "link areas" : "links");
+    }
+}
+
+// With MAVREL_SCREENSHOT_DIR set: every page at the laptop's and the large
+// screen's size (QT_SCALE_FACTOR=1.5 gives the 150 % ones).
+TEST(WindowFit, Screenshots) {
+    const QByteArray dir = qgetenv("MAVREL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "set MAVREL_SCREENSHOT_DIR to write screenshots";
+    const QString scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? "_scale" + qgetenv("QT_SCALE_FACTOR") : "";
+    Window w;
+    const auto save = [&](const QSize& screen, const QString& name) {
+        w.form->resize(screen);
+        QApplication::processEvents();
+        w.form->grab().save(QString("%1/%2_%3x%4%5.png").arg(QString::fromLocal8Bit(dir), name).arg(screen.width()).arg(screen.height()).arg(scale));
+    };
+    std::cout << "smallest window " << w.form->minimumSizeHint().width() << " x " << w.form->minimumSizeHint().height()
+              << "\n";
+    for (const QSize& screen : {kLaptop, kLargeScreen}) save(screen, "start");
+    w.internal_column();
+    w.press_f5();
+    w.form->product_range_panel->setVisible(false);
+    const char* names[5] = {"project", "general", "design_input", "link_conversion", "voids"};
+    for (const QSize& screen : {kLaptop, kLargeScreen}) {
+        for (int page : {0, 1, 2, 4}) {
+            w.form->pages->setCurrentIndex(page);
+            save(screen, names[page]);
+        }
+    }
+    w.form->link_conversion_radio->click();
+    w.tick();
+    w.form->pages->setCurrentIndex(3);
+    for (const QSize& screen : {kLaptop, kLargeScreen}) save(screen, names[3]);
+}
