@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "bench_cases.h"
 #include "design/layout.h"
 #include "files/dxf_export.h"
 
@@ -13,16 +14,7 @@ namespace {
 // Internal 400 mm column, d = 220 mm, four stud perimeters, laid out by the
 // solver: 16 corner-group rails and the side rails, four studs each.
 DesignState internal_column() {
-    DesignState s;
-    s.column_position = kInternal;
-    s.column_size_x = 400;
-    s.effective_depth = 220;
-    s.first_stud_distance = 110;
-    s.stud_spacing = 165;
-    s.studs_per_rail = 4;
-    s.rail_length = 2 * 110 + 3 * 165;
-    s.required_area = {1500, 3100, 2800, 2400};
-    s.max_stud_diameter = 25;
+    DesignState s = bench::internal_column_400();
     s.layout_drawable = true;
     const Settings settings;
     const MainInputs form;

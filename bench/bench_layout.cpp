@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_cases.h"
 #include "design/cost_search.h"
 #include "design/layout.h"
 
@@ -11,22 +12,10 @@ namespace {
 // 16 mm with a rail a side; the search prices 14, 12 and 10 mm, each with the
 // rails it needs, and switches to 14 mm with two rails more.
 DesignState internal_column() {
-    DesignState s;
-    s.column_position = kInternal;
-    s.column_size_x = 400;
-    s.effective_depth = 220;
-    s.first_stud_distance = 110;
-    s.stud_spacing = 165;
+    DesignState s = bench::internal_column_400();
     s.slab_depth = 300;
     s.top_cover = 25;
     s.bottom_cover = 25;
-    s.studs_per_rail = 4;
-    s.rail_length = 2 * 110 + 3 * 165;
-    s.required_area[0] = 1500;
-    s.required_area[1] = 3100;
-    s.required_area[2] = 2800;
-    s.required_area[3] = 2400;
-    s.max_stud_diameter = 25;
     return s;
 }
 

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "../tests/report/report_cases.h"
+#include "offscreen_bench.h"
 #include "report/report_driver.h"
 
 using namespace mavrel;
@@ -33,11 +33,4 @@ BENCHMARK(report_of_one_design_to_pdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return mavrel::bench::run_offscreen_benchmarks(argc, argv); }

@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "../tests/files/schedule_tree.h"
+#include "offscreen_bench.h"
 #include "report/schedule_sheets.h"
 
 using namespace mavrel;
@@ -64,10 +64,4 @@ BENCHMARK(schedule_export_of_1000_calculations)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return mavrel::bench::run_offscreen_benchmarks(argc, argv); }

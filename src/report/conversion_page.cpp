@@ -106,24 +106,11 @@ void print_conversion_page(PageCanvas& c, const ReportSource& source) {
     c.text_in(6.775, 6.3, "Area");
     c.text_in(6.42, 6.45, "provided [mm\xc2\xb2]");
 
-    for (int k = 0; k <= 7; ++k) {
-        if (!table_row_printed(k, n)) break;
-        const double y = 6.73 + k * 0.335;
-        if (k == 0) c.text_in(1.17, y, "0.5d");
-        else c.text_in(1.22, y, "U" + fmt_int(k));
+    print_area_table_rows(c, s, {1.17, 1.22, 4.67, 6.09, 6.16, 7.47}, [&](int k, double y) {
         if (area_given) c.text_right_aligned_in(2.85, y, "N/A");
         else if (k == 0) c.text_right_aligned_in(3.3, y, in.link_count(0));
         else c.text_right_aligned_in(3.35, y, count_sum_text(in.link_count(k - 1), in.link_count(k)));
-        c.text_right_aligned_in(4.67, y, fmt2(required_area_of_row(s, k)));
-        if (k == 0)
-            c.text_right_aligned_in(6.09, y, fmt_int(studs_of_row(s, 0)));
-        else
-            c.text_right_aligned_in(6.16, y,
-                          count_sum_text(fmt_int(studs_of_row(s, k - 1)), fmt_int(studs_of_row(s, k))));
-        c.set_font(11, true, provided_area_of_row(s, k) >= required_area_of_row(s, k) ? kGreen : kRed);
-        c.text_right_aligned_in(7.47, y, fmt2(provided_area_of_row(s, k)));
-        c.set_font(11, false, Qt::black);
-    }
+    });
     print_design_notes(c, source);
 }
 

@@ -120,6 +120,26 @@ void print_table_frame(PageCanvas& c, double left, double right, int rows, std::
     c.set_brush_clear();
 }
 
+void print_area_table_rows(PageCanvas& c, const DesignState& s, const AreaTableColumns& at,
+                           const std::function<void(int row, double y)>& between) {
+    for (int k = 0; k <= 7; ++k) {
+        if (!table_row_printed(k, s.studs_per_rail)) break;
+        const double y = 6.73 + 0.335 * k;
+        if (k == 0) c.text_in(at.name_x_first, y, "0.5d");
+        else c.text_in(at.name_x, y, "U" + fmt_int(k));
+        if (between) between(k, y);
+        c.text_right_aligned_in(at.required_right, y, fmt2(required_area_of_row(s, k)));
+        if (k == 0)
+            c.text_right_aligned_in(at.studs_right_first, y, fmt_int(studs_of_row(s, 0)));
+        else
+            c.text_right_aligned_in(at.studs_right, y,
+                                    count_sum_text(fmt_int(studs_of_row(s, k - 1)), fmt_int(studs_of_row(s, k))));
+        c.set_font(11, true, provided_area_of_row(s, k) >= required_area_of_row(s, k) ? kGreen : kRed);
+        c.text_right_aligned_in(at.provided_right, y, fmt2(provided_area_of_row(s, k)));
+        c.set_font(11, false, Qt::black);
+    }
+}
+
 void print_area_table(PageCanvas& c, const ReportSource& source) {
     const DesignState& s = *source.state;
     const int n = s.studs_per_rail;
@@ -132,21 +152,7 @@ void print_area_table(PageCanvas& c, const ReportSource& source) {
     c.text_in(5.98, 6.3, "Steel area");
     c.text_in(5.83, 6.45, "required [mm\xc2\xb2]");
 
-    for (int k = 0; k <= 7; ++k) {
-        if (!table_row_printed(k, n)) break;
-        const double y = 6.73 + 0.335 * k;
-        if (k == 0) c.text_in(1.92, y, "0.5d");
-        else c.text_in(1.97, y, "U" + fmt_int(k));
-        c.text_right_aligned_in(6.87, y, fmt2(required_area_of_row(s, k)));
-        if (k == 0)
-            c.text_right_aligned_in(4.04, y, fmt_int(studs_of_row(s, 0)));
-        else
-            c.text_right_aligned_in(4.11, y,
-                          count_sum_text(fmt_int(studs_of_row(s, k - 1)), fmt_int(studs_of_row(s, k))));
-        c.set_font(11, true, provided_area_of_row(s, k) >= required_area_of_row(s, k) ? kGreen : kRed);
-        c.text_right_aligned_in(5.42, y, fmt2(provided_area_of_row(s, k)));
-        c.set_font(11, false, Qt::black);
-    }
+    print_area_table_rows(c, s, {1.92, 1.97, 6.87, 4.04, 4.11, 5.42});
 }
 
 void print_design_notes(PageCanvas& c, const ReportSource& source) {

@@ -8,6 +8,8 @@
 #include <QPrinterInfo>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 #include "report/report_text.h"
 
@@ -62,6 +64,14 @@ CopiesControls add_copies_group(QVBoxLayout* layout, QWidget* parent) {
     copies_row->addWidget(up_down);
     copies_row->addStretch(1);
     layout->addWidget(copies_group);
+
+    auto position = std::make_shared<int>(1);
+    auto step = [edit = c.edit, position](int by) {
+        *position = std::clamp(*position + by, 1, 100);
+        edit->setText(QString::number(*position));
+    };
+    QObject::connect(c.up, &QToolButton::clicked, c.edit, [step] { step(+1); });
+    QObject::connect(c.down, &QToolButton::clicked, c.edit, [step] { step(-1); });
     return c;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <optional>
 
 #include "design/messages.h"
@@ -19,6 +20,11 @@ inline constexpr const char* kPdfFileEntry = "PDF file...";
 
 // The parts both print settings windows have.
 
+// A small fixed window above the main one, with its title bar only.
+inline constexpr Qt::WindowFlags kPrintSetupWindowFlags =
+    Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    Qt::WindowTitleHint;
+
 template <typename W>
 W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -31,7 +37,8 @@ QComboBox* add_printer_group(QVBoxLayout* layout, QWidget* parent);
 void select_default_printer(QComboBox* list);
 
 // " Copies " with "Number of copies:", the field and the two steps of the
-// up-down (which keeps its own position).
+// up-down. The up-down keeps its own position 1 to 100 and writes it into
+// the field on each step, whatever was typed there since.
 struct CopiesControls {
     QLineEdit* edit = nullptr;
     QToolButton *up = nullptr, *down = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include "report/page_canvas.h"
 #include "report/report_source.h"
@@ -49,6 +50,20 @@ struct TableColumnRule {
 };
 void print_table_frame(PageCanvas& canvas, double left, double right, int rows,
                        std::initializer_list<TableColumnRule> columns);
+
+// Where the area and conversion tables put their row cells (inches): the
+// perimeter name and the studs stand a little further right from U1 on.
+struct AreaTableColumns {
+    double name_x_first, name_x;
+    double required_right;
+    double studs_right_first, studs_right;
+    double provided_right;
+};
+// The rows of those tables: the perimeter, what `between` adds after it, the
+// area required, the studs and the area provided (green when it is enough,
+// red when not).
+void print_area_table_rows(PageCanvas& canvas, const DesignState& s, const AreaTableColumns& columns,
+                           const std::function<void(int row, double y)>& between = {});
 
 // Row k (0 the 0.5d row, 1 to 7 U1 to U7) of the area tables: the design
 // keeps the studs and the provided area of row k at perimeter k + 1.

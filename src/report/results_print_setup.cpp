@@ -4,9 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,8 +15,7 @@
 namespace mavrel::report {
 
 ResultsPrintSetup::ResultsPrintSetup(MessageSink& messages, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
-                          Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, kPrintSetupWindowFlags),
       messages_(messages) {
     setObjectName("TForm10");
     setWindowTitle("Results print settings");
@@ -41,8 +38,6 @@ ResultsPrintSetup::ResultsPrintSetup(MessageSink& messages, QWidget* parent)
     const CopiesControls copies = add_copies_group(layout, this);
     copies_edit = copies.edit;
     copies_up_down = copies.up->parentWidget();
-    QToolButton* up = copies.up;
-    QToolButton* down = copies.down;
 
     auto* buttons = new QHBoxLayout;
     print_button = named(new QPushButton("Print", this), "BitBtn1");
@@ -63,8 +58,6 @@ ResultsPrintSetup::ResultsPrintSetup(MessageSink& messages, QWidget* parent)
 
     connect(print_results_box, &QCheckBox::toggled, this, [this] { apply_print_button_rule(); });
     connect(print_layout_box, &QCheckBox::toggled, this, [this] { apply_print_button_rule(); });
-    connect(up, &QToolButton::clicked, this, [this] { step_copies(+1); });
-    connect(down, &QToolButton::clicked, this, [this] { step_copies(-1); });
     connect(print_button, &QPushButton::clicked, this, &ResultsPrintSetup::print_clicked);
     connect(site_layout_button, &QPushButton::clicked, this, &ResultsPrintSetup::print_site_layout_clicked);
     connect(cancel_button, &QPushButton::clicked, this, &ResultsPrintSetup::cancel_clicked);
@@ -72,11 +65,6 @@ ResultsPrintSetup::ResultsPrintSetup(MessageSink& messages, QWidget* parent)
 
 void ResultsPrintSetup::apply_print_button_rule() {
     print_button->setEnabled(print_results_box->isChecked() || print_layout_box->isChecked());
-}
-
-void ResultsPrintSetup::step_copies(int step) {
-    up_down_position_ = std::clamp(up_down_position_ + step, 1, 100);
-    copies_edit->setText(QString::number(up_down_position_));
 }
 
 void ResultsPrintSetup::show_for(const PrintSetupContext& context) {

@@ -60,10 +60,8 @@ public:
 
 private:
     void apply_print_button_rule();
-    void step_copies(int step);
 
     MessageSink& messages_;
-    int up_down_position_ = 1;
 };
 
 }  // namespace mavrel::report

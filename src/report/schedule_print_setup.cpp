@@ -4,11 +4,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "report/report_text.h"
@@ -17,8 +14,7 @@
 namespace mavrel::report {
 
 SchedulePrintSetup::SchedulePrintSetup(MessageSink& messages, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
-                          Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, kPrintSetupWindowFlags),
       messages_(messages) {
     setObjectName("TForm8");
     setWindowTitle("Schedule print settings");
@@ -49,8 +45,6 @@ SchedulePrintSetup::SchedulePrintSetup(MessageSink& messages, QWidget* parent)
 
     const CopiesControls copies = add_copies_group(layout, this);
     copies_edit = copies.edit;
-    QToolButton* up = copies.up;
-    QToolButton* down = copies.down;
 
     auto* buttons = new QHBoxLayout;
     print_button = named(new QPushButton("Print", this), "BitBtn1");
@@ -71,8 +65,6 @@ SchedulePrintSetup::SchedulePrintSetup(MessageSink& messages, QWidget* parent)
 
     connect(overview_box, &QCheckBox::toggled, this, [this] { apply_overview_rule(); });
     connect(take_off_box, &QCheckBox::toggled, this, [this] { apply_print_button_rule(); });
-    connect(up, &QToolButton::clicked, this, [this] { step_copies(+1); });
-    connect(down, &QToolButton::clicked, this, [this] { step_copies(-1); });
     connect(print_button, &QPushButton::clicked, this, &SchedulePrintSetup::print_clicked);
     connect(cancel_button, &QPushButton::clicked, this, &SchedulePrintSetup::cancel_clicked);
 }
@@ -85,11 +77,6 @@ void SchedulePrintSetup::apply_overview_rule() {
 
 void SchedulePrintSetup::apply_print_button_rule() {
     print_button->setEnabled(overview_box->isChecked() || take_off_box->isChecked());
-}
-
-void SchedulePrintSetup::step_copies(int step) {
-    up_down_position_ = std::clamp(up_down_position_ + step, 1, 100);
-    copies_edit->setText(QString::number(up_down_position_));
 }
 
 void SchedulePrintSetup::show_for(bool master_copy_mode) {

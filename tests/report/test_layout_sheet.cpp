@@ -12,6 +12,7 @@
 #include "drawing/solved_layouts.h"
 #include "report/layout_sheet.h"
 #include "report/report_driver.h"
+#include "pdf_tools.h"
 #include "report_cases.h"
 
 using namespace mavrel;
@@ -19,25 +20,6 @@ using namespace mavrel::report;
 using namespace mavrel::report::testing;
 
 namespace {
-
-QString output_folder(QTemporaryDir& temporary) {
-    const QString dir = qEnvironmentVariable("MAVREL_REPORT_DIR");
-    if (dir.isEmpty()) return temporary.path();
-    QDir().mkpath(dir);
-    return dir;
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString squeezed(QString text) { return text.replace(QRegularExpression("[ \\t]+"), " "); }
 
 PageModel page_at(double dpi) { return PageModel::for_device(dpi, dpi, 0, 0, 0, 0); }
 
@@ -64,11 +46,11 @@ TEST(LayoutSheet, InternalColumnReportHasItsLayoutSheetThird) {
     const Calculation c = internal_column();
     ASSERT_TRUE(c.calculated);
     QTemporaryDir temporary;
-    const QString file = output_folder(temporary) + "/internal_column_report.pdf";
+    const QString file = pdf_output_folder(temporary) + "/internal_column_report.pdf";
     const ReportSource source = c.source();
     const ReportPlan plan = plan_report(source);
     ASSERT_EQ(print_report(source, plan, {{}, file}), "");
-    const QString sheet = squeezed(run("pdftotext", {"-layout", "-f", "3", "-l", "3", file, "-"}));
+    const QString sheet = squeezed(pdf_page_text(file, 3));
     EXPECT_TRUE(sheet.contains("Sheet: 3 of 3")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("Layout Plan"));
     EXPECT_TRUE(sheet.contains("Section A-A"));
@@ -87,7 +69,7 @@ TEST(LayoutSheet, InternalColumnReportHasItsLayoutSheetThird) {
 // section, the sheet's frame and section are there.
 TEST(LayoutSheet, EveryPositionPrintsItsPlanWithinThePlanArea) {
     QTemporaryDir temporary;
-    const QString folder = output_folder(temporary);
+    const QString folder = pdf_output_folder(temporary);
     for (const test::SolvedLayout& l : test::every_position()) {
         SCOPED_TRACE(l.name);
         const DesignState state = with_slab(l.s);
@@ -103,7 +85,7 @@ TEST(LayoutSheet, EveryPositionPrintsItsPlanWithinThePlanArea) {
         ASSERT_EQ(plan.sheets.size(), 1u);
         const QString file = folder + "/layout_" + QString::fromStdString(l.name) + ".pdf";
         ASSERT_EQ(print_report(source, plan, {{}, file}), "");
-        const QString text = squeezed(run("pdftotext", {"-layout", file, "-"}));
+        const QString text = squeezed(run_tool("pdftotext", {"-layout", file, "-"}));
         EXPECT_TRUE(text.contains("Sheet: 1 of 1"));
         EXPECT_TRUE(text.contains("Layout Plan"));
         EXPECT_TRUE(text.contains("Section A-A"));
@@ -113,7 +95,7 @@ TEST(LayoutSheet, EveryPositionPrintsItsPlanWithinThePlanArea) {
         // 50 dpi picture: the support's grey lies in the plan area, and
         // nothing of the plan runs into the band above the section.
         const QString png = folder + "/layout_" + QString::fromStdString(l.name);
-        run("pdftoppm", {"-png", "-r", "50", "-singlefile", file, png});
+        run_tool("pdftoppm", {"-png", "-r", "50", "-singlefile", file, png});
         const QImage image(png + ".png");
         ASSERT_FALSE(image.isNull());
         const double px = 50.0 * 595 / 72 / 8.27;  // pixels per inch of the picture
@@ -231,7 +213,7 @@ TEST(LayoutSheet, AllDimensionsAddTheStudSpacings) {
     const int n = c.state.studs_per_rail;
     ASSERT_GE(n, 2);
     QTemporaryDir temporary;
-    const QString folder = output_folder(temporary);
+    const QString folder = pdf_output_folder(temporary);
     const QRegularExpression spacing("\\b" + QString::number(c.state.stud_spacing) + "\\b");
     const auto spacings_on_layout_sheet = [&](bool all, const QString& name) {
         ReportSource source = c.source();
@@ -240,7 +222,7 @@ TEST(LayoutSheet, AllDimensionsAddTheStudSpacings) {
         source.extra_dimensions_mode = true;
         const QString file = folder + "/" + name;
         EXPECT_EQ(print_report(source, plan_report(source), {{}, file}), "");
-        return static_cast<int>(run("pdftotext", {"-layout", file, "-"}).count(spacing));
+        return static_cast<int>(run_tool("pdftotext", {"-layout", file, "-"}).count(spacing));
     };
     const int plain = spacings_on_layout_sheet(false, "layout_internal_plain.pdf");
     const int all = spacings_on_layout_sheet(true, "layout_internal_all_dimensions.pdf");

@@ -10,6 +10,7 @@
 
 #include "design/number_format.h"
 #include "report/report_driver.h"
+#include "pdf_tools.h"
 #include "report_cases.h"
 
 using namespace mavrel;
@@ -18,31 +19,16 @@ using namespace mavrel::report::testing;
 
 namespace {
 
-// Where the PDFs go: MAVREL_REPORT_DIR when set (to look at them), else a
-// temporary folder.
+// Where the PDFs go (pdf_output_folder).
 class ReportFolder {
 public:
-    ReportFolder() {
-        const QString dir = qEnvironmentVariable("MAVREL_REPORT_DIR");
-        if (!dir.isEmpty()) QDir().mkpath(dir);
-        path_ = dir.isEmpty() ? temporary_.path() : dir;
-    }
+    ReportFolder() : path_(pdf_output_folder(temporary_)) {}
     QString file(const QString& name) const { return path_ + "/" + name; }
 
 private:
     QTemporaryDir temporary_;
     QString path_;
 };
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 struct PrintedReport {
     ReportPlan plan;
@@ -58,16 +44,13 @@ PrintedReport print_to_pdf(const Calculation& c, const QString& file, const Prin
     r.plan = plan_report(source);
     const std::string error = print_report(source, r.plan, {{}, file});
     EXPECT_EQ(error, "");
-    r.info = run("pdfinfo", {file});
+    r.info = run_tool("pdfinfo", {file});
     const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(r.info);
     r.pages = pages.hasMatch() ? pages.captured(1).toInt() : 0;
     for (int page = 1; page <= r.pages; ++page)
-        r.sheets.push_back(run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), file, "-"}));
+        r.sheets.push_back(pdf_page_text(file, page));
     return r;
 }
-
-// pdftotext spaces words by their places: compare with runs of blanks as one.
-QString squeezed(const QString& text) { return QString(text).replace(QRegularExpression("[ \\t]+"), " "); }
 
 bool shows(const QString& sheet, const std::string& text) {
     return squeezed(sheet).contains(squeezed(QString::fromStdString(text)));
@@ -277,13 +260,13 @@ TEST(ReportPdf, FrameWithTheCompanyLinesAnEmptyRevisionAndNoDate) {
     ReportFolder folder;
     const QString file = folder.file("frame_company.pdf");
     ASSERT_EQ(print_report(source, plan_report(source), {{}, file}), "");
-    const QString sheet = run("pdftotext", {"-layout", file, "-"});
+    const QString sheet = run_tool("pdftotext", {"-layout", file, "-"});
     for (const char* text : {"Stahlbau Nord", "1 Quay Street", "Harbourtown", "HT1 2AB", "Telephone:0123 456"})
         EXPECT_SHOWS(sheet, std::string(text));
     EXPECT_TRUE(sheet.contains(QRegularExpression("Phase 2\\s+-\\s"))) << sheet.toStdString();  // the revision box
     EXPECT_FALSE(sheet.contains("Date:"));
     EXPECT_EQ(job_title(source.project), "P100, column C12");
-    EXPECT_TRUE(run("pdfinfo", {file}).contains("P100, column C12\n"));
+    EXPECT_TRUE(run_tool("pdfinfo", {file}).contains("P100, column C12\n"));
 }
 
 TEST(ReportPdf, APdfThatCannotBeWrittenLeavesNoFile) {

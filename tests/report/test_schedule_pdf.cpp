@@ -9,25 +9,15 @@
 
 #include "files/schedule_tree.h"
 #include "report/schedule_sheets.h"
+#include "pdf_tools.h"
 
 using namespace mavrel;
 using namespace mavrel::report;
+using namespace mavrel::report::testing;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed";
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression("[ \\t]+"), " ");
-}
-
-QString page_text(const QString& file, int page) {
-    return run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), file, "-"});
-}
+QString page_text(const QString& file, int page) { return squeezed(pdf_page_text(file, page)); }
 
 ScheduleSource floor_of_51(const QString& folder) {
     for (int i = 1; i <= 51; ++i) {
@@ -53,8 +43,7 @@ ScheduleSource floor_of_51(const QString& folder) {
 
 TEST(SchedulePdf, FiftyOneCalculationsGiveTwoOverviewSheetsAndTheTakeOff) {
     QTemporaryDir temporary;
-    const QString out = qEnvironmentVariable("MAVREL_REPORT_DIR", temporary.path());
-    QDir().mkpath(out);
+    const QString out = pdf_output_folder(temporary);
     ScheduleSource source = floor_of_51(temporary.path() + "/Floor 3.job");
     ASSERT_EQ(source.rows.size(), 51u);
     const SchedulePlan plan = plan_schedule(source);
@@ -92,6 +81,6 @@ TEST(SchedulePdf, FiftyOneCalculationsGiveTwoOverviewSheetsAndTheTakeOff) {
     source.options.overview = false;
     const QString take_off_only = out + "/schedule_51_take_off.pdf";
     ASSERT_EQ(print_schedule(source, {{}, take_off_only}), "");
-    EXPECT_TRUE(run("pdfinfo", {take_off_only}).contains(QRegularExpression("Pages:\\s+1\\b")));
+    EXPECT_TRUE(run_tool("pdfinfo", {take_off_only}).contains(QRegularExpression("Pages:\\s+1\\b")));
     EXPECT_TRUE(page_text(take_off_only, 1).contains("TOTAL NUMBER OF RAILS: 292"));
 }
