@@ -289,8 +289,12 @@ bool MainForm::open_calculation(const QString& path, int source) {
         MainInputs in = file_inputs();
         // The design passes again, without the dialogs.
         if (design) {
+            // The pass counts studs afresh; the file's counts, less the studs
+            // taken off by hand, are the ones its layout is drawn with.
+            const auto saved_studs = state_.studs_per_perimeter;
             if (!run_design_pass(state_, DesignInputs{in, settings()}))
                 messages_.show("Error", state_.pass_fault, MessageIcon::Warning);
+            state_.studs_per_perimeter = saved_studs;
             state_.trial_diameter_allowed = true;
             show_add_remove_rail_buttons(state_);
             state_.view.help_panel_visible = false;
