@@ -28,24 +28,38 @@ namespace mavrel::ui {
 LayoutEditingControls::LayoutEditingControls(MainForm& form)
     : QObject(&form),
       form_(form),
-      reductions_(std::make_unique<PerimeterReductionControls>(form)),
-      studs_editor_(std::make_unique<StudsEditorWindow>(form.messages(), &form)),
-      worst_case_(std::make_unique<WorstCaseWindow>(form.messages(), &form)) {
+      reductions_(std::make_unique<PerimeterReductionControls>(form)) {
     connect_view_buttons();
     connect_layout_panels();
     connect_commands();
-    studs_editor_->on_accept = [this](const std::array<int, kEditorRows>& removed) {
-        run([&removed](const LayoutCommand& c) {
-            apply_studs_editor(c, removed);
-            return true;
-        });
-    };
-    studs_editor_->on_create_dxf = [this] { form_.create_studs_editor_dxf(); };
-    worst_case_->on_load = [this](const QString& load, const QString& mx, const QString& my) {
-        form_.shear_load_edit->setText(load);
-        form_.moment_x_edit->setText(mx);
-        form_.moment_y_edit->setText(my);
-    };
+}
+
+// The two windows are made when first needed: start-up and batch runs,
+// which never show them, build neither.
+StudsEditorWindow& LayoutEditingControls::studs_editor() {
+    if (!studs_editor_) {
+        studs_editor_ = std::make_unique<StudsEditorWindow>(form_.messages(), &form_);
+        studs_editor_->on_accept = [this](const std::array<int, kEditorRows>& removed) {
+            run([&removed](const LayoutCommand& c) {
+                apply_studs_editor(c, removed);
+                return true;
+            });
+        };
+        studs_editor_->on_create_dxf = [this] { form_.create_studs_editor_dxf(); };
+    }
+    return *studs_editor_;
+}
+
+WorstCaseWindow& LayoutEditingControls::worst_case() {
+    if (!worst_case_) {
+        worst_case_ = std::make_unique<WorstCaseWindow>(form_.messages(), &form_);
+        worst_case_->on_load = [this](const QString& load, const QString& mx, const QString& my) {
+            form_.shear_load_edit->setText(load);
+            form_.moment_x_edit->setText(mx);
+            form_.moment_y_edit->setText(my);
+        };
+    }
+    return *worst_case_;
 }
 
 LayoutEditingControls::~LayoutEditingControls() = default;
@@ -201,11 +215,11 @@ void LayoutEditingControls::open_studs_editor(bool update_pressed) {
         proposed = support ? removed_from_lengths(full, reductions, reduction_u_values(*support))
                            : std::array<int, kEditorRows>{};
     }
-    studs_editor_->open_for(proposed, full, s.studs_per_rail, &form_);
+    studs_editor().open_for(proposed, full, s.studs_per_rail, &form_);
 }
 
 void LayoutEditingControls::open_worst_case() {
-    WorstCaseWindow& w = *worst_case_;
+    WorstCaseWindow& w = worst_case();
     const std::pair<QWidget*, QLineEdit*> copies[] = {
         {form_.slab_depth_edit, w.fields[0]}, {form_.top_cover_edit, w.fields[1]}, {form_.bottom_cover_edit, w.fields[2]},
         {form_.t1_diameter_combo, w.fields[3]}, {form_.t2_diameter_combo, w.fields[4]}, {form_.size_a_edit, w.fields[5]},

@@ -45,8 +45,9 @@ public:
     // The layout picture again at the current zoom and origin.
     void redraw_view();
 
-    StudsEditorWindow& studs_editor() { return *studs_editor_; }
-    WorstCaseWindow& worst_case() { return *worst_case_; }
+    // Made at their first use.
+    StudsEditorWindow& studs_editor();
+    WorstCaseWindow& worst_case();
     PerimeterReductionControls& reductions() { return *reductions_; }
 
 private:
