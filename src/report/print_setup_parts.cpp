@@ -37,6 +37,10 @@ void select_default_printer(QComboBox* list) {
     list->setCurrentIndex(index);
 }
 
+bool pdf_file_chosen(const QComboBox* list) { return list->currentText() == QString::fromLatin1(kPdfFileEntry); }
+
+QString chosen_printer_name(const QComboBox* list) { return list->currentText(); }
+
 CopiesControls add_copies_group(QVBoxLayout* layout, QWidget* parent) {
     CopiesControls c;
     auto* copies_group = named(new QGroupBox(" Copies ", parent), "Beveles3");
@@ -83,6 +87,17 @@ std::optional<int> read_copies(QLineEdit* edit, MessageSink& messages) {
         edit->selectAll();
     }
     return copies;
+}
+
+void reset_printer_and_copies(QComboBox* printer_list, QLineEdit* copies_edit) {
+    select_default_printer(printer_list);
+    copies_edit->setText("1");
+}
+
+void show_in_front(QWidget* window, QWidget* focus) {
+    window->show();
+    window->raise();
+    focus->setFocus();
 }
 
 }  // namespace mavrel::report

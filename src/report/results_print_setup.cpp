@@ -74,12 +74,9 @@ void ResultsPrintSetup::show_for(const PrintSetupContext& context) {
     const bool one_stud = context.studs_per_rail == 1;
     print_layout_box->setChecked(!one_stud);
     print_layout_box->setEnabled(!one_stud);
-    select_default_printer(printer_list);
-    copies_edit->setText("1");
+    reset_printer_and_copies(printer_list, copies_edit);
     apply_print_button_rule();
-    show();
-    raise();
-    print_button->setFocus();
+    show_in_front(this, print_button);
 }
 
 void ResultsPrintSetup::print_clicked() {
@@ -91,8 +88,7 @@ void ResultsPrintSetup::print_clicked() {
     request.options.all_dimensions = all_dimensions_box->isChecked();
     request.options.standard_rail_code = standard_code_box->isChecked();
     request.options.copies = *copies;
-    request.to_pdf_file = printer_list->currentText() == QString::fromLatin1(kPdfFileEntry);
-    if (!request.to_pdf_file) request.printer_name = printer_list->currentText();
+    aim_at_chosen_printer(request, printer_list);
     hide();
     if (on_print) on_print(request);
 }

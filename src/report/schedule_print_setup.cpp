@@ -81,12 +81,9 @@ void SchedulePrintSetup::apply_print_button_rule() {
 
 void SchedulePrintSetup::show_for(bool master_copy_mode) {
     standard_code_box->setVisible(master_copy_mode);
-    select_default_printer(printer_list);
-    copies_edit->setText("1");
+    reset_printer_and_copies(printer_list, copies_edit);
     apply_overview_rule();
-    show();
-    raise();
-    print_button->setFocus();
+    show_in_front(this, print_button);
 }
 
 void SchedulePrintSetup::print_clicked() {
@@ -99,8 +96,7 @@ void SchedulePrintSetup::print_clicked() {
     request.options.take_off = take_off_box->isChecked();
     request.options.standard_rail_code = standard_code_box->isChecked();
     request.options.copies = *copies;
-    request.to_pdf_file = printer_list->currentText() == QString::fromLatin1(kPdfFileEntry);
-    if (!request.to_pdf_file) request.printer_name = printer_list->currentText();
+    aim_at_chosen_printer(request, printer_list);
     hide();
     if (on_print) on_print(request);
 }

@@ -60,6 +60,17 @@ void schedule_header(PageCanvas& c, const ScheduleSource& s, int sheet, int coun
     c.text_in(8.35 - kCharacter * static_cast<double>(chars(date)), 11.25, date);
 }
 
+// The black rule under the headings from `left` to `right`, a silver one
+// under each of `rules` rows, and the black column rules at `verticals`.
+void rule_grid(PageCanvas& c, double left, double right, int rules, std::initializer_list<double> verticals) {
+    c.set_pen(Qt::black, 20);
+    c.line_in(left, 1.9, right, 1.9);
+    c.set_pen(kSilver, 15);
+    for (int n = 1; n <= rules; ++n) c.line_in(left, 1.9 + 0.175 * n, right, 1.9 + 0.175 * n);
+    c.set_pen(Qt::black, 15);
+    for (double x : verticals) c.line_in(x, 1.68, x, 1.9 + 0.175 * (rules + 1));
+}
+
 // Rules of an overview sheet for `rules` rows of silver and the verticals.
 void overview_grid(PageCanvas& c, int rules) {
     constexpr double o = 0.35;
@@ -70,12 +81,7 @@ void overview_grid(PageCanvas& c, int rules) {
     c.text_in(5.08 + o, 1.7, "No. rails");
     c.text_in(5.8 + o, 1.7, "Locations");
     c.text_in(6.6 + o, 1.7, "Total qty");
-    c.set_pen(Qt::black, 20);
-    c.line_in(0.27 + o, 1.9, 7.32 + o, 1.9);
-    c.set_pen(kSilver, 15);
-    for (int n = 1; n <= rules; ++n) c.line_in(0.27 + o, 1.9 + 0.175 * n, 7.32 + o, 1.9 + 0.175 * n);
-    c.set_pen(Qt::black, 15);
-    for (double x : {1.6, 3.65, 4.95, 5.75, 6.5}) c.line_in(x + o, 1.68, x + o, 1.9 + 0.175 * (rules + 1));
+    rule_grid(c, 0.27 + o, 7.32 + o, rules, {1.6 + o, 3.65 + o, 4.95 + o, 5.75 + o, 6.5 + o});
 }
 
 double status_left(const std::string& status) {
@@ -130,12 +136,7 @@ void take_off_grid(PageCanvas& c, int rows) {
     c.set_font(11, true, kNavy);
     c.text_in(2.5 + o, 1.7, "Rail code");
     c.text_in(4.7 + o, 1.7, "Quantity");
-    c.set_pen(Qt::black, 20);
-    c.line_in(1.8 + o, 1.9, 6.0 + o, 1.9);
-    c.set_pen(kSilver, 15);
-    for (int n = 1; n <= rows; ++n) c.line_in(1.8 + o, 1.9 + 0.175 * n, 6.0 + o, 1.9 + 0.175 * n);
-    c.set_pen(Qt::black, 15);
-    c.line_in(4.0 + o, 1.68, 4.0 + o, 1.9 + 0.175 * (rows + 1));
+    rule_grid(c, 1.8 + o, 6.0 + o, rows, {4.0 + o});
 }
 
 }  // namespace

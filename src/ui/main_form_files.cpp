@@ -400,7 +400,9 @@ bool MainForm::save_calculation(const std::string& mode, const QString& projects
         state_.rail_record_file = saved.companions.rail_records.toStdString();
     }
     update_project_info_field();
-    calculation_modified = false;
+    // The ".prn" copy of a print or a drawing is not the calculation the tree
+    // opens: a change since the last save still asks to be saved.
+    if (mode != ".prn") calculation_modified = false;
     mark_changed();
     return true;
 }

@@ -327,3 +327,30 @@ TEST(Walkthrough, StudsTakenOffByHandOpenAsTheyWereSaved) {
     again.save_as("J1", "Hall", "C8");
     EXPECT_EQ(bytes_of(file), saved);
 }
+
+// A changed calculation printed (and so copied as ".prn") is still unsaved:
+// closing asks, so that the ".jzq" the tree opens is not left behind.
+TEST(Walkthrough, PrintingAChangedCalculationLeavesItUnsaved) {
+    QTemporaryDir dir;
+    Session w(dir.filePath("projects"));
+    hand_checked_column(w);
+    w.press_f5();
+    w.save_as("J1", "Hall", "C7");
+    ASSERT_FALSE(w.form->calculation_modified);
+    w.type(w.form->shear_load_edit, "700");
+    w.tick();
+    w.press_f5();
+    ASSERT_TRUE(w.form->calculation_modified);
+    w.messages.messages.clear();
+    const QString report = w.print_to_pdf(dir.filePath("report.pdf"));
+    EXPECT_TRUE(report.contains("Veff = 1.15 x 700 = 805.00 kN"));
+    EXPECT_EQ(w.texts(), std::vector<std::string>{});
+    EXPECT_TRUE(QFile::exists(w.projects + "/Calcs/J1, Hall.job/C7.prn"));
+    EXPECT_TRUE(w.form->calculation_modified);
+    w.form->create_dxf_action->trigger();
+    EXPECT_TRUE(w.form->calculation_modified);
+    w.messages.answers = {MessageSink::Answer::No};
+    w.form->close();
+    ASSERT_FALSE(w.messages.messages.empty());
+    EXPECT_EQ(w.messages.messages.back().caption, "Save calculation ?");
+}
