@@ -19,6 +19,9 @@ namespace {
 constexpr int kTaskbarAndTitle = 70;
 const QSize kLaptop(1366, 768 - kTaskbarAndTitle);
 const QSize kLargeScreen(1920, 1080 - kTaskbarAndTitle);
+// A 1920 x 1080 screen at 150 %: 1280 x 720 in the window's own pixels,
+// taskbar and title bar a third smaller.
+const QSize kLargeScreenAt150(1280, 720 - kTaskbarAndTitle * 2 / 3);
 
 bool shown(const QWidget* w) { return w->isVisibleTo(w->window()) && w->isVisible(); }
 
@@ -121,7 +124,7 @@ TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     w.internal_column();
     w.press_f5();
     w.form->product_range_panel->setVisible(false);
-    for (const QSize& screen : {kLaptop, kLargeScreen}) {
+    for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) {
         for (int page : {0, 1, 2, 4}) {
             w.form->pages->setCurrentIndex(page);
             expect_laid_out_well(w, screen, qPrintable(QString("design page %1 at %2x%3").arg(page).arg(screen.width()).arg(screen.height())));
@@ -145,7 +148,8 @@ TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     for (bool areas : {false, true}) {
         w.form->link_area_input_check->setChecked(areas);
         w.form->pages->setCurrentIndex(3);
-        expect_laid_out_well(w, kLaptop, areas ? "link areas" : "links");
+        for (const QSize& screen : {kLaptop, kLargeScreenAt150})
+            expect_laid_out_well(w, screen, areas ? "link areas" : "links");
     }
 }
 
@@ -163,12 +167,12 @@ TEST(WindowFit, Screenshots) {
     };
     std::cout << "smallest window " << w.form->minimumSizeHint().width() << " x " << w.form->minimumSizeHint().height()
               << "\n";
-    for (const QSize& screen : {kLaptop, kLargeScreen}) save(screen, "start");
+    for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) save(screen, "start");
     w.internal_column();
     w.press_f5();
     w.form->product_range_panel->setVisible(false);
     const char* names[5] = {"project", "general", "design_input", "link_conversion", "voids"};
-    for (const QSize& screen : {kLaptop, kLargeScreen}) {
+    for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) {
         for (int page : {0, 1, 2, 4}) {
             w.form->pages->setCurrentIndex(page);
             save(screen, names[page]);
@@ -177,5 +181,5 @@ TEST(WindowFit, Screenshots) {
     w.form->link_conversion_radio->click();
     w.tick();
     w.form->pages->setCurrentIndex(3);
-    for (const QSize& screen : {kLaptop, kLargeScreen}) save(screen, names[3]);
+    for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) save(screen, names[3]);
 }
