@@ -32,8 +32,9 @@ QStringList clipped_widgets(const QWidget* top) {
         if (!shown(w)) continue;
         QSize need;
         if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (l->text().isEmpty() || l->wordWrap()) continue;
-            need = l->minimumSizeHint();
+            if (l->text().isEmpty()) continue;
+            // A wrapped label needs the height of its lines at its width.
+            need = l->wordWrap() ? QSize(0, l->heightForWidth(l->width())) : l->minimumSizeHint();
         } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
             if (b->text().isEmpty()) continue;
             // Toolbar buttons show their icon alone.
@@ -122,7 +123,10 @@ void long_entries(Window& w) {
 TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     Window w;
     w.internal_column();
+    w.form->load_reduction_check->click();  // "Load reduction applied" beside the area table
+    w.tick();
     w.press_f5();
+    EXPECT_TRUE(w.form->load_reduction_note->isVisible());
     w.form->product_range_panel->setVisible(false);
     for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) {
         for (int page : {0, 1, 2, 4}) {
