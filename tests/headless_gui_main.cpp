@@ -1,4 +1,4 @@
-// The report tests run headless.
+// Tests that paint run headless, on the offscreen platform.
 
 #include <gtest/gtest.h>
 
