@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "../tests/ui/offscreen_home.h"
 #include "ui/disclaimer_window.h"
 #include "ui/info_windows.h"
 #include "ui/main_form.h"
@@ -55,11 +56,8 @@ inline void design_internal_column(ui::MainForm& form) {
 // The benchmarks of this program on the offscreen platform, HOME in a
 // temporary folder; `before_exit` ends what they kept while the application lives.
 inline int run_window_benchmarks(int argc, char** argv, const std::function<void()>& before_exit = {}) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qunsetenv("XDG_DOCUMENTS_DIR");
+    test::use_offscreen_home(home);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,17 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/layout_paint.h"
+
 namespace mavrel::holes {
 
 namespace {
 
-// Pixels far off the image are still drawn toward it; the clamp keeps the
-// conversion to int defined.
-int to_px(double v) {
-    if (!(v > -1e6)) return -1000000;
-    if (!(v < 1e6)) return 1000000;
-    return static_cast<int>(std::trunc(v));
-}
+int to_px(double v) { return pixel_coordinate(v); }
 
 // A canvas rectangle from two pixel corners: the right and bottom edge are
 // not part of it.

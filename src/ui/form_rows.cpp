@@ -31,6 +31,15 @@ QSize SizedCombo::minimumSizeHint() const {
     return s.expandedTo(wanted);
 }
 
+QSize CompactButton::sizeHint() const {
+    const QSize wide = QPushButton::sizeHint();
+    ensurePolished();
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) +
+                       style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int narrow = fontMetrics().horizontalAdvance(text()) + 2 * margin + fontMetrics().height();
+    return {std::min(wide.width(), narrow), wide.height()};
+}
+
 SizedEdit* sized_edit(QWidget* parent, const char* name, const QString& sample) {
     return named(new SizedEdit(sample, parent), name);
 }

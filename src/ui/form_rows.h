@@ -40,6 +40,15 @@ private:
     QString sample_;
 };
 
+// A push button as narrow as its text: styles widen every text button to
+// about 80 px, too wide for the "..." beside a field.
+class CompactButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 // Samples of what fields hold.
 inline const QString kLengthSample = QStringLiteral("-100000");  // mm, signed
 inline const QString kAreaSample = QStringLiteral("99999.99");   // mm², five digits whole

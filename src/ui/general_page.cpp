@@ -86,7 +86,7 @@ GeneralPage::GeneralPage(QWidget* parent) : QWidget(parent) {
         dia = named_label(this, dia_name, "dia @");
         area_label = named_label(this, area_label_name, "c/c =");
         unit = named_label(this, unit_name, "mm ²");
-        calculator = push_button(this, calculator_name, "...");
+        calculator = named(new CompactButton("...", this), calculator_name);
         calculator->setToolTip("Steel area calculator");
         page->addWidget(caption(this, "", QString::fromUtf8(title), combo));
         auto* row = new QHBoxLayout;

@@ -47,7 +47,7 @@ constexpr QSize kRailsPictureSize(120, 72);
 constexpr QSize kAreaGridSize(296, 166);
 constexpr int kStatusBoxHeight = 46;
 constexpr int kNoteMinimumWidth = 90;
-constexpr int kResultsMinimumHeight = 100;
+constexpr int kResultsMinimumHeight = 80;
 
 }  // namespace
 
@@ -196,7 +196,6 @@ void MainForm::build_left_strip(QWidget* parent, QVBoxLayout* strip) {
     shapes->addWidget(rectangular_button, 1, 0);
     shapes->addWidget(wall_button, 1, 1);
     strip->addLayout(shapes);
-    strip->addSpacing(4);
 
     const auto position = [&](const char* name, const char* hint) {
         QToolButton* b = named(new QToolButton(parent), name);

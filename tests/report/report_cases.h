@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <string>
 
+#include "../design/design_fixture.h"
 #include "design/buffer_file.h"
 #include "design/design.h"
 #include "design/link_conversion.h"
@@ -39,24 +40,13 @@ struct Calculation {
     }
 };
 
+// The slab of slab_300_design with T16 at 200 mm both ways (1005.31 mm²/m).
 inline MainInputs slab_300(const char* column, const char* load) {
-    MainInputs in;
-    in.design_mode = true;
-    in.size_a = column;
-    in.slab_depth = "300";
-    in.top_cover = "30";
-    in.bottom_cover = "30";
-    in.fcu = "40";
-    in.t1_diameter = "16";
-    in.t2_diameter = "16";
+    MainInputs in = test::slab_300_design(column, load);
     in.t1_spacing = "200";
     in.t2_spacing = "200";
     in.t1_area = "1005.31";
     in.t2_area = "1005.31";
-    in.shear_load = load;
-    in.load_is_vt = true;
-    in.use_load_factor = true;
-    in.load_factor = "1.15";
     return in;
 }
 

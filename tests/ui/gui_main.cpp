@@ -10,13 +10,11 @@
 #include <QTemporaryDir>
 
 #include "files/defaults_file.h"
+#include "offscreen_home.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qunsetenv("XDG_DOCUMENTS_DIR");
+    mavrel::test::use_offscreen_home(home);
     QApplication app(argc, argv);
     // A user who has chosen a projects folder; tests of a fresh account
     // rewrite the file.

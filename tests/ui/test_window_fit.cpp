@@ -19,6 +19,9 @@ namespace {
 constexpr int kTaskbarAndTitle = 70;
 const QSize kLaptop(1366, 768 - kTaskbarAndTitle);
 const QSize kLargeScreen(1920, 1080 - kTaskbarAndTitle);
+// A 1920 x 1080 screen at 150 %: 1280 x 720 in the window's own pixels,
+// taskbar and title bar a third smaller.
+const QSize kLargeScreenAt150(1280, 720 - kTaskbarAndTitle * 2 / 3);
 
 bool shown(const QWidget* w) { return w->isVisibleTo(w->window()) && w->isVisible(); }
 
@@ -29,8 +32,9 @@ QStringList clipped_widgets(const QWidget* top) {
         if (!shown(w)) continue;
         QSize need;
         if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (l->text().isEmpty() || l->wordWrap()) continue;
-            need = l->minimumSizeHint();
+            if (l->text().isEmpty()) continue;
+            // A wrapped label needs the height of its lines at its width.
+            need = l->wordWrap() ? QSize(0, l->heightForWidth(l->width())) : l->minimumSizeHint();
         } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
             if (b->text().isEmpty()) continue;
             // Toolbar buttons show their icon alone.
@@ -119,9 +123,12 @@ void long_entries(Window& w) {
 TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     Window w;
     w.internal_column();
+    w.form->load_reduction_check->click();  // "Load reduction applied" beside the area table
+    w.tick();
     w.press_f5();
+    EXPECT_TRUE(w.form->load_reduction_note->isVisible());
     w.form->product_range_panel->setVisible(false);
-    for (const QSize& screen : {kLaptop, kLargeScreen}) {
+    for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) {
         for (int page : {0, 1, 2, 4}) {
             w.form->pages->setCurrentIndex(page);
             expect_laid_out_well(w, screen, qPrintable(QString("design page %1 at %2x%3").arg(page).arg(screen.width()).arg(screen.height())));
@@ -145,7 +152,8 @@ TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     for (bool areas : {false, true}) {
         w.form->link_area_input_check->setChecked(areas);
         w.form->pages->setCurrentIndex(3);
-        expect_laid_out_well(w, kLaptop, areas ? "link areas" : "links");
+        for (const QSize& screen : {kLaptop, kLargeScreenAt150})
+            expect_laid_out_well(w, screen, areas ? "link areas" : "links");
     }
 }
 
@@ -163,12 +171,12 @@ TEST(WindowFit, Screenshots) {
     };
     std::cout << "smallest window " << w.form->minimumSizeHint().width() << " x " << w.form->minimumSizeHint().height()
               << "\n";
-    for (const QSize& screen : {kLaptop, kLargeScreen}) save(screen, "start");
+    for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) save(screen, "start");
     w.internal_column();
     w.press_f5();
     w.form->product_range_panel->setVisible(false);
     const char* names[5] = {"project", "general", "design_input", "link_conversion", "voids"};
-    for (const QSize& screen : {kLaptop, kLargeScreen}) {
+    for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) {
         for (int page : {0, 1, 2, 4}) {
             w.form->pages->setCurrentIndex(page);
             save(screen, names[page]);
@@ -177,5 +185,5 @@ TEST(WindowFit, Screenshots) {
     w.form->link_conversion_radio->click();
     w.tick();
     w.form->pages->setCurrentIndex(3);
-    for (const QSize& screen : {kLaptop, kLargeScreen}) save(screen, names[3]);
+    for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) save(screen, names[3]);
 }
