@@ -70,7 +70,14 @@ public:
         records_pending = false;  // these records are newer than any redraw's
         write_records(s, layout_records(s, layout));
     }
-    void draw_holes_overlay() override { form.findChild<HolesLink*>()->draw_holes_overlay(); }
+    void draw_holes_overlay() override {
+        // The overlay reads the records: those of the picture just drawn.
+        if (records_pending) {
+            records_pending = false;
+            write_records(form.state(), last_records);
+        }
+        form.findChild<HolesLink*>()->draw_holes_overlay();
+    }
     void redraw_layout() override {
         DesignState& s = form.state();
         form.layout_canvas->clear_canvas();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <exception>
 
 #include "app_context.h"
+#include "design/buffer_file.h"
 #include "design/design.h"
 #include "design/layout.h"
 #include "design/link_conversion.h"
@@ -396,8 +398,22 @@ bool MainForm::save_calculation(const std::string& mode, const QString& projects
     calc_file_path = saved.folder;
     calc_file_name = saved.file_name;
     if (mode != files::kSilentMode) {
-        state_.stud_record_file = saved.companions.stud_records.toStdString();
-        state_.rail_record_file = saved.companions.rail_records.toStdString();
+        // The records of the layout on show go with it: the overlay and the
+        // holes window read them before the next drawing writes them.
+        const auto bind = [&](std::string& bound, const QString& companion) {
+            const std::string from = bound;
+            bound = companion.toStdString();
+            if (from == bound) return std::string();
+            QFile file(QString::fromStdString(from));
+            if (!file.open(QIODevice::ReadOnly)) return std::string();
+            const std::string why = replace_file(bound, file.readAll().toStdString());
+            return why.empty() ? why : bound + ": " + why;
+        };
+        std::string why = bind(state_.stud_record_file, saved.companions.stud_records);
+        if (const std::string rail_why = bind(state_.rail_record_file, saved.companions.rail_records); why.empty())
+            why = rail_why;
+        if (!why.empty() && mode == ".jzq")
+            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + why, MessageIcon::Warning);
     }
     update_project_info_field();
     // The ".prn" copy of a print or a drawing is not the calculation the tree

@@ -354,3 +354,45 @@ TEST(Walkthrough, PrintingAChangedCalculationLeavesItUnsaved) {
     ASSERT_FALSE(w.messages.messages.empty());
     EXPECT_EQ(w.messages.messages.back().caption, "Save calculation ?");
 }
+
+// With the void shown on the layout, a rail added by hand is drawn with the
+// void's marks of the new layout at once, as any later redraw draws it.
+TEST(Walkthrough, VoidOverlayFollowsARailAddedByHand) {
+    QTemporaryDir dir;
+    Session w(dir.filePath("projects"));
+    hand_checked_column(w);
+    w.press_f5();
+    w.form->reduce_by_length_check->setChecked(true);
+    w.form->add_void_radio->setChecked(true);
+    const QStringList cells{"300", "600", "550", "0"};
+    for (int c = 0; c < 4; ++c) w.form->voids_grid->item(1, c + 1)->setText(cells[c]);
+    w.form->voids_apply_check->click();
+    ASSERT_EQ(w.texts(), std::vector<std::string>{});
+    w.form->calculate_action->trigger();
+    w.tick();
+    QApplication::processEvents();
+    w.form->findChild<QToolButton*>("SpeedButton13")->click();  // a rail more on the right, through the void
+    w.tick();
+    const QImage shown = w.form->layout_canvas->canvas().toImage();
+    QApplication::processEvents();
+    w.form->window_hooks().redraw_layout();
+    w.form->window_hooks().draw_holes_overlay();
+    EXPECT_EQ(shown, w.form->layout_canvas->canvas().toImage());
+}
+
+// Saved, the calculation's record files beside it hold the layout on show at
+// once (the layout overlay and the holes window read them before any redraw).
+TEST(Walkthrough, SavedCalculationKeepsTheRecordsOfItsLayout) {
+    QTemporaryDir dir;
+    Session w(dir.filePath("projects"));
+    hand_checked_column(w);
+    w.press_f5();
+    const QByteArray studs = bytes_of(QString::fromStdString(w.form->state().stud_record_file));
+    const QByteArray rails = bytes_of(QString::fromStdString(w.form->state().rail_record_file));
+    ASSERT_EQ(studs.count("\r\n"), 24);
+    w.save_as("J1", "Hall", "C7");
+    const QString job = w.projects + "/Calcs/J1, Hall.job/";
+    EXPECT_EQ(w.form->state().stud_record_file, (job + "C7.asr").toStdString());
+    EXPECT_EQ(bytes_of(job + "C7.asr"), studs);
+    EXPECT_EQ(bytes_of(job + "C7.arr"), rails);
+}
