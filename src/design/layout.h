@@ -16,6 +16,9 @@ namespace mavrel {
 
 enum class Side : std::uint8_t { Top, Bottom, Left, Right };
 
+// The count of rails the state keeps for `side`.
+int& rails_on_side(DesignState& s, Side side);
+
 // How a layout run ended. Laid: a layout stands (solved, or kept as the user
 // made it). RailsTooClose: the rails that give enough area come closer than
 // 3 x stud diameter + 40 mm; nothing is drawn. NoSolution: no layout exists,

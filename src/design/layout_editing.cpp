@@ -50,16 +50,6 @@ std::string forced_spacing_limit_message(double share) {
 
 // --- rails by hand ---------------------------------------------------------
 
-int& rails_on_side(DesignState& s, Side side) {
-    switch (side) {
-        case Side::Top: return s.rails_top;
-        case Side::Bottom: return s.rails_bottom;
-        case Side::Left: return s.rails_left;
-        case Side::Right: return s.rails_right;
-    }
-    return s.rails_right;
-}
-
 bool check_current_number_studs(const DesignState& s) {
     const int last = std::min(static_cast<int>(s.studs_per_rail), 8);
     for (int k = 1; k <= last; ++k)

@@ -51,7 +51,6 @@ std::string forced_spacing_limit_message(double share);
 
 // --- rails by hand ---------------------------------------------------------
 
-int& rails_on_side(DesignState& s, Side side);
 // No stud perimeter of the layout holds exactly one stud (a rail taken off
 // would leave it none).
 bool check_current_number_studs(const DesignState& s);

@@ -32,16 +32,6 @@ bool left_carries_rails(int position) {
     return position == kInternal || position == kExternalCorner || position == kEdge || position == kWallEnd;
 }
 
-int& rails_on(DesignState& s, Side side) {
-    switch (side) {
-        case Side::Top: return s.rails_top;
-        case Side::Bottom: return s.rails_bottom;
-        case Side::Left: return s.rails_left;
-        case Side::Right: break;
-    }
-    return s.rails_right;
-}
-
 // Rails kept by hand get no additions.
 int take_additions(DesignState& s, const SideRails& rails, int added) {
     if (s.rails_changed_by_user) return 0;
@@ -94,6 +84,16 @@ int free_edge_span(const DesignState& s, Side side) {
 }
 
 }  // namespace
+
+int& rails_on_side(DesignState& s, Side side) {
+    switch (side) {
+        case Side::Top: return s.rails_top;
+        case Side::Bottom: return s.rails_bottom;
+        case Side::Left: return s.rails_left;
+        case Side::Right: break;
+    }
+    return s.rails_right;
+}
 
 LayoutOutcome report_no_solution(DesignState& s, MessageSink& messages) {
     s.layout_drawable = false;
@@ -638,7 +638,7 @@ void spread_free_edges(DesignState& s) {
                    : side == Side::Left   ? s.rail_gap_left
                                           : s.rail_gap_right;
         if (gap >= threshold) return;
-        gap = free_edge_span(s, side) / (rails_on(s, side) + 1);
+        gap = free_edge_span(s, side) / (rails_on_side(s, side) + 1);
         const std::size_t flag = side == Side::Left ? 0 : side == Side::Right ? 1 : side == Side::Bottom ? 2 : 3;
         s.side_gap_reset[flag] = true;
     };
