@@ -36,9 +36,6 @@ std::string file_text(const std::string& path) {
 
 HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), form_(form), messages_(messages) {
     setObjectName("holes_link");
-    window_ = new holes::HolesWindow(form.state(), form.settings(), messages, &form);
-    window_->on_reductions_handed_over = [this](const std::array<double, 9>& r) { hand_over(r); };
-
     connect(form.holes_action, &QAction::triggered, this, &HolesLink::open_holes_window);
     // A click, not a tick set by the program (a file loaded, a typed reduction).
     connect(form.voids_apply_check, &QCheckBox::clicked, this, [this] { apply_box_changed(true); });
@@ -47,12 +44,20 @@ HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), fo
     connect(form.add_void_radio, &QRadioButton::toggled, this, [this](bool on) { form_.voids_panel->setVisible(on); });
 }
 
+holes::HolesWindow* HolesLink::holes_window() {
+    if (!window_) {
+        window_ = new holes::HolesWindow(form_.state(), form_.settings(), messages_, &form_);
+        window_->on_reductions_handed_over = [this](const std::array<double, 9>& r) { hand_over(r); };
+    }
+    return window_;
+}
+
 void HolesLink::open_holes_window() {
     DesignState& s = form_.state();
     reset_view(s, form_.layout_canvas->canvas().width(), form_.layout_canvas->canvas().height());
     form_.window_hooks().paint_layout();
     if (form_.voids_apply_check->isChecked()) draw_holes_overlay();
-    window_->show_for_current_layout();
+    holes_window()->show_for_current_layout();
 }
 
 holes::VoidRow HolesLink::main_void() const {
@@ -64,13 +69,13 @@ holes::VoidRow HolesLink::main_void() const {
     return row;
 }
 
-holes::HolesPicture HolesLink::main_picture() const {
+holes::HolesPicture HolesLink::main_picture() {
     const DesignState& s = form_.state();
     holes::HolesPicture picture;
     picture.support = holes::holes_support(s);
-    picture.show_rails = window_->show_rails();
-    picture.show_six_depth = window_->show_six_depth();
-    picture.show_circles = window_->show_circles();
+    picture.show_rails = holes_window()->show_rails();
+    picture.show_six_depth = holes_window()->show_six_depth();
+    picture.show_circles = holes_window()->show_circles();
     picture.three_strips = form_.settings().master_copy_mode && s.stud_diameter == 20;
     picture.stud_diameter = s.stud_diameter;
     picture.rail_length = s.rail_length;

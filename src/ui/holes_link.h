@@ -23,7 +23,8 @@ class HolesLink : public QObject {
 public:
     HolesLink(MainForm& form, MessageSink& messages);
 
-    holes::HolesWindow* holes_window() const { return window_; }
+    // Made at its first use (a batch run never shows it).
+    holes::HolesWindow* holes_window();
 
     // The holes button: the main view reset, then the holes window over the
     // layout just drawn.
@@ -41,7 +42,7 @@ private:
     void grid_cell_edited();
     void grid_row_chosen(int row);
     holes::VoidRow main_void() const;
-    holes::HolesPicture main_picture() const;
+    holes::HolesPicture main_picture();
     void paint_on_main(const holes::HolesView& view, const holes::HolesPicture& picture);
 
     MainForm& form_;

@@ -130,7 +130,8 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     build_form();
     if (app_.silent) quiet_layouts(this);
     connect_handlers();
-    new HolesLink(*this, messages_);
+    auto* holes = new HolesLink(*this, messages_);
+    if (!app_.silent) holes->holes_window();
     layout_editing_ = new LayoutEditingControls(*this);
     main_timer = new QTimer(this);
     main_timer->setObjectName("Timer1");

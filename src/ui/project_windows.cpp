@@ -51,15 +51,13 @@ void show_centred(QWidget* window, const QWidget* owner) {
 ProjectWindows::ProjectWindows(MainForm& form, AppContext& app, MessageSink& messages)
     : QObject(&form), form_(form), app_(app), messages_(messages) {
     defaults_ = std::make_unique<DefaultsWindow>(app_, messages_, nullptr);
-    save_ = std::make_unique<SaveCalculationWindow>(messages_, nullptr);
     tree_ = new ProjectTreePage(form_, app_, messages_);
-    search_ = std::make_unique<ProjectSearchWindow>(
-        QDir(app_.data_folder).filePath(files::kProjectIndexFileName), messages_,
-        [this](const QString& job) { return tree_->select_node_by_text(job); }, nullptr);
+    if (!app_.silent) {
+        save_window();
+        search_window();
+    }
 
     connect(defaults_.get(), &DefaultsWindow::closed, this, &ProjectWindows::defaults_closed);
-    connect(save_.get(), &SaveCalculationWindow::save_requested, this, &ProjectWindows::save_from_window);
-    connect(save_.get(), &SaveCalculationWindow::cancelled, this, [this] { tree_->save_finished(false); });
     connect(tree_, &ProjectTreePage::save_window_wanted, this, &ProjectWindows::show_save_window);
 
     connect(form_.open_action, &QAction::triggered, tree_, &ProjectTreePage::open_with_dialog);
@@ -75,12 +73,29 @@ ProjectWindows::ProjectWindows(MainForm& form, AppContext& app, MessageSink& mes
 
 ProjectWindows::~ProjectWindows() { app_.show_save_window = nullptr; }
 
+SaveCalculationWindow& ProjectWindows::save_window() {
+    if (!save_) {
+        save_ = std::make_unique<SaveCalculationWindow>(messages_, nullptr);
+        connect(save_.get(), &SaveCalculationWindow::save_requested, this, &ProjectWindows::save_from_window);
+        connect(save_.get(), &SaveCalculationWindow::cancelled, this, [this] { tree_->save_finished(false); });
+    }
+    return *save_;
+}
+
+ProjectSearchWindow& ProjectWindows::search_window() {
+    if (!search_)
+        search_ = std::make_unique<ProjectSearchWindow>(
+            QDir(app_.data_folder).filePath(files::kProjectIndexFileName), messages_,
+            [this](const QString& job) { return tree_->select_node_by_text(job); }, nullptr);
+    return *search_;
+}
+
 void ProjectWindows::show_save_window() {
-    save_->show_for(form_.project, form_.state().number_of_locations, form_.state());
+    save_window().show_for(form_.project, form_.state().number_of_locations, form_.state());
     show_centred(save_.get(), &form_);
 }
 
-void ProjectWindows::show_search_window() { show_centred(search_.get(), &form_); }
+void ProjectWindows::show_search_window() { show_centred(&search_window(), &form_); }
 
 void ProjectWindows::show_defaults_window() {
     defaults_->load_defaults_into_window(true);

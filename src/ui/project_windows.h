@@ -38,8 +38,9 @@ public:
     ~ProjectWindows() override;
 
     DefaultsWindow& defaults_window() { return *defaults_; }
-    SaveCalculationWindow& save_window() { return *save_; }
-    ProjectSearchWindow& search_window() { return *search_; }
+    // Made at their first use in a batch run, which shows neither.
+    SaveCalculationWindow& save_window();
+    ProjectSearchWindow& search_window();
     ProjectTreePage& tree_page() { return *tree_; }
 
     void show_save_window();     // "Save", "Save calculation"
