@@ -54,9 +54,9 @@ public:
     QCheckBox* standard_code_box = nullptr;    // use_load_reduction
     QLineEdit* copies_edit = nullptr;          // reduction_8
     QWidget* copies_up_down = nullptr;         // UpDown1
-    QPushButton* print_button = nullptr;       // BitBtn1
-    QPushButton* site_layout_button = nullptr; // BitBtn3
-    QPushButton* cancel_button = nullptr;      // BitBtn2
+    QPushButton* print_button = nullptr;
+    QPushButton* site_layout_button = nullptr;
+    QPushButton* cancel_button = nullptr;
 
 private:
     void apply_print_button_rule();
