@@ -47,13 +47,13 @@ public:
     void print_site_layout_clicked();
     void cancel_clicked() { hide(); }
 
-    QComboBox* printer_list = nullptr;         // load_factor
-    QCheckBox* print_results_box = nullptr;    // use_forced_spacings
-    QCheckBox* print_layout_box = nullptr;     // auto_stud_diameter
-    QCheckBox* all_dimensions_box = nullptr;   // reduce_by_length
-    QCheckBox* standard_code_box = nullptr;    // use_load_reduction
-    QLineEdit* copies_edit = nullptr;          // reduction_8
-    QWidget* copies_up_down = nullptr;         // UpDown1
+    QComboBox* printer_list = nullptr;
+    QCheckBox* print_results_box = nullptr;
+    QCheckBox* print_layout_box = nullptr;
+    QCheckBox* all_dimensions_box = nullptr;
+    QCheckBox* standard_code_box = nullptr;
+    QLineEdit* copies_edit = nullptr;
+    QWidget* copies_up_down = nullptr;
     QPushButton* print_button = nullptr;
     QPushButton* site_layout_button = nullptr;
     QPushButton* cancel_button = nullptr;
