@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <string_view>
+
+#include "files/calc_io.h"
 
 namespace mavrel::files {
 
@@ -53,13 +55,7 @@ bool present(const QFileInfo& target, const QFileInfo& original, bool rewritten)
 }  // namespace
 
 bool write_file_atomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return write_file_atomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).empty();
 }
 
 bool copy_file_atomically(const QString& source, const QString& target) {
