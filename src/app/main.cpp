@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     mavrel::ui::Program program(QApplication::arguments());
     if (!program.start()) return program.exit_code() ? program.exit_code() : 1;
+    if (program.silent()) return program.exit_code();
     const int code = app.exec();
     return code != 0 ? code : program.exit_code();
 }

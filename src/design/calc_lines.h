@@ -22,6 +22,7 @@ struct CalcRow {
     std::string label;  // UTF-8
     std::string sign;
     std::string value;
+    bool operator==(const CalcRow&) const = default;
 };
 
 // The calculation lines of one design: the results grid (with its row styles)
@@ -73,6 +74,9 @@ private:
     std::string buffer_;
     int calc_row_ = 0;
     bool buffer_open_ = false;
+
+public:
+    bool operator==(const CalcLines&) const = default;
 };
 
 }  // namespace mavrel

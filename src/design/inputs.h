@@ -94,6 +94,8 @@ struct MainInputs {
     std::string& link_diameter(int k);
     std::string& link_count(int k);
     std::string& link_area(int k);
+
+    bool operator==(const MainInputs&) const = default;
 };
 
 }  // namespace mavrel

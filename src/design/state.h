@@ -41,6 +41,7 @@ struct StatusBox {
     std::string line_1, line_2, line_3;
     int line_1_left = 62, line_2_left = 62, line_3_left = 62;
     int line_1_top = 4, line_2_top = 18;
+    bool operator==(const StatusBox&) const = default;
 };
 
 // The result controls of the main window as values: the window paints them,
@@ -66,6 +67,7 @@ struct ResultView {
     std::string add_rails_picture = "AddRails_off";
     bool help_panel_visible = false;
     bool layout_cleared = true;
+    bool operator==(const ResultView&) const = default;
 };
 
 // The ten rail-group flags, in the order the calculation file keeps them.
@@ -80,6 +82,7 @@ struct RailGroupFlags {
     bool bottom_single = false;
     bool top_single = false;
     bool left_single = false;
+    bool operator==(const RailGroupFlags&) const = default;
 };
 
 // The area table's cells as the grid shows them: rows 0 to 7 are the grid's
@@ -87,6 +90,7 @@ struct RailGroupFlags {
 // area required.
 struct AreaTable {
     std::array<std::array<std::string, 4>, 8> cells{};
+    bool operator==(const AreaTable&) const = default;
 };
 
 // The two bar sets that the steel area calculator keeps for one tension
@@ -257,6 +261,7 @@ struct DesignState {
 
     // The calculation lines (results grid and buffer text).
     CalcLines lines;
+    bool operator==(const DesignState&) const = default;
 };
 
 }  // namespace mavrel

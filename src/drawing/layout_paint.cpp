@@ -145,11 +145,19 @@ void clear_layout_canvas(QPaintDevice& image, LayoutImageKind kind, const Design
     p.fillRect(QRect(0, 0, image.width(), image.height()), face);
 }
 
+namespace {
+
+LayoutGeometry position_geometry(LayoutImageKind kind, DesignState& s, int image_width, int image_height) {
+    // The wall corner keeps the scale its caller set.
+    if (s.column_position != kWallCorner) set_drawing_scale(s, kind, image_height);
+    return layout_geometry(s, view_box(s, image_width, image_height));
+}
+
+}  // namespace
+
 LayoutGeometry draw_position_layout(QPaintDevice& image, LayoutImageKind kind, DesignState& s,
                                     const Settings& settings) {
-    // The wall corner keeps the scale its caller set.
-    if (s.column_position != kWallCorner) set_drawing_scale(s, kind, image.height());
-    LayoutGeometry layout = layout_geometry(s, view_box(s, image.width(), image.height()));
+    LayoutGeometry layout = position_geometry(kind, s, image.width(), image.height());
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -174,6 +182,14 @@ LayoutGeometry draw_layout_picture(QPaintDevice& image, LayoutImageKind kind, De
     set_drawing_scale(s, kind, image.height());
     centre_drawing(s, kind, image.width(), image.height());
     return draw_position_layout(image, kind, s, settings);
+}
+
+LayoutGeometry lay_out_layout_picture(LayoutImageKind kind, DesignState& s, int image_width, int image_height) {
+    set_drawing_scale(s, kind, image_height);
+    centre_drawing(s, kind, image_width, image_height);
+    LayoutGeometry layout = position_geometry(kind, s, image_width, image_height);
+    set_spacing_verdict(s, !layout.spacing_exceeded.empty());
+    return layout;
 }
 
 }  // namespace mavrel

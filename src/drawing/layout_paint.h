@@ -34,6 +34,9 @@ QPoint layout_pixel(const DesignState& s, double x_mm, double y_mm);
 // position. Returns what was drawn, for the stud and rail records.
 LayoutGeometry draw_layout_picture(QPaintDevice& image, LayoutImageKind kind, DesignState& s,
                                    const Settings& settings);
+// The same layout and the same changes to the state, on an image of that
+// size, without painting it (a batch run keeps the records, not the picture).
+LayoutGeometry lay_out_layout_picture(LayoutImageKind kind, DesignState& s, int image_width, int image_height);
 
 // The drawing of the current position at the current origin, as the redraw
 // commands (zoom, move, stud diameter, rails added or removed) need it: the

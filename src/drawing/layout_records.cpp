@@ -62,4 +62,9 @@ std::string write_layout_records(const DesignState& s, const LayoutRecords& reco
     return error;
 }
 
+void write_layout_records(const DesignState& s, const LayoutRecords& records, MessageSink& messages) {
+    if (const std::string error = write_layout_records(s, records); !error.empty())
+        messages.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
+}
+
 }  // namespace mavrel

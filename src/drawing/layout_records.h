@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "design/messages.h"
+#include "design/state.h"
 #include "drawing/rail_geometry.h"
 
 namespace mavrel {
@@ -37,5 +39,7 @@ std::string write_record_file(const std::string& path, const std::vector<std::st
 // Writes both record files where the state binds them (an unbound one is
 // left alone); returns the first failure, else "".
 std::string write_layout_records(const DesignState& s, const LayoutRecords& records);
+// The same, a failure said as a warning.
+void write_layout_records(const DesignState& s, const LayoutRecords& records, MessageSink& messages);
 
 }  // namespace mavrel

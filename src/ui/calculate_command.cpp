@@ -7,6 +7,7 @@
 
 #include "ui/command_rules.h"
 #include "ui/layout_commands.h"
+#include "design/buffer_file.h"
 #include "design/design.h"
 #include "design/field_values.h"
 #include "design/link_conversion.h"
@@ -18,6 +19,21 @@
 namespace mavrel {
 
 int round_down_to_5(int mm) { return mm / 5 * 5; }
+
+std::string batch_calculation_failure(const DesignState& s, bool allowed) {
+    if (!allowed) return "the input is incomplete or holds a value that is no number";
+    if (!s.no_result_reason.empty()) return s.no_result_reason;
+    if (!s.pass_fault.empty()) return s.pass_fault;
+    if (!s.status.enabled) return "the input was refused";
+    if (s.status.caption_rails == "No of rails:" && s.rail_code.empty()) return "the rail has no code";
+    return {};
+}
+
+void save_calculation_lines(const std::string& data_folder, const DesignState& s, MessageSink& messages) {
+    if (s.lines.buffer().empty()) return;
+    const std::string error = write_results_buffer(data_folder + "/" + kBufferFileName, s.lines.buffer());
+    if (!error.empty()) messages.show("I/O Error", "Calculation lines not saved...\n\r" + error, MessageIcon::Warning);
+}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "design/inputs.h"
 #include "design/messages.h"
 #include "design/settings.h"
@@ -35,6 +37,15 @@ void create_final_text(DesignState& s, const MainInputs& in, const Settings& set
 // The rail code, the spacing text, the rails per location and the result
 // lines of a rail layout, as the final text writes them.
 void name_rail(DesignState& s, const Settings& settings, MessageSink& messages);
+
+// Why a calculate command gave nothing a batch run may save (its wording
+// follows "could not be calculated: "); empty for a result. `allowed` is
+// whether the enabling rule let the command run.
+std::string batch_calculation_failure(const DesignState& s, bool allowed);
+
+// The calculation lines of the last pass to "buffer.prt" in the data
+// folder; a failure is a warning, the design stands.
+void save_calculation_lines(const std::string& data_folder, const DesignState& s, MessageSink& messages);
 
 // The forced spacings rounded down to whole 5 mm.
 int round_down_to_5(int mm);

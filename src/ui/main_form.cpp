@@ -115,10 +115,7 @@ public:
     bool records_pending = false;
 
 private:
-    void write_records(const DesignState& s, const LayoutRecords& records) {
-        if (const std::string error = write_layout_records(s, records); !error.empty())
-            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
-    }
+    void write_records(const DesignState& s, const LayoutRecords& records) { write_layout_records(s, records, messages_); }
     MessageSink& messages_;
 };
 
@@ -128,10 +125,9 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     : QMainWindow(parent), app_(app), messages_(messages) {
     hooks_ = std::make_unique<MainWindowHooks>(*this, messages_);
     build_form();
-    if (app_.silent) quiet_layouts(this);
     connect_handlers();
     auto* holes = new HolesLink(*this, messages_);
-    if (!app_.silent) holes->holes_window();
+    holes->holes_window();
     layout_editing_ = new LayoutEditingControls(*this);
     main_timer = new QTimer(this);
     main_timer->setObjectName("Timer1");
@@ -247,11 +243,7 @@ void MainForm::run_calculation() {
         state_.forced_spacings_untick = false;
         forced_spacings_check->setChecked(false);
     }
-    if (!state_.lines.buffer().empty()) {
-        const std::string error = write_results_buffer((app_.data_folder + "/" + kBufferFileName).toStdString(),
-                                                       state_.lines.buffer());
-        if (!error.empty()) messages_.show("I/O Error", "Calculation lines not saved...\n\r" + error, MessageIcon::Warning);
-    }
+    save_calculation_lines(app_.data_folder.toStdString(), state_, messages_);
     check_calc_button();
     show_results();
 }

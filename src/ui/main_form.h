@@ -48,10 +48,6 @@ class DesignInputPage;
 class GeneralPage;
 class LayoutImage;
 
-// Layouts of `w` and below switched off: a window that is never shown (a
-// batch run) measures no text.
-void quiet_layouts(QWidget* w);
-
 class LinkConversionPage;
 class VoidsPage;
 class LayoutEditingControls;
@@ -165,8 +161,9 @@ public:
     // The sketch of the typed support and its slab edges on the layout image.
     void draw_input_preview();
 
-    // "-fes"/"-fen": the batch input through the support buttons and the
-    // calculate command, then the silent save. The run's exit code.
+    // "-fen": the batch input through the support buttons and the calculate
+    // command, then the silent save. The run's exit code. ("-fes" takes the
+    // same steps on values, without a window: silent_run.h.)
     int run_batch_file(const QString& batch_file, MessageSink& messages);
     // Every field, tick and choice of `in` into the controls, without the
     // typing handlers or their messages.

@@ -225,14 +225,7 @@ void MainForm::build_left_strip(QWidget* parent, QVBoxLayout* strip) {
 }
 
 void MainForm::add_page(QWidget* page, const QString& caption) {
-    // A batch run shows nothing: its pages are never laid out (adding or
-    // switching a page would otherwise measure every caption on it).
-    if (app_.silent) quiet_layouts(page);
     pages->addTab(page, caption);
-}
-
-void quiet_layouts(QWidget* w) {
-    for (QLayout* l : w->findChildren<QLayout*>()) l->setEnabled(false);
 }
 
 void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {

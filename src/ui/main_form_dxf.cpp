@@ -93,8 +93,8 @@ void MainForm::create_studs_editor_dxf() {
 }
 
 void MainForm::draw_input_preview() {
-    // Nothing while a file is read, and nothing in a run without a window.
-    if (state_.quiet_mode || app_.silent) return;
+    // Nothing while a file is read.
+    if (state_.quiet_mode) return;
     layout_canvas->clear_canvas();
     layout_box->setTitle(" Preview  ");
     const PreviewSupport typed =

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 #include <exception>
@@ -28,6 +27,7 @@
 #include "files/calc_io.h"
 #include "files/calc_state.h"
 #include "main_form.h"
+#include "program_version.h"
 #include "ui/calculate_command.h"
 #include "ui/command_rules.h"
 #include "ui/results_display.h"
@@ -40,14 +40,6 @@ namespace {
 
 QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// "Version 1.4.4.2" is written 1.442: the parts after the first run together
-// behind the decimal point.
-double program_version_number(const QString& version_text) {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)((?:\\.\\d+)*)")).match(version_text);
-    if (!m.hasMatch()) return 0;
-    const QString rest = m.captured(2).remove('.');
-    return (m.captured(1) + "." + (rest.isEmpty() ? QStringLiteral("0") : rest)).toDouble();
-}
 
 
 // Gives the loading flags back the values they had before the load, however
@@ -439,15 +431,11 @@ int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
         state_ = s;
         put_inputs(in);
         withdraw_result();
-        if (!calculate_action->isEnabled()) return "the input is incomplete or holds a value that is no number";
+        if (!calculate_action->isEnabled()) return batch_calculation_failure(state_, false);
         run_calculation();
         s = state_;
         in = file_inputs();
-        if (!state_.no_result_reason.empty()) return state_.no_result_reason;
-        if (!state_.pass_fault.empty()) return state_.pass_fault;
-        if (!state_.status.enabled) return "the input was refused";
-        if (state_.status.caption_rails == "No of rails:" && state_.rail_code.empty()) return "the rail has no code";
-        return {};
+        return batch_calculation_failure(state_, true);
     };
     files::ProjectStrings strings = project;
     DesignState s = state_;

@@ -365,12 +365,7 @@ void MainForm::new_calculation() {
             MessageSink::Answer::Yes)
         return;
     log_line("New1 click - initial setup");
-    state_.view.studs_modified_note = false;
-    state_.number_of_locations = 1;
-    state_.side_rotation.fill(false);
-    state_.edge_rail_counts.fill(0);
-    state_.column_size_x = state_.column_size_y = state_.edge_distance_x = state_.edge_distance_y = 0;
-    for (SteelAreaRecord& r : state_.steel_areas) r = SteelAreaRecord{0, 0, 0, 0, false, 16};
+    reset_support_and_bars(state_);
     clearing_link_input = true;
     log_line("Clearing Nicegrid1");
     state_.lines.clear_grid();

@@ -15,6 +15,7 @@
 #include "project_tree_page.h"
 #include "project_windows.h"
 #include "program_version.h"
+#include "silent_run.h"
 #include "qt_messages.h"
 #include "server_message_download.h"
 #include "update_check.h"
@@ -64,13 +65,17 @@ bool Program::start() {
     splash_.reset();
     app_.log = nullptr;
 
-    if (!app_.silent) {
-        info_ = std::make_unique<InfoWindows>(*main_, app_, messages(), info_services_);
-        app_.first_tick = [this] { info_->first_tick(); };
-        // Nothing reaches the window before the disclaimer is accepted.
-        main_->setEnabled(false);
-        main_->show();
+    if (app_.silent) {
+        // The run is the whole program: done before any event loop.
+        exit_code_ = run_silent_batch(app_, std::move(*silent_start_), arguments_.value(2), messages());
+        silent_start_.reset();
+        return true;
     }
+    info_ = std::make_unique<InfoWindows>(*main_, app_, messages(), info_services_);
+    app_.first_tick = [this] { info_->first_tick(); };
+    // Nothing reaches the window before the disclaimer is accepted.
+    main_->setEnabled(false);
+    main_->show();
     main_->main_timer->start();
     return true;
 }
@@ -93,58 +98,75 @@ void Program::form_create() {
                                      [&](const std::string& line) { log(QString::fromStdString(line)); }))
         log("    >>> FILES OK");
 
-    main_ = std::make_unique<MainForm>(app_, messages());
-    window_messages_->set_owner(main_.get());
-    file_dialogs_->set_owner(main_.get());
-    log("Hide form in silent mode");
-    if (app_.silent) {
-        main_->resize(1, 1);
-        main_->move(1, 1);
+    // A run that shows nothing makes no window: the start conditions of the
+    // input are kept as values (silent_start_) and the log is the same.
+    if (!app_.silent) {
+        main_ = std::make_unique<MainForm>(app_, messages());
+        window_messages_->set_owner(main_.get());
+        file_dialogs_->set_owner(main_.get());
     }
-    main_->starting_up = true;
+    MainForm* const form = main_.get();
+    log("Hide form in silent mode");
+    if (form) form->starting_up = true;
     log("Clearing holes (external window)");
-    main_->calculation_modified = false;
-    main_->create_dxf_action->setEnabled(false);
-    main_->print_action->setEnabled(false);
+    if (form) {
+        form->calculation_modified = false;
+        form->create_dxf_action->setEnabled(false);
+        form->print_action->setEnabled(false);
+    }
     log("Assigning stud array file");
-    main_->state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
+    if (form) form->state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     log("Assigning rail array file");
-    main_->state().rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
+    if (form) form->state().rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
     log("Assigning buffer file");
     log("Assigning version file");
     log("Assigning schedule files");
     log("Assigning defaults file");
-    main_->state().first_calculation = true;
-    main_->state().quiet_mode = true;
+    if (form) {
+        form->state().first_calculation = true;
+        form->state().quiet_mode = true;
+    }
     log("Assigning dbase.inf file");
     log("Checking projects folder path");
     app_.access_codes = files::load_access_codes({app_.data_folder, app_.program_folder});
     read_defaults_file(app_, messages(), true);
     app_.reload_settings = [this] { read_defaults_file(app_, messages(), false); };
     log("Show directories");
-    project_windows_ = new ProjectWindows(*main_, app_, messages());
-    project_windows_->tree_page().rebuild_project_tree();
-    main_->project_tree->setCurrentItem(nullptr);
+    if (form) {
+        project_windows_ = new ProjectWindows(*form, app_, messages());
+        project_windows_->tree_page().rebuild_project_tree();
+        form->project_tree->setCurrentItem(nullptr);
+    } else {
+        rebuild_project_index(app_, messages());
+    }
     log("Setting form1 colors");
-    main_->state().layout_from_file = false;
-    main_->startup();
+    if (form) {
+        form->state().layout_from_file = false;
+        form->startup();
+    } else {
+        silent_start_ = start_conditions(app_, log);
+    }
     log("Clearing Nicegrid1 (2)");
-    main_->state().lines.clear_grid();
+    if (form) form->state().lines.clear_grid();
     log("Getting the program version number");
     app_.version_text = QString::fromStdString(update::version_text(program_version()));
     log("Setting the logos");
     log("Setting main panels");
-    main_->state().quiet_mode = false;
+    if (form) form->state().quiet_mode = false;
     log("Setting Pagecontrol1");
-    main_->pages->setTabVisible(3, false);
-    main_->pages->setTabVisible(2, true);
-    main_->pages->setTabVisible(4, true);
-    main_->pages->setCurrentIndex(0);
+    if (form) {
+        form->pages->setTabVisible(3, false);
+        form->pages->setTabVisible(2, true);
+        form->pages->setTabVisible(4, true);
+        form->pages->setCurrentIndex(0);
+    }
     log("Check permisions");
     // The caption follows the access code (set with the project windows).
     log("Check for parameters");
-    main_->command_line = arguments_;
-    main_->has_command_line = arguments_.size() > 1 && !arguments_[1].isEmpty();
+    if (form) {
+        form->command_line = arguments_;
+        form->has_command_line = arguments_.size() > 1 && !arguments_[1].isEmpty();
+    }
     app_.command_line_run = [this](const QStringList& args) { run_command_line(args); };
     if (!app_.silent)
         app_.disclaimer_continued = [this] {
@@ -159,14 +181,10 @@ void Program::form_create() {
 void Program::run_command_line(const QStringList& args) {
     const QString first = args.value(1);
     main_->product_range_panel->setVisible(false);
-    if (first == "-fes" || first == "-fen") {
-        // "-fen" leaves the window open, so it starts as any start does.
-        if (first == "-fen" && app_.first_tick) app_.first_tick();
-        const int code = main_->run_batch_file(args.value(2), messages());
-        if (first == "-fes") {
-            exit_code_ = code;
-            QApplication::exit(code);
-        }
+    if (first == "-fen") {
+        // The window stays open, so it starts as any start does.
+        if (app_.first_tick) app_.first_tick();
+        main_->run_batch_file(args.value(2), messages());
         return;
     }
     main_->open_calculation(first, 2);

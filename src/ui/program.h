@@ -2,9 +2,11 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "app_context.h"
 #include "info_windows.h"
+#include "silent_run.h"
 
 namespace mavrel {
 class MessageSink;
@@ -21,7 +23,8 @@ class WindowMessages;
 class DialogFileChooser;
 
 // The program's run: the start-up steps with their log, the windows, and a
-// command-line run. A "-fes" run shows no window and ends after its run.
+// command-line run. A "-fes" run makes no window: start() runs it whole and
+// leaves its exit code.
 class Program {
 public:
     // `messages` replaces the message boxes (tests answer and record them).
@@ -31,6 +34,7 @@ public:
     // The start-up steps; false when the program cannot start (the reason
     // has been shown).
     bool start();
+    // Not in a "-fes" run.
     MainForm& main_form() { return *main_; }
     AppContext& context() { return app_; }
     MessageSink& messages();
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<MainForm> main_;
     std::unique_ptr<HttpsTransport> message_transport_;
     ProjectWindows* project_windows_ = nullptr;  // owned by the main window
+    std::optional<StartConditions> silent_start_;  // a "-fes" run's, until it runs
     InfoServices info_services_;
     std::unique_ptr<InfoWindows> info_;
     MessageSink* external_messages_ = nullptr;

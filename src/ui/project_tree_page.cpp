@@ -115,12 +115,15 @@ void ProjectTreePage::rebuild_project_tree() {
     }
 }
 
-bool ProjectTreePage::rebuild_project_index() {
-    const std::string why = files::write_project_index(files::scan_project_tree(app_.projects_root), index_file());
+bool rebuild_project_index(const AppContext& app, MessageSink& messages) {
+    const std::string why = files::write_project_index(files::scan_project_tree(app.projects_root),
+                                                       QDir(app.data_folder).filePath(files::kProjectIndexFileName));
     if (why.empty()) return true;
-    messages_.show("I/O Error", "Project index not saved...\n\r" + why, MessageIcon::Warning);
+    messages.show("I/O Error", "Project index not saved...\n\r" + why, MessageIcon::Warning);
     return false;
 }
+
+bool ProjectTreePage::rebuild_project_index() { return ui::rebuild_project_index(app_, messages_); }
 
 bool ProjectTreePage::select_node_by_text(const QString& text) {
     QTreeWidget* tree = form_.project_tree;

@@ -52,10 +52,8 @@ ProjectWindows::ProjectWindows(MainForm& form, AppContext& app, MessageSink& mes
     : QObject(&form), form_(form), app_(app), messages_(messages) {
     defaults_ = std::make_unique<DefaultsWindow>(app_, messages_, nullptr);
     tree_ = new ProjectTreePage(form_, app_, messages_);
-    if (!app_.silent) {
-        save_window();
-        search_window();
-    }
+    save_window();
+    search_window();
 
     connect(defaults_.get(), &DefaultsWindow::closed, this, &ProjectWindows::defaults_closed);
     connect(tree_, &ProjectTreePage::save_window_wanted, this, &ProjectWindows::show_save_window);

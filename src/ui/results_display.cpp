@@ -118,4 +118,13 @@ void show_add_remove_rail_buttons(DesignState& s) {
     s.view.rail_left_visible = p == kInternal || p == kExternalCorner || p == kEdge || p == kWallEnd;
 }
 
+void reset_support_and_bars(DesignState& s) {
+    s.view.studs_modified_note = false;
+    s.number_of_locations = 1;
+    s.side_rotation.fill(false);
+    s.edge_rail_counts.fill(0);
+    s.column_size_x = s.column_size_y = s.edge_distance_x = s.edge_distance_y = 0;
+    for (SteelAreaRecord& r : s.steel_areas) r = SteelAreaRecord{0, 0, 0, 0, false, 16};
+}
+
 }  // namespace mavrel

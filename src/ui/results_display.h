@@ -18,6 +18,9 @@ void allow_dxf_and_print(DesignState& s);
 // red turns amber when it suffices again.
 void check_status_box_colour(DesignState& s, MessageSink& messages);
 void clear_area_table(DesignState& s);
+// What "New" resets first: one location, no rotated or extra edge rails, no
+// support sizes, the bar sets of the steel area calculator emptied.
+void reset_support_and_bars(DesignState& s);
 // The add/remove rail buttons and their picture for the position.
 void show_add_remove_rail_buttons(DesignState& s);
 

@@ -71,6 +71,7 @@ struct Started {
     explicit Started(const QStringList& arguments = {"mavrel"}, const std::function<void(Program&)>& before_tick = {})
         : program(arguments, &messages) {
         EXPECT_TRUE(program.start());
+        if (program.silent()) return;  // the run is over and made no window
         form = &program.main_form();
         form->main_timer->stop();  // ticks are driven by the test
         if (before_tick) before_tick(program);
@@ -389,7 +390,8 @@ TEST(BatchRun, SilentRunMatchesTheDesignEnteredInTheWindow) {
         Started run({"mavrel", "-fes", input});
         EXPECT_EQ(run.program.exit_code(), 0) << ::testing::PrintToString(run.texts());
         EXPECT_TRUE(run.program.silent());
-        EXPECT_FALSE(run.form->isVisible());
+        EXPECT_EQ(run.form, nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         const QStringList saved = lines_of(bytes_of(dir.filePath("col 7.jzq")));
         ASSERT_GT(saved.size(), 13);
         for (int line = 3; line <= 9; ++line) EXPECT_EQ(saved[line - 1], "N/A");
@@ -418,7 +420,6 @@ TEST(BatchRun, SilentRunMatchesTheDesignEnteredInTheWindow) {
         EXPECT_EQ(saved[1].toStdString(), std::to_string(w.form->state().result_status));
         EXPECT_EQ(saved[10].toStdString(), w.form->state().rail_code);
         EXPECT_EQ(saved[11].toStdString(), w.form->state().spacing_text);
-        EXPECT_EQ(run.form->state().rail_code, w.form->state().rail_code);
     }
 }
 
@@ -459,7 +460,7 @@ TEST(BatchRun, FailuresWriteNothing) {
 
 // A design that an error message ends without a result (here the defaults
 // allow no stud diameter: "No solution possible  !") fails the run and
-// writes no file; the window shows no verdict for it.
+// writes no file; the window of "-fen" shows no verdict for it.
 TEST(BatchRun, DesignEndedByAnErrorFails) {
     QTemporaryDir dir;
     { Started first; }  // the data folder with its defaults
@@ -470,13 +471,16 @@ TEST(BatchRun, DesignEndedByAnErrorFails) {
     write_bytes(defaults, lines.join("\r\n").toLatin1());
     const QString input = dir.filePath("none.txt");
     write_bytes(input, batch_file(kBatches[0]));
-    {
-        Started run({"mavrel", "-fes", input});
-        EXPECT_EQ(run.program.exit_code(), 2);
+    for (const char* mode : {"-fes", "-fen"}) {
+        SCOPED_TRACE(mode);
+        Started run({"mavrel", mode, input});
+        // "-fen" leaves the window open: the program has not ended.
+        EXPECT_EQ(run.program.exit_code(), run.form ? 0 : 2);
         EXPECT_FALSE(QFile::exists(dir.filePath("none.jzq")));
         ASSERT_FALSE(run.messages.messages.empty());
         EXPECT_NE(run.messages.messages.back().text.find("No solution possible  !"), std::string::npos)
             << ::testing::PrintToString(run.texts());
+        if (!run.form) continue;
         EXPECT_FALSE(run.form->state().status.enabled);
         EXPECT_NE(run.form->status_box->line(3), "NONE");
         EXPECT_FALSE(run.form->save_action->isEnabled());

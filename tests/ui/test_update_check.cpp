@@ -560,8 +560,6 @@ TEST(BatchRun, SilentRunHasNoWindowsAndNoUpdateCheck) {
     RecordingMessages messages;
     Program program({"mavrel", "-fes", dir.filePath("none.txt")}, &messages);
     ASSERT_TRUE(program.start());
-    program.main_form().main_timer->stop();
-    program.main_form().refresh_controls();
     EXPECT_EQ(program.info_windows(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(program.exit_code(), 1);
