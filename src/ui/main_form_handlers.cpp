@@ -25,6 +25,7 @@
 #include "general_page.h"
 #include "picture_label.h"
 #include "pictures.h"
+#include "voids_page.h"
 #include "widget_setters.h"
 #include "widgets.h"
 
@@ -483,16 +484,7 @@ void MainForm::startup() {
     state_.view.help_panel_visible = true;
     help_images();
     log_line("Formating sortgrid");
-    const char* heads[6] = {"", "e", "f", "g", "h", "Apply"};
-    for (int c = 0; c < 6; ++c) voids_grid->setItem(0, c, new QTableWidgetItem(heads[c]));
-    for (int r = 1; r <= 8; ++r) {
-        voids_grid->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
-        for (int c = 1; c < 6; ++c) {
-            auto* item = new QTableWidgetItem("");
-            if (r > 1) item->setBackground(QColor(192, 192, 192));
-            voids_grid->setItem(r, c, item);
-        }
-    }
+    voids_page->format_voids_grid();
     show_results();
 }
 

@@ -14,6 +14,7 @@
 #include "project_tree_page.h"
 #include "results_display.h"
 #include "save_calculation_window.h"
+#include "voids_page.h"
 
 namespace mavrel::ui {
 
@@ -148,6 +149,8 @@ void ProjectWindows::defaults_closed() {
     read_defaults_file(app_, messages_, true);
     tree_->rebuild_project_tree();
     apply_defaults_to_window();
+    // With "Add void" offered the holes table starts afresh.
+    if (app_.settings.add_void_offered) form_.voids_page->format_voids_grid();
     if (!app_.settings.show_help_panel) {
         form_.state().view.help_panel_visible = false;
         form_.help_panel->setVisible(false);

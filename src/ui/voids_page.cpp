@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QCheckBox>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -128,6 +130,21 @@ void VoidsPage::fill_inputs(MainInputs& in) const {
     in.x_reduction = str(x_reduction_edit->text());
     in.y_reduction = str(y_reduction_edit->text());
     in.voids_apply = voids_apply_check->isChecked();
+}
+
+void VoidsPage::format_voids_grid() {
+    const char* heads[6] = {"", "e", "f", "g", "h", "Apply"};
+    for (int c = 0; c < 6; ++c) voids_grid->setItem(0, c, new QTableWidgetItem(heads[c]));
+    for (int r = 1; r <= 8; ++r) {
+        voids_grid->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
+        for (int c = 1; c < 6; ++c) {
+            auto* item = new QTableWidgetItem("");
+            if (r > 1) item->setBackground(QColor(192, 192, 192));
+            voids_grid->setItem(r, c, item);
+        }
+    }
+    const QSignalBlocker block(voids_apply_check);
+    voids_apply_check->setChecked(false);
 }
 
 }  // namespace mavrel::ui

@@ -26,6 +26,10 @@ public:
     // This page's part of the snapshot the design reads (the voids grid is
     // read by the calculation file).
     void fill_inputs(MainInputs& in) const;
+    // The holes table laid out afresh (at start-up and after the defaults
+    // window): headings and row titles, rows 2 to 8 silver, every data cell
+    // empty and Apply unticked, without running the table's handlers.
+    void format_voids_grid();
 
     QCheckBox *reduce_by_length_check = nullptr, *reduce_by_percentage_check = nullptr, *voids_apply_check = nullptr;
     QRadioButton *add_void_radio = nullptr, *reduction_table_radio = nullptr;

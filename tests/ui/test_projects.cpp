@@ -515,6 +515,29 @@ TEST(Defaults, WindowRules) {
     EXPECT_FALSE(d.logo_image->pixmap().isNull());
 }
 
+// Closing the defaults window with "Add void" offered lays the holes table
+// out afresh; without it the table keeps what was typed.
+TEST(Defaults, ClosingWithAddVoidOfferedEmptiesTheHolesTable) {
+    Filing w;
+    w.program.context().access_codes = files::AccessCodes::from_text(
+        files::AccessCodes::setting_line(files::AccessRole::Holes, "HCODE", "b") + "\n");
+    DefaultsWindow& d = w.windows.defaults_window();
+    for (const char* code : {"", "HCODE"}) {
+        SCOPED_TRACE(code);
+        w.form->voids_grid->item(1, 1)->setText("250");
+        w.form->voids_apply_check->setChecked(true);
+        w.form->default_values_action->trigger();
+        d.access_code_edit->setText(code);
+        d.close_button->click();
+        const bool offered = *code != 0;
+        EXPECT_EQ(w.program.context().settings.add_void_offered, offered);
+        EXPECT_EQ(w.form->voids_grid->item(1, 1)->text(), offered ? "" : "250");
+        EXPECT_EQ(w.form->voids_apply_check->isChecked(), !offered);
+        EXPECT_EQ(w.form->voids_grid->item(3, 0)->text(), "3");
+    }
+    write_defaults(with_projects_folder());
+}
+
 // A defaults file that cannot be read, or an fyv that is no number: a clear
 // message, the built-in values, and the program starts.
 TEST(Defaults, UnreadableFileOrBadFyvDoesNotStopTheStart) {
