@@ -29,10 +29,12 @@ std::string batch_calculation_failure(const DesignState& s, bool allowed) {
     return {};
 }
 
-void save_calculation_lines(const std::string& data_folder, const DesignState& s, MessageSink& messages) {
-    if (s.lines.buffer().empty()) return;
+bool save_calculation_lines(const std::string& data_folder, const DesignState& s, MessageSink& messages) {
+    if (s.lines.buffer().empty()) return true;
     const std::string error = write_results_buffer(data_folder + "/" + kBufferFileName, s.lines.buffer());
-    if (!error.empty()) messages.show("I/O Error", "Calculation lines not saved...\n\r" + error, MessageIcon::Warning);
+    if (error.empty()) return true;
+    messages.show("I/O Error", "Calculation lines not saved...\n\r" + error, MessageIcon::Warning);
+    return false;
 }
 
 namespace {

@@ -227,6 +227,7 @@ void MainForm::check_calc_button() {
 
 void MainForm::run_calculation() {
     mark_changed();
+    calculation_lines_saved_ = true;
     // The size captions of a wall follow the mode and the return option.
     if (state_.column_position >= kWallEnd) {
         const bool width_only = design_radio->isChecked() && settings().limit_wall_return;
@@ -243,7 +244,7 @@ void MainForm::run_calculation() {
         state_.forced_spacings_untick = false;
         forced_spacings_check->setChecked(false);
     }
-    save_calculation_lines(app_.data_folder.toStdString(), state_, messages_);
+    calculation_lines_saved_ = save_calculation_lines(app_.data_folder.toStdString(), state_, messages_);
     check_calc_button();
     show_results();
 }

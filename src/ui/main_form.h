@@ -295,6 +295,7 @@ protected:
 
 private:
     bool ending_ = false;  // the program is ending: no more questions
+    bool calculation_lines_saved_ = true;  // the last calculation's lines reached "buffer.prt"
     void build_form();
     void build_menus();
     void build_left_strip(QWidget* parent, QVBoxLayout* strip);

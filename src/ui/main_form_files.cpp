@@ -435,7 +435,8 @@ int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
         run_calculation();
         s = state_;
         in = file_inputs();
-        return batch_calculation_failure(state_, true);
+        const std::string failure = batch_calculation_failure(state_, true);
+        return failure.empty() && !calculation_lines_saved_ ? kLinesNotSaved : failure;
     };
     files::ProjectStrings strings = project;
     DesignState s = state_;

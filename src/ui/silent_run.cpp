@@ -52,8 +52,9 @@ std::string calculate_batch(AppContext& app, DesignState& s, MainInputs& in, Mes
         s.forced_spacings_untick = false;
         in.use_forced_spacings = false;
     }
-    save_calculation_lines(app.data_folder.toStdString(), s, messages);
-    return batch_calculation_failure(s, true);
+    const bool lines_saved = save_calculation_lines(app.data_folder.toStdString(), s, messages);
+    const std::string failure = batch_calculation_failure(s, true);
+    return failure.empty() && !lines_saved ? kLinesNotSaved : failure;
 }
 
 }  // namespace

@@ -488,6 +488,30 @@ TEST(BatchRun, DesignEndedByAnErrorFails) {
     write_bytes(defaults, kept);
 }
 
+// Calculation lines that cannot be written to "buffer.prt" end the
+// calculation: the run fails and saves no calculation file, so that an
+// earlier design's lines left in the buffer are never taken for this one's.
+TEST(BatchRun, CalculationLinesNotWrittenFailTheRun) {
+    QTemporaryDir dir;
+    { Started first; }  // the data folder
+    const QString buffer = data_folder() + "/buffer.prt";
+    QFile::remove(buffer);
+    ASSERT_TRUE(QDir().mkdir(buffer));  // a folder in the way of the file
+    const QString input = dir.filePath("blocked.txt");
+    write_bytes(input, batch_file(kBatches[0]));
+    for (const char* mode : {"-fes", "-fen"}) {
+        SCOPED_TRACE(mode);
+        Started run({"mavrel", mode, input});
+        EXPECT_EQ(run.program.exit_code(), run.form ? 0 : 2);
+        EXPECT_FALSE(QFile::exists(dir.filePath("blocked.jzq")));
+        const std::string said = ::testing::PrintToString(run.texts());
+        EXPECT_NE(said.find("Calculation lines not saved..."), std::string::npos) << said;
+        ASSERT_FALSE(run.messages.messages.empty());
+        EXPECT_NE(run.messages.messages.back().text.find("could not be calculated"), std::string::npos) << said;
+    }
+    QDir().rmdir(buffer);
+}
+
 // "-fen" runs the start-up as usual, saves, and leaves the window open with the result.
 TEST(BatchRun, OpenRunLeavesTheWindowOpen) {
     QTemporaryDir dir;
