@@ -13,13 +13,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "design/number_format.h"
+#include "drawing/layout_records.h"
 
 namespace mavrel::holes {
 
@@ -49,16 +49,6 @@ std::optional<std::string> read_file(const std::string& path) {
 
 // Replaces the file with the lines (CR LF) in one step: a failed write
 // leaves the old file. Returns the reason of a failure, else "".
-std::string save_lines(const std::string& path, const std::vector<std::string>& lines) {
-    QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) return path + ": " + f.errorString().toStdString();
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    if (f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !f.commit())
-        return path + ": " + f.errorString().toStdString();
-    return {};
-}
-
 constexpr double kZoomStep = 0.1;
 constexpr double kMaxZoom = 20;  // beyond this the picture is a few studs wide
 
@@ -302,12 +292,7 @@ void HolesWindow::load_layout_records() {
 
 void HolesWindow::write_layout_records() {
     if (!lists_loaded_) return;  // never overwrite records that could not be read
-    std::string error;
-    if (!state_.stud_record_file.empty()) error = save_lines(state_.stud_record_file, stud_record_lines(lists_));
-    if (error.empty() && !state_.rail_record_file.empty())
-        error = save_lines(state_.rail_record_file, rail_record_lines(lists_));
-    if (!error.empty())
-        messages_.show("I/O Error", "Stud and rail records not written...\n" + error, MessageIcon::Warning);
+    mavrel::write_layout_records(state_, LayoutRecords{rail_record_lines(lists_), stud_record_lines(lists_)}, messages_);
 }
 
 std::array<VoidRow, kVoidCount> HolesWindow::table_rows() const {
