@@ -188,6 +188,10 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         s.rail_code.clear();
         s.spacing_text.clear();
         s.rails_per_location = 0;
+        // Nor its verdict: a design that writes none (rails too close) shows none.
+        for (std::string* text : {&s.status.caption_rails, &s.status.caption_code, &s.status.caption_spacing,
+                                  &s.status.line_1, &s.status.line_2, &s.status.line_3})
+            text->clear();
         ok = true;
         clear_area_table(s);
         s.effective_depth = 0;

@@ -4,6 +4,7 @@
 #include "design/layout.h"
 #include "ui/calculate_command.h"
 #include "ui/command_rules.h"
+#include "ui/results_display.h"
 #include "design/link_conversion.h"
 
 using namespace mavrel;
@@ -366,6 +367,76 @@ TEST(CalculateCommand, ADesignWithoutRailsCarriesNoEarlierRailName) {
     EXPECT_EQ(r.s.rail_code, "");
     EXPECT_EQ(r.s.spacing_text, "");
     EXPECT_EQ(r.s.rails_per_location, 0);
+}
+
+// A design whose rails come too close writes no verdict into the status box
+// (amber, no rail text); it must not show what an earlier design wrote there,
+// with or without the withdrawal that an input change makes.
+TEST(CalculateCommand, StatusBoxShowsNoEarlierDesignsVerdict) {
+    Settings settings;
+    settings.fyv = 460;
+    const auto direct = [](const char* a, const char* h, const char* cover, const char* t1, const char* as1,
+                           const char* t2, const char* as2, const char* fcu, const char* veff) {
+        MainInputs in;
+        in.size_a = a;
+        in.size_b = a;
+        in.size_b_visible = true;
+        in.slab_depth = h;
+        in.top_cover = in.bottom_cover = cover;
+        in.fcu = fcu;
+        in.t1_diameter = t1;
+        in.t2_diameter = t2;
+        in.direct_area_input = true;
+        in.t1_area = as1;
+        in.t2_area = as2;
+        in.shear_load = veff;
+        in.load_is_vt = false;
+        in.load_is_veff = true;
+        in.auto_stud_diameter = true;
+        return in;
+    };
+    // Rails too close at a 200 mm wall end in a 600 mm slab.
+    const MainInputs close_rails = direct("200", "600", "20", "20", "2010", "10", "400", "40", "993.53");
+    const auto design_too_close = [&](Command& r) {
+        r.s.column_shape = kWall;
+        r.s.column_position = kWallEnd;
+        MainInputs in = close_rails;
+        r.calculate(in, settings);
+    };
+    const auto shown = [](const StatusBox& b) {
+        return std::vector<std::string>{std::to_string(static_cast<int>(b.colour)), b.caption_rails, b.caption_code,
+                                        b.caption_spacing, b.line_1, b.line_2, b.line_3};
+    };
+    Command fresh;
+    design_too_close(fresh);
+    ASSERT_TRUE(fresh.s.rails_too_close);
+    ASSERT_EQ(fresh.s.result_status, 5);
+    ASSERT_EQ(fresh.s.status.line_2, "");
+
+    struct Earlier {
+        const char* name;
+        MainInputs in;
+        const char* line_2;  // what it leaves in the box
+    } earlier[] = {
+        {"rails", direct("400", "250", "25", "12", "1000", "12", "1000", "30", "900"), nullptr},
+        {"greater than 8", direct("2500", "250", "25", "12", "1000", "12", "1000", "30", "2941"), "greater than 8"},
+        {"failed face", direct("200", "250", "25", "12", "1000", "12", "1000", "30", "900"), "at column face"},
+    };
+    for (Earlier& e : earlier) {
+        for (bool withdrawn : {false, true}) {
+            SCOPED_TRACE(std::string(e.name) + (withdrawn ? ", withdrawn" : ""));
+            Command r;
+            r.s.column_shape = kSquare;
+            r.s.column_position = kInternal;
+            r.calculate(e.in, settings);
+            if (e.line_2) ASSERT_EQ(r.s.status.line_2, e.line_2);
+            else ASSERT_EQ(r.s.status.line_2, r.s.rail_code);
+            if (withdrawn) show_calculation_panels(r.s, false, e.in, settings);
+            design_too_close(r);
+            EXPECT_EQ(r.s.result_status, 5);
+            EXPECT_EQ(shown(r.s.status), shown(fresh.s.status));
+        }
+    }
 }
 
 TEST(CalculateCommand, LengthsBeyondAKilometreAreRefused) {
