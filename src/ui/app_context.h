@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 #include "design/settings.h"
 #include "files/access_codes.h"
@@ -25,6 +26,10 @@ struct AppContext {
     files::Defaults defaults;
     files::AccessCodes access_codes;
     files::AccessRole access_role = files::AccessRole::None;
+    // Why the settings in force are not the file's (unreadable, or an fyv
+    // that is no number); empty when they are. A batch run designs nothing
+    // on values the user did not set.
+    std::string defaults_fault;
     // The projects folder chosen in the defaults window (line 10 as written;
     // empty when none was chosen) and its "Calcs" folder, the root of the
     // project tree (empty unless the folder exists).

@@ -428,6 +428,7 @@ int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
         in = file_inputs();
     };
     const files::CalculateCommand calculate = [this](DesignState& s, MainInputs& in) -> std::string {
+        if (!app_.defaults_fault.empty()) return app_.defaults_fault;
         state_ = s;
         put_inputs(in);
         withdraw_result();

@@ -28,6 +28,9 @@ void read_defaults_file(AppContext& app, MessageSink& messages, bool startup) {
     std::string fyv_problem;
     files::apply_defaults(read.values, app.settings, &fyv_problem);
     if (startup && !fyv_problem.empty()) messages.show("Warning", fyv_problem, MessageIcon::Warning);
+    app.defaults_fault.clear();
+    if (!read.problem.empty()) app.defaults_fault = "defaults.cfg cannot be read";
+    if (!fyv_problem.empty()) app.defaults_fault = "the fyv of defaults.cfg (\"" + read.values.fyv + "\") is not a whole number";
     app.access_role = app.access_codes.role_of(read.values.access_code);
     files::apply_access_role(app.access_role, app.settings);
     if (!startup) return;

@@ -43,6 +43,7 @@ private:
 // that would turn a field red, and a batch never ticks a perimeter
 // reduction, so no field is red and the rule unticks nothing.
 std::string calculate_batch(AppContext& app, DesignState& s, MainInputs& in, MessageSink& messages) {
+    if (!app.defaults_fault.empty()) return app.defaults_fault;
     show_calculation_panels(s, false, in, app.settings);
     if (!calc_button_rule(in, s.column_shape, s.column_position).allowed) return batch_calculation_failure(s, false);
     read_defaults_file(app, messages, false);

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -485,6 +486,41 @@ TEST(BatchRun, DesignEndedByAnErrorFails) {
         EXPECT_NE(run.form->status_box->line(3), "NONE");
         EXPECT_FALSE(run.form->save_action->isEnabled());
     }
+    write_bytes(defaults, kept);
+}
+
+// Default values the user did not set (a file that cannot be read, an fyv
+// that is no number) are no ground for a design that nobody looks at: the
+// run fails and saves nothing, though the window starts on them with a warning.
+TEST(BatchRun, DefaultsThatCannotBeUsedFailTheRun) {
+    QTemporaryDir dir;
+    { Started first; }  // the data folder with its defaults
+    const QString defaults = data_folder() + "/defaults.cfg";
+    const QByteArray kept = bytes_of(defaults);
+    QStringList lines = lines_of(kept);
+    lines[10] = "5OO";  // line 11, fyv
+    const QString input = dir.filePath("fyv.txt");
+    write_bytes(input, batch_file(kBatches[0]));
+    for (bool unreadable : {false, true}) {
+        if (unreadable) {
+            QFile::remove(defaults);
+            ASSERT_TRUE(QDir().mkdir(defaults));  // a folder in the way of the file
+        } else {
+            write_bytes(defaults, lines.join("\r\n").toLatin1());
+        }
+        for (const char* mode : {"-fes", "-fen"}) {
+            SCOPED_TRACE(std::string(mode) + (unreadable ? " unreadable" : " fyv"));
+            Started run({"mavrel", mode, input});
+            EXPECT_EQ(run.program.exit_code(), run.form ? 0 : 2);
+            EXPECT_FALSE(QFile::exists(dir.filePath("fyv.jzq")));
+            const std::string reason = unreadable ? "defaults.cfg cannot be read" : "the fyv of defaults.cfg (\"5OO\")";
+            const auto& said = run.messages.messages;
+            EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const auto& m) {
+                return m.text.find("could not be calculated: " + reason) != std::string::npos;
+            })) << ::testing::PrintToString(run.texts());
+        }
+    }
+    QDir().rmdir(defaults);
     write_bytes(defaults, kept);
 }
 
