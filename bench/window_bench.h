@@ -38,17 +38,17 @@ inline ui::MainForm& start_window(ui::Program& program) {
 }
 
 inline void design_internal_column(ui::MainForm& form) {
-    form.size_a_edit->setText("600");
-    form.slab_depth_edit->setText("300");
-    form.top_cover_edit->setText("30");
-    form.bottom_cover_edit->setText("30");
-    form.fcu_combo->setCurrentIndex(form.fcu_combo->findText("40"));
-    form.t1_diameter_combo->setCurrentIndex(form.t1_diameter_combo->findText("16"));
-    form.t2_diameter_combo->setCurrentIndex(form.t2_diameter_combo->findText("16"));
-    form.direct_area_check->setChecked(true);
-    form.t1_area_edit->setText("5000");
-    form.t2_area_edit->setText("5000");
-    form.shear_load_edit->setText("2400");
+    form.general_page->size_a_edit->setText("600");
+    form.general_page->slab_depth_edit->setText("300");
+    form.general_page->top_cover_edit->setText("30");
+    form.general_page->bottom_cover_edit->setText("30");
+    form.general_page->fcu_combo->setCurrentIndex(form.general_page->fcu_combo->findText("40"));
+    form.general_page->t1_diameter_combo->setCurrentIndex(form.general_page->t1_diameter_combo->findText("16"));
+    form.general_page->t2_diameter_combo->setCurrentIndex(form.general_page->t2_diameter_combo->findText("16"));
+    form.general_page->direct_area_check->setChecked(true);
+    form.general_page->t1_area_edit->setText("5000");
+    form.general_page->t2_area_edit->setText("5000");
+    form.design_page->shear_load_edit->setText("2400");
     form.refresh_controls();
     form.run_calculation();
 }

@@ -54,9 +54,9 @@ WorstCaseWindow& LayoutEditingControls::worst_case() {
     if (!worst_case_) {
         worst_case_ = std::make_unique<WorstCaseWindow>(form_.messages(), &form_);
         worst_case_->on_load = [this](const QString& load, const QString& mx, const QString& my) {
-            form_.shear_load_edit->setText(load);
-            form_.moment_x_edit->setText(mx);
-            form_.moment_y_edit->setText(my);
+            form_.design_page->shear_load_edit->setText(load);
+            form_.design_page->moment_x_edit->setText(mx);
+            form_.design_page->moment_y_edit->setText(my);
         };
     }
     return *worst_case_;
@@ -81,7 +81,7 @@ bool LayoutEditingControls::layout_on_show() {
 
 void LayoutEditingControls::redraw_view() {
     form_.window_hooks().redraw_layout();
-    if (form_.voids_apply_check->isChecked()) form_.window_hooks().draw_holes_overlay();
+    if (form_.voids_page->voids_apply_check->isChecked()) form_.window_hooks().draw_holes_overlay();
     form_.mark_changed();
 }
 
@@ -153,7 +153,7 @@ void LayoutEditingControls::connect_commands() {
         });
     });
     connect(form_.worst_case_action, &QAction::triggered, this, &LayoutEditingControls::open_worst_case);
-    connect(form_.voids_update_button, &QPushButton::clicked, this, [this] { open_studs_editor(true); });
+    connect(form_.voids_page->update_button, &QPushButton::clicked, this, [this] { open_studs_editor(true); });
 }
 
 void LayoutEditingControls::rotate_corner_button(int button) {
@@ -221,9 +221,10 @@ void LayoutEditingControls::open_studs_editor(bool update_pressed) {
 void LayoutEditingControls::open_worst_case() {
     WorstCaseWindow& w = worst_case();
     const std::pair<QWidget*, QLineEdit*> copies[] = {
-        {form_.slab_depth_edit, w.fields[0]}, {form_.top_cover_edit, w.fields[1]}, {form_.bottom_cover_edit, w.fields[2]},
-        {form_.t1_diameter_combo, w.fields[3]}, {form_.t2_diameter_combo, w.fields[4]}, {form_.size_a_edit, w.fields[5]},
-        {form_.size_b_edit, w.fields[6]}, {form_.edge_distance_c_edit, w.fields[7]}};
+        {form_.general_page->slab_depth_edit, w.fields[0]},   {form_.general_page->top_cover_edit, w.fields[1]},
+        {form_.general_page->bottom_cover_edit, w.fields[2]}, {form_.general_page->t1_diameter_combo, w.fields[3]},
+        {form_.general_page->t2_diameter_combo, w.fields[4]}, {form_.general_page->size_a_edit, w.fields[5]},
+        {form_.general_page->size_b_edit, w.fields[6]},       {form_.general_page->edge_distance_c_edit, w.fields[7]}};
     for (const auto& [from, to] : copies) {
         QString text;
         if (auto* e = qobject_cast<QLineEdit*>(from)) text = e->text();

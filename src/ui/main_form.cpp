@@ -57,7 +57,7 @@ public:
     MainWindowHooks(MainForm& f, MessageSink& messages) : form(f), messages_(messages) {}
     void show_general_page() override {
         form.pages->setCurrentIndex(1);
-        if (form.isVisible()) form.size_a_edit->setFocus();
+        if (form.isVisible()) form.general_page->size_a_edit->setFocus();
     }
     void clear_layout_canvas() override { form.layout_canvas->clear_canvas(); }
     void paint_layout() override {
@@ -208,10 +208,11 @@ void MainForm::apply_field_texts(const MainInputs& in) {
     put(first_stud_spacing_edit, in.first_stud_spacing);
     put(subsequent_stud_spacing_edit, in.subsequent_stud_spacing);
     for (int k = 0; k < 8; ++k) {
-        put(link_fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
-        put(link_fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
+        put(link_page->fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
+        put(link_page->fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
     }
-    if (reduce_by_length_check->isChecked() != in.reduce_by_length) reduce_by_length_check->setChecked(in.reduce_by_length);
+    if (voids_page->reduce_by_length_check->isChecked() != in.reduce_by_length)
+        voids_page->reduce_by_length_check->setChecked(in.reduce_by_length);
     if (auto_diameter_check->isChecked() != in.auto_stud_diameter) {
         const QSignalBlocker block(auto_diameter_check);
         auto_diameter_check->setChecked(in.auto_stud_diameter);
@@ -221,7 +222,8 @@ void MainForm::apply_field_texts(const MainInputs& in) {
 void MainForm::check_calc_button() {
     mark_changed();
     const CalcButtonRule rule = calc_button_rule(snapshot(), state_.column_shape, state_.column_position);
-    if (rule.untick_perimeter_length && reduce_by_length_check->isChecked()) reduce_by_length_check->setChecked(false);
+    if (rule.untick_perimeter_length && voids_page->reduce_by_length_check->isChecked())
+        voids_page->reduce_by_length_check->setChecked(false);
     set_enabled(calculate_action, rule.allowed);
 }
 
@@ -231,9 +233,11 @@ void MainForm::run_calculation() {
     // The size captions of a wall follow the mode and the return option.
     if (state_.column_position >= kWallEnd) {
         const bool width_only = design_radio->isChecked() && settings().limit_wall_return;
-        size_caption->setText(width_only ? "Wall width:" : "Wall size:");
-        size_a_label->setText(width_only ? "b" : "a");
-        for (QWidget* w : {static_cast<QWidget*>(size_b_label), static_cast<QWidget*>(size_b_unit), static_cast<QWidget*>(size_b_edit)})
+        general_page->size_caption->setText(width_only ? "Wall width:" : "Wall size:");
+        general_page->size_a_label->setText(width_only ? "b" : "a");
+        for (QWidget* w :
+             {static_cast<QWidget*>(general_page->size_b_label), static_cast<QWidget*>(general_page->size_b_unit),
+              static_cast<QWidget*>(general_page->size_b_edit)})
             w->setVisible(!width_only);
     }
     if (app_.reload_settings) app_.reload_settings();
@@ -319,31 +323,45 @@ void MainForm::highlight_missing_fields() {
         set_palette_colour(w, QPalette::Base, in_scope && empty ? kMissingFieldColour : QColor(Qt::white));
     };
     const auto text_empty = [](QLineEdit* e) { return e->text().isEmpty(); };
-    for (QLineEdit* e : {size_a_edit, slab_depth_edit, top_cover_edit, bottom_cover_edit}) paint(e, true, text_empty(e));
-    for (QLineEdit* e : {size_b_edit, edge_distance_c_edit, edge_distance_d_edit, t1_spacing_edit, t2_spacing_edit}) paint(e, !e->isHidden(), text_empty(e));
+    for (QLineEdit* e : {general_page->size_a_edit, general_page->slab_depth_edit, general_page->top_cover_edit,
+                         general_page->bottom_cover_edit})
+        paint(e, true, text_empty(e));
+    for (QLineEdit* e :
+         {general_page->size_b_edit, general_page->edge_distance_c_edit, general_page->edge_distance_d_edit,
+          general_page->t1_spacing_edit, general_page->t2_spacing_edit})
+        paint(e, !e->isHidden(), text_empty(e));
     const bool design = design_radio->isChecked();
     if (design) {
-        paint(t1_area_edit, direct_area_check->isChecked(), text_empty(t1_area_edit));
-        paint(t2_area_edit, direct_area_check->isChecked(), text_empty(t2_area_edit));
-        paint(shear_load_edit, true, text_empty(shear_load_edit));
-        const bool moments = moments_radio->isChecked();
-        paint(moment_x_edit, moments && !moment_x_edit->isHidden(), text_empty(moment_x_edit));
-        paint(moment_y_edit, moments && !moment_y_edit->isHidden(), text_empty(moment_y_edit));
-        paint(reduction_load_edit, load_reduction_check->isChecked(), text_empty(reduction_load_edit));
-        paint(load_factor_combo, !load_factor_combo->isHidden(), load_factor_combo->currentText().isEmpty());
+        paint(general_page->t1_area_edit, general_page->direct_area_check->isChecked(),
+              text_empty(general_page->t1_area_edit));
+        paint(general_page->t2_area_edit, general_page->direct_area_check->isChecked(),
+              text_empty(general_page->t2_area_edit));
+        paint(design_page->shear_load_edit, true, text_empty(design_page->shear_load_edit));
+        const bool moments = design_page->moments_radio->isChecked();
+        paint(design_page->moment_x_edit, moments && !design_page->moment_x_edit->isHidden(),
+              text_empty(design_page->moment_x_edit));
+        paint(design_page->moment_y_edit, moments && !design_page->moment_y_edit->isHidden(),
+              text_empty(design_page->moment_y_edit));
+        paint(design_page->reduction_load_edit, design_page->load_reduction_check->isChecked(),
+              text_empty(design_page->reduction_load_edit));
+        paint(design_page->load_factor_combo, !design_page->load_factor_combo->isHidden(),
+              design_page->load_factor_combo->currentText().isEmpty());
     } else {
-        for (QLineEdit* e : {t1_spacing_edit, t1_area_edit, t2_spacing_edit, t2_area_edit}) paint(e, false, false);
-        QLineEdit* edit2 = link_fields[0];
-        QLineEdit* edit3 = link_fields[1];
-        QLineEdit* edit5 = link_fields[3];
-        QLineEdit* edit6 = link_fields[4];
-        QLineEdit* edit7 = link_fields[5];
-        if (link_area_input_check->isChecked()) {
+        for (QLineEdit* e : {general_page->t1_spacing_edit, general_page->t1_area_edit, general_page->t2_spacing_edit,
+                             general_page->t2_area_edit})
+            paint(e, false, false);
+        QLineEdit* edit2 = link_page->fields[0];
+        QLineEdit* edit3 = link_page->fields[1];
+        QLineEdit* edit5 = link_page->fields[3];
+        QLineEdit* edit6 = link_page->fields[4];
+        QLineEdit* edit7 = link_page->fields[5];
+        if (link_page->area_input_check->isChecked()) {
             paint(edit7, true, text_empty(edit7));
         } else {
             paint(edit7, false, false);
             for (QLineEdit* e : {edit2, edit3, edit6}) paint(e, true, text_empty(e));
-            if (same_link_diameters_check->isChecked()) set_palette_colour(edit5, QPalette::Base, palette().color(QPalette::Button));
+            if (link_page->same_diameters_check->isChecked())
+                set_palette_colour(edit5, QPalette::Base, palette().color(QPalette::Button));
             else paint(edit5, true, text_empty(edit5));
         }
     }

@@ -12,7 +12,11 @@
 #include "design/settings.h"
 #include "design/state.h"
 #include "files/project.h"
+#include "ui/design_input_page.h"
+#include "ui/general_page.h"
+#include "ui/link_conversion_page.h"
 #include "ui/picture_label.h"
+#include "ui/voids_page.h"
 #include "ui/window_hooks.h"
 
 class QAction;
@@ -44,12 +48,8 @@ namespace mavrel::ui {
 // The seven project strings of the open calculation.
 using ProjectStrings = files::ProjectStrings;
 
-class DesignInputPage;
-class GeneralPage;
 class LayoutImage;
 
-class LinkConversionPage;
-class VoidsPage;
 class LayoutEditingControls;
 class RcCalculator;
 class ResultsGrid;
@@ -202,55 +202,6 @@ public:
     QPushButton *all_folders_button = nullptr, *tree_refresh_button = nullptr, *open_calc_button = nullptr, *project_next_button = nullptr;
     QLabel *project_ref_value = nullptr, *project_name_value = nullptr, *column_ref_value = nullptr,
            *revision_value = nullptr, *building_value = nullptr, *floor_value = nullptr;
-
-    // General page.
-    QLabel *size_caption = nullptr, *size_a_label = nullptr, *size_a_unit = nullptr, *size_b_label = nullptr, *size_b_unit = nullptr;
-    QLabel *edge_distance_c_label = nullptr, *edge_distance_c_unit = nullptr, *edge_distance_d_label = nullptr, *edge_distance_d_unit = nullptr;
-    QLineEdit *size_a_edit = nullptr, *size_b_edit = nullptr, *edge_distance_c_edit = nullptr, *edge_distance_d_edit = nullptr;
-    QLineEdit *slab_depth_edit = nullptr, *top_cover_edit = nullptr, *bottom_cover_edit = nullptr;
-    QLabel *fcu_caption = nullptr, *fcu_unit = nullptr;
-    QComboBox *fcu_combo = nullptr, *t1_diameter_combo = nullptr, *t2_diameter_combo = nullptr;
-    QLabel *t1_diameter_label = nullptr, *t1_area_label = nullptr, *t1_area_unit = nullptr, *t2_diameter_label = nullptr, *t2_area_label = nullptr,
-           *t2_area_unit = nullptr;
-    QLineEdit *t1_spacing_edit = nullptr, *t1_area_edit = nullptr, *t2_spacing_edit = nullptr, *t2_area_edit = nullptr;
-    QPushButton *steel_calculator_t1 = nullptr, *steel_calculator_t2 = nullptr;
-    QCheckBox *direct_area_check = nullptr, *rail_too_close_check = nullptr;
-    QPushButton *general_back_button = nullptr, *general_next_button = nullptr;
-
-    // Design input page.
-    QLineEdit* shear_load_edit = nullptr;
-    QRadioButton *vt_radio = nullptr, *veff_radio = nullptr, *load_factor_radio = nullptr,
-                 *moments_radio = nullptr;
-    QComboBox* load_factor_combo = nullptr;
-    QLabel *moment_x_label = nullptr, *moment_x_unit = nullptr, *moment_y_label = nullptr, *moment_y_unit = nullptr;
-    QLineEdit *moment_x_edit = nullptr, *moment_y_edit = nullptr;
-    QLabel *no_moment_label = nullptr, *no_moment_clause_label = nullptr;
-    QCheckBox* load_reduction_check = nullptr;
-    QLineEdit* reduction_load_edit = nullptr;
-    QLabel* reduction_load_unit = nullptr;
-    QCheckBox* pt_effect_check = nullptr;
-    QLineEdit* pt_effect_edit = nullptr;
-    QLabel* pt_effect_unit = nullptr;
-    QPushButton *design_back_button = nullptr, *design_next_button = nullptr;
-
-    // Link conversion page.
-    QLabel *link_diameter_caption = nullptr, *link_count_caption = nullptr, *link_area_caption = nullptr;
-    std::array<QLineEdit*, 24> link_fields{};  // Edit2 to Edit25, row by row
-    std::array<QLabel*, 8> link_area_units{};  // Label12 to Label19
-    QCheckBox *same_link_diameters_check = nullptr, *link_area_input_check = nullptr;
-    QPushButton *clear_links_button = nullptr, *link_back_button = nullptr, *link_calculate_button = nullptr;
-
-    // Voids page.
-    QCheckBox *reduce_by_length_check = nullptr, *reduce_by_percentage_check = nullptr, *voids_apply_check = nullptr;
-    QRadioButton *add_void_radio = nullptr, *reduction_table_radio = nullptr;
-    std::array<QLineEdit*, 9> reduction_fields{};  // Edit32, Edit35, Edit38, Edit46 to Edit50, Edit1
-    QLineEdit* reduction_percentage_edit = nullptr;
-    QLabel *x_reduction_label = nullptr, *y_reduction_label = nullptr;
-    QLineEdit *x_reduction_edit = nullptr, *y_reduction_edit = nullptr;
-    QPushButton *clear_reductions_button = nullptr, *voids_calculate_button = nullptr, *voids_back_button = nullptr, *voids_update_button = nullptr;
-    QToolButton* generic_dxf_button = nullptr;
-    QWidget* voids_panel = nullptr;
-    QTableWidget* voids_grid = nullptr;
 
     // Results: layout, panels, status box, area table, results grid.
     QGroupBox* layout_box = nullptr;

@@ -284,108 +284,18 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
 
     // General.
     general_page = new GeneralPage;
-    GeneralPage* g = general_page;
-    size_caption = g->size_caption;
-    size_a_label = g->size_a_label;
-    size_a_unit = g->size_a_unit;
-    size_b_label = g->size_b_label;
-    size_b_unit = g->size_b_unit;
-    edge_distance_c_label = g->edge_distance_c_label;
-    edge_distance_c_unit = g->edge_distance_c_unit;
-    edge_distance_d_label = g->edge_distance_d_label;
-    edge_distance_d_unit = g->edge_distance_d_unit;
-    size_a_edit = g->size_a_edit;
-    size_b_edit = g->size_b_edit;
-    edge_distance_c_edit = g->edge_distance_c_edit;
-    edge_distance_d_edit = g->edge_distance_d_edit;
-    slab_depth_edit = g->slab_depth_edit;
-    top_cover_edit = g->top_cover_edit;
-    bottom_cover_edit = g->bottom_cover_edit;
-    fcu_caption = g->fcu_caption;
-    fcu_unit = g->fcu_unit;
-    fcu_combo = g->fcu_combo;
-    t1_diameter_combo = g->t1_diameter_combo;
-    t2_diameter_combo = g->t2_diameter_combo;
-    t1_diameter_label = g->t1_diameter_label;
-    t1_area_label = g->t1_area_label;
-    t1_area_unit = g->t1_area_unit;
-    t2_diameter_label = g->t2_diameter_label;
-    t2_area_label = g->t2_area_label;
-    t2_area_unit = g->t2_area_unit;
-    t1_spacing_edit = g->t1_spacing_edit;
-    t1_area_edit = g->t1_area_edit;
-    t2_spacing_edit = g->t2_spacing_edit;
-    t2_area_edit = g->t2_area_edit;
-    steel_calculator_t1 = g->steel_calculator_t1;
-    steel_calculator_t2 = g->steel_calculator_t2;
-    direct_area_check = g->direct_area_check;
-    rail_too_close_check = g->rail_too_close_check;
-    general_back_button = g->back_button;
-    general_next_button = g->next_button;
     add_page(general_page, "General");
 
     // Design input.
     design_page = new DesignInputPage;
-    DesignInputPage* d = design_page;
-    shear_load_edit = d->shear_load_edit;
-    vt_radio = d->vt_radio;
-    veff_radio = d->veff_radio;
-    load_factor_radio = d->load_factor_radio;
-    moments_radio = d->moments_radio;
-    load_factor_combo = d->load_factor_combo;
-    moment_x_label = d->moment_x_label;
-    moment_x_unit = d->moment_x_unit;
-    moment_y_label = d->moment_y_label;
-    moment_y_unit = d->moment_y_unit;
-    moment_x_edit = d->moment_x_edit;
-    moment_y_edit = d->moment_y_edit;
-    no_moment_label = d->no_moment_label;
-    no_moment_clause_label = d->no_moment_clause_label;
-    load_reduction_check = d->load_reduction_check;
-    reduction_load_edit = d->reduction_load_edit;
-    reduction_load_unit = d->reduction_load_unit;
-    pt_effect_check = d->pt_effect_check;
-    pt_effect_edit = d->pt_effect_edit;
-    pt_effect_unit = d->pt_effect_unit;
-    design_back_button = d->back_button;
-    design_next_button = d->next_button;
     add_page(design_page, "Design input");
 
     // Link conversion.
     link_page = new LinkConversionPage;
-    link_diameter_caption = link_page->diameter_caption;
-    link_count_caption = link_page->count_caption;
-    link_area_caption = link_page->area_caption;
-    link_fields = link_page->fields;
-    link_area_units = link_page->area_units;
-    same_link_diameters_check = link_page->same_diameters_check;
-    link_area_input_check = link_page->area_input_check;
-    clear_links_button = link_page->clear_button;
-    link_back_button = link_page->back_button;
-    link_calculate_button = link_page->calculate_button;
     add_page(link_page, "Link conversion");
 
     // Voids.
     voids_page = new VoidsPage;
-    VoidsPage* v = voids_page;
-    reduce_by_length_check = v->reduce_by_length_check;
-    reduce_by_percentage_check = v->reduce_by_percentage_check;
-    voids_apply_check = v->voids_apply_check;
-    add_void_radio = v->add_void_radio;
-    reduction_table_radio = v->reduction_table_radio;
-    reduction_fields = v->reduction_fields;
-    reduction_percentage_edit = v->reduction_percentage_edit;
-    x_reduction_label = v->x_reduction_label;
-    y_reduction_label = v->y_reduction_label;
-    x_reduction_edit = v->x_reduction_edit;
-    y_reduction_edit = v->y_reduction_edit;
-    clear_reductions_button = v->clear_reductions_button;
-    voids_calculate_button = v->calculate_button;
-    voids_back_button = v->back_button;
-    voids_update_button = v->update_button;
-    generic_dxf_button = v->generic_dxf_button;
-    voids_panel = v->voids_panel;
-    voids_grid = v->voids_grid;
     add_page(voids_page, "Voids");
 }
 

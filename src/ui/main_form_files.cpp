@@ -92,7 +92,7 @@ MainInputs MainForm::file_inputs() const {
     MainInputs in = snapshot();
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 4; ++c)
-            if (const QTableWidgetItem* item = voids_grid->item(r + 1, c + 1))
+            if (const QTableWidgetItem* item = voids_page->voids_grid->item(r + 1, c + 1))
                 in.voids[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = item->text().toStdString();
     return in;
 }
@@ -104,64 +104,97 @@ void MainForm::put_inputs(const MainInputs& in) {
     if (in.link_conversion_mode && !link_conversion_radio->isChecked()) link_conversion_radio->setChecked(true);
 
     const std::pair<QLineEdit*, const std::string*> texts[] = {
-        {size_a_edit, &in.size_a}, {size_b_edit, &in.size_b}, {edge_distance_c_edit, &in.edge_distance_c}, {edge_distance_d_edit, &in.edge_distance_d},
-        {slab_depth_edit, &in.slab_depth}, {top_cover_edit, &in.top_cover}, {bottom_cover_edit, &in.bottom_cover}, {t1_spacing_edit, &in.t1_spacing},
-        {t1_area_edit, &in.t1_area}, {t2_spacing_edit, &in.t2_spacing}, {t2_area_edit, &in.t2_area}, {shear_load_edit, &in.shear_load},
-        {moment_x_edit, &in.moment_x}, {moment_y_edit, &in.moment_y}, {reduction_load_edit, &in.reduction_load}, {pt_effect_edit, &in.pt_effect},
-        {first_stud_spacing_edit, &in.first_stud_spacing}, {subsequent_stud_spacing_edit, &in.subsequent_stud_spacing}, {reduction_percentage_edit, &in.reduction_percentage}, {x_reduction_edit, &in.x_reduction},
-        {y_reduction_edit, &in.y_reduction},
+        {general_page->size_a_edit, &in.size_a},
+        {general_page->size_b_edit, &in.size_b},
+        {general_page->edge_distance_c_edit, &in.edge_distance_c},
+        {general_page->edge_distance_d_edit, &in.edge_distance_d},
+        {general_page->slab_depth_edit, &in.slab_depth},
+        {general_page->top_cover_edit, &in.top_cover},
+        {general_page->bottom_cover_edit, &in.bottom_cover},
+        {general_page->t1_spacing_edit, &in.t1_spacing},
+        {general_page->t1_area_edit, &in.t1_area},
+        {general_page->t2_spacing_edit, &in.t2_spacing},
+        {general_page->t2_area_edit, &in.t2_area},
+        {design_page->shear_load_edit, &in.shear_load},
+        {design_page->moment_x_edit, &in.moment_x},
+        {design_page->moment_y_edit, &in.moment_y},
+        {design_page->reduction_load_edit, &in.reduction_load},
+        {design_page->pt_effect_edit, &in.pt_effect},
+        {first_stud_spacing_edit, &in.first_stud_spacing},
+        {subsequent_stud_spacing_edit, &in.subsequent_stud_spacing},
+        {voids_page->reduction_percentage_edit, &in.reduction_percentage},
+        {voids_page->x_reduction_edit, &in.x_reduction},
+        {voids_page->y_reduction_edit, &in.y_reduction},
     };
     for (const auto& [field, text] : texts) put_text(field, *text);
     clearing_link_input = true;
     for (int k = 0; k < 8; ++k) {
-        put_text(link_fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
-        put_text(link_fields[static_cast<std::size_t>(3 * k + 1)], in.link_count(k));
-        put_text(link_fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
+        put_text(link_page->fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
+        put_text(link_page->fields[static_cast<std::size_t>(3 * k + 1)], in.link_count(k));
+        put_text(link_page->fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
     }
     clearing_link_input = false;
-    for (int i = 0; i < 9; ++i) put_text(reduction_fields[static_cast<std::size_t>(i)], in.reduction_field(i));
+    for (int i = 0; i < 9; ++i)
+        put_text(voids_page->reduction_fields[static_cast<std::size_t>(i)], in.reduction_field(i));
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 4; ++c) {
             const QString t = q(in.voids[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-            if (QTableWidgetItem* item = voids_grid->item(r + 1, c + 1)) {
+            if (QTableWidgetItem* item = voids_page->voids_grid->item(r + 1, c + 1)) {
                 if (item->text() != t) item->setText(t);
             } else {
-                voids_grid->setItem(r + 1, c + 1, new QTableWidgetItem(t));
+                voids_page->voids_grid->setItem(r + 1, c + 1, new QTableWidgetItem(t));
             }
         }
 
-    put_list(fcu_combo, in.fcu, false);
-    put_list(t1_diameter_combo, in.t1_diameter, false);
-    put_list(t2_diameter_combo, in.t2_diameter, false);
+    put_list(general_page->fcu_combo, in.fcu, false);
+    put_list(general_page->t1_diameter_combo, in.t1_diameter, false);
+    put_list(general_page->t2_diameter_combo, in.t2_diameter, false);
 
-    put_tick(direct_area_check, in.direct_area_input);
+    put_tick(general_page->direct_area_check, in.direct_area_input);
     apply_direct_input_switch();
     // The load type's handler sets its controls and the default factor; the
     // factor given then stands.
-    put_choice(vt_radio, veff_radio, in.load_is_vt);
+    put_choice(design_page->vt_radio, design_page->veff_radio, in.load_is_vt);
     if (in.load_is_vt) on_vt_chosen();
     else on_veff_chosen();
-    put_list(load_factor_combo, in.load_factor, true);
-    put_choice(load_factor_radio, moments_radio, in.use_load_factor);
+    put_list(design_page->load_factor_combo, in.load_factor, true);
+    put_choice(design_page->load_factor_radio, design_page->moments_radio, in.use_load_factor);
     const std::pair<QCheckBox*, bool> ticks[] = {
-        {forced_spacings_check, in.use_forced_spacings}, {auto_diameter_check, in.auto_stud_diameter}, {reduce_by_length_check, in.reduce_by_length}, {load_reduction_check, in.use_load_reduction},
-        {same_link_diameters_check, in.same_link_diameters}, {link_area_input_check, in.link_area_input}, {voids_apply_check, in.voids_apply}, {pt_effect_check, in.use_pt_effect},
-        {reduce_by_percentage_check, in.reduce_by_percentage}, {rail_too_close_check, in.rail_too_close_limit_off},
+        {forced_spacings_check, in.use_forced_spacings},
+        {auto_diameter_check, in.auto_stud_diameter},
+        {voids_page->reduce_by_length_check, in.reduce_by_length},
+        {design_page->load_reduction_check, in.use_load_reduction},
+        {link_page->same_diameters_check, in.same_link_diameters},
+        {link_page->area_input_check, in.link_area_input},
+        {voids_page->voids_apply_check, in.voids_apply},
+        {design_page->pt_effect_check, in.use_pt_effect},
+        {voids_page->reduce_by_percentage_check, in.reduce_by_percentage},
+        {general_page->rail_too_close_check, in.rail_too_close_limit_off},
     };
     for (const auto& [box, on] : ticks) put_tick(box, on);
     on_same_link_diameters_clicked();
     on_link_area_input_clicked();
 
-    for (QWidget* w : {static_cast<QWidget*>(size_b_edit), static_cast<QWidget*>(size_b_label), static_cast<QWidget*>(size_b_unit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(general_page->size_b_edit), static_cast<QWidget*>(general_page->size_b_label),
+          static_cast<QWidget*>(general_page->size_b_unit)})
         set_visible(w, in.size_b_visible);
-    for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit)})
+    for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
+                       static_cast<QWidget*>(general_page->edge_distance_c_label),
+                       static_cast<QWidget*>(general_page->edge_distance_c_unit)})
         set_visible(w, in.edge_distance_c_visible);
-    for (QWidget* w : {static_cast<QWidget*>(edge_distance_d_edit), static_cast<QWidget*>(edge_distance_d_label), static_cast<QWidget*>(edge_distance_d_unit)})
+    for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_d_edit),
+                       static_cast<QWidget*>(general_page->edge_distance_d_label),
+                       static_cast<QWidget*>(general_page->edge_distance_d_unit)})
         set_visible(w, in.edge_distance_d_visible);
-    set_visible(load_factor_combo, in.load_factor_visible);
-    for (QWidget* w : {static_cast<QWidget*>(moment_x_edit), static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit)})
+    set_visible(design_page->load_factor_combo, in.load_factor_visible);
+    for (QWidget* w :
+         {static_cast<QWidget*>(design_page->moment_x_edit), static_cast<QWidget*>(design_page->moment_x_label),
+          static_cast<QWidget*>(design_page->moment_x_unit)})
         set_visible(w, in.moment_x_visible);
-    for (QWidget* w : {static_cast<QWidget*>(moment_y_edit), static_cast<QWidget*>(moment_y_label), static_cast<QWidget*>(moment_y_unit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(design_page->moment_y_edit), static_cast<QWidget*>(design_page->moment_y_label),
+          static_cast<QWidget*>(design_page->moment_y_unit)})
         set_visible(w, in.moment_y_visible);
 
     // The numeric check of every field, without its message: a value that is
@@ -169,7 +202,9 @@ void MainForm::put_inputs(const MainInputs& in) {
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         if (e->window() != this || e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) continue;
         const QString t = e->text();
-        const bool dash_allowed = (e == edge_distance_c_edit || e == edge_distance_d_edit || is_reduction_field(e)) && t == "-";
+        const bool dash_allowed = (e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit ||
+                                   is_reduction_field(e)) &&
+                                  t == "-";
         set_red(e, !t.isEmpty() && !dash_allowed && !field_valid(field_of_control(e->objectName().toStdString()), t.toStdString()));
     }
     check_calc_button();
@@ -249,7 +284,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
 
     // The mode and the support buttons as the user would press them. The
     // moments are the file's to set; chosen now they would ask before a corner.
-    put_choice(load_factor_radio, moments_radio, true);
+    put_choice(design_page->load_factor_radio, design_page->moments_radio, true);
     (design ? design_radio : link_conversion_radio)->setChecked(true);
     for (int button : files::support_button_clicks(file.input)) press_support_button(button);
 
@@ -267,7 +302,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
     calc_file_path = path;
     calc_file_name = QFileInfo(path).fileName();
     put_inputs(loaded.inputs);
-    if (design && !direct_area_check->isChecked()) {
+    if (design && !general_page->direct_area_check->isChecked()) {
         // The areas from the bar spacings, as their fields' handlers give them.
         bar_area_to_field(1);
         bar_area_to_field(2);
@@ -319,7 +354,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
         const bool verdict_contradicted =
             design && file.project_information.result_status == 0 && !needs_nothing;
         files::apply_saved_outcome(file, state_);
-        put_tick(voids_apply_check, state_.saved_void_apply);
+        put_tick(voids_page->voids_apply_check, state_.saved_void_apply);
         in.voids_apply = state_.saved_void_apply;
 
         show_calculation_panels(state_, true, in, settings());

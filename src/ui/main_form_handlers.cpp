@@ -53,8 +53,8 @@ void set_back(QLabel* l, const QColor& c) {
 
 void MainForm::connect_handlers() {
     connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
-    connect(link_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
-    connect(voids_calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
+    connect(link_page->calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
+    connect(voids_page->calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
     // The filing commands are connected by the project windows.
@@ -65,7 +65,7 @@ void MainForm::connect_handlers() {
     });
     connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
     connect(create_dxf_action, &QAction::triggered, this, [this] { create_dxf_file(false); });
-    connect(generic_dxf_button, &QToolButton::clicked, this, &MainForm::create_generic_dxf);
+    connect(voids_page->generic_dxf_button, &QToolButton::clicked, this, &MainForm::create_generic_dxf);
 
     connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
     connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);
@@ -87,7 +87,7 @@ void MainForm::support_closing_steps() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    if (isVisible()) size_a_edit->setFocus();
+    if (isVisible()) general_page->size_a_edit->setFocus();
 }
 
 void MainForm::position_pictures() {
@@ -121,15 +121,17 @@ bool MainForm::width_only_wall() const { return design_radio->isChecked() && set
 
 void MainForm::wall_captions() {
     const bool width_only = width_only_wall();
-    size_caption->setText(width_only ? "Wall width:" : "Wall size:");
-    size_a_label->setText(width_only ? "b" : "a");
-    for (QWidget* w : {static_cast<QWidget*>(size_b_label), static_cast<QWidget*>(size_b_unit), static_cast<QWidget*>(size_b_edit)})
+    general_page->size_caption->setText(width_only ? "Wall width:" : "Wall size:");
+    general_page->size_a_label->setText(width_only ? "b" : "a");
+    for (QWidget* w :
+         {static_cast<QWidget*>(general_page->size_b_label), static_cast<QWidget*>(general_page->size_b_unit),
+          static_cast<QWidget*>(general_page->size_b_edit)})
         w->setVisible(!width_only);
 }
 
 void MainForm::column_shape_handler(int shape, QToolButton* button) {
-    size_a_label->setText("a");
-    size_caption->setText("Column size:");
+    general_page->size_a_label->setText("a");
+    general_page->size_caption->setText("Column size:");
     pages->setCurrentIndex(1);
     external_corner_button->setVisible(true);
     state_.column_shape = static_cast<std::uint8_t>(shape);
@@ -143,7 +145,7 @@ void MainForm::column_shape_handler(int shape, QToolButton* button) {
     else if (p == kInternalCorner || p == kWallEdge) choose_position(kInternalCorner);
     else if (p == kExternalCorner) choose_position(kExternalCorner);
     else choose_position(kEdge);
-    if (isVisible()) size_a_edit->setFocus();
+    if (isVisible()) general_page->size_a_edit->setFocus();
 }
 
 void MainForm::choose_shape(int shape) {
@@ -158,8 +160,12 @@ void MainForm::choose_shape(int shape) {
 
 void MainForm::wall_shape_handler() {
     wall_captions();
-    for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit), static_cast<QWidget*>(edge_distance_d_label),
-                       static_cast<QWidget*>(edge_distance_d_unit), static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_d_edit)})
+    for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_label),
+                       static_cast<QWidget*>(general_page->edge_distance_c_unit),
+                       static_cast<QWidget*>(general_page->edge_distance_d_label),
+                       static_cast<QWidget*>(general_page->edge_distance_d_unit),
+                       static_cast<QWidget*>(general_page->edge_distance_c_edit),
+                       static_cast<QWidget*>(general_page->edge_distance_d_edit)})
         w->setVisible(false);
     pages->setCurrentIndex(1);
     external_corner_button->setVisible(false);
@@ -169,7 +175,7 @@ void MainForm::wall_shape_handler() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    if (isVisible()) size_a_edit->setFocus();
+    if (isVisible()) general_page->size_a_edit->setFocus();
     choose_position(kInternal);
 }
 
@@ -177,29 +183,29 @@ void MainForm::fill_load_factors(int position) {
     const bool corner_or_edge = position != kInternal && position != kWallEnd;
     const QStringList items = {corner_or_edge ? "1.25" : "1.15", "1.40"};
     const int selected = (position == kEdge || position == kWallEdge) ? 1 : 0;
-    const QSignalBlocker block(load_factor_combo);
-    load_factor_combo->clear();
-    load_factor_combo->addItems(items);
-    load_factor_combo->setCurrentIndex(selected);
+    const QSignalBlocker block(design_page->load_factor_combo);
+    design_page->load_factor_combo->clear();
+    design_page->load_factor_combo->addItems(items);
+    design_page->load_factor_combo->setCurrentIndex(selected);
 }
 
 void MainForm::moments_allow(bool allow) {
-    for (QLineEdit* e : {moment_x_edit, moment_y_edit}) {
+    for (QLineEdit* e : {design_page->moment_x_edit, design_page->moment_y_edit}) {
         QPalette p = e->palette();
         p.setColor(QPalette::Base, allow ? QColor(Qt::white) : palette().color(QPalette::Button));
         e->setPalette(p);
     }
     if (!allow) {
-        moment_x_edit->clear();
-        moment_y_edit->clear();
+        design_page->moment_x_edit->clear();
+        design_page->moment_y_edit->clear();
     }
-    moment_x_edit->setEnabled(allow);
-    moment_y_edit->setEnabled(allow);
+    design_page->moment_x_edit->setEnabled(allow);
+    design_page->moment_y_edit->setEnabled(allow);
 }
 
 bool MainForm::moment_warning(const char* corner) {
     const int p = state_.column_position;
-    if ((p != kInternal && p != kEdge) || !moments_radio->isChecked()) return true;
+    if ((p != kInternal && p != kEdge) || !design_page->moments_radio->isChecked()) return true;
     const std::string text = std::string("Please be aware by switching to an ") + corner +
                              " corner condition\n\r- moment values are not required and will be removed.";
     return messages_.question("Warning", text, MessageSink::Buttons::OkCancel, MessageIcon::Warning) ==
@@ -212,7 +218,7 @@ void MainForm::set_position(int position, QToolButton* button) {
     state_.column_position = static_cast<std::uint8_t>(position);
     select_position_button(button);
     // With the focus already on the first size no entry follows: show the new support all the same.
-    if (size_a_edit->hasFocus()) on_size_a_entered();
+    if (general_page->size_a_edit->hasFocus()) on_size_a_entered();
 }
 
 void MainForm::choose_position(int position) {
@@ -229,13 +235,15 @@ void MainForm::internal_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         set_position(kWallEnd, internal_button);
-        for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit)})
+        for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
+                           static_cast<QWidget*>(general_page->edge_distance_c_label),
+                           static_cast<QWidget*>(general_page->edge_distance_c_unit)})
             w->setVisible(false);
         check_calc_button();
         withdraw_result();
         moments_allow(true);
         calculation_modified = true;
-        if (isVisible()) size_a_edit->setFocus();
+        if (isVisible()) general_page->size_a_edit->setFocus();
         help_images();
         return;
     }
@@ -249,7 +257,9 @@ void MainForm::internal_corner_position_handler() {
         wall_captions();
         moments_allow(false);
         set_position(kWallEdge, internal_corner_button);
-        for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit)})
+        for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
+                           static_cast<QWidget*>(general_page->edge_distance_c_label),
+                           static_cast<QWidget*>(general_page->edge_distance_c_unit)})
             w->setVisible(true);
         support_closing_steps();
         return;
@@ -260,7 +270,7 @@ void MainForm::internal_corner_position_handler() {
     withdraw_result();
     calculation_modified = true;
     moments_allow(false);
-    if (isVisible()) size_a_edit->setFocus();
+    if (isVisible()) general_page->size_a_edit->setFocus();
 }
 
 void MainForm::external_corner_position_handler() {
@@ -270,7 +280,7 @@ void MainForm::external_corner_position_handler() {
     withdraw_result();
     calculation_modified = true;
     moments_allow(false);
-    if (isVisible()) size_a_edit->setFocus();
+    if (isVisible()) general_page->size_a_edit->setFocus();
 }
 
 void MainForm::edge_position_handler() {
@@ -278,7 +288,9 @@ void MainForm::edge_position_handler() {
         wall_captions();
         moments_allow(false);
         set_position(kWallCorner, edge_button);
-        for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit)})
+        for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
+                           static_cast<QWidget*>(general_page->edge_distance_c_label),
+                           static_cast<QWidget*>(general_page->edge_distance_c_unit)})
             w->setVisible(false);
         support_closing_steps();
         return;
@@ -303,26 +315,31 @@ void MainForm::choose_link_conversion_mode() {
     pages->setTabVisible(4, false);
     pages->setCurrentIndex(1);
     if (state_.column_position >= kWallEnd) {
-        size_caption->setText("Wall size:");
-        size_a_label->setText("a");
-        for (QWidget* w : {static_cast<QWidget*>(size_b_label), static_cast<QWidget*>(size_b_unit), static_cast<QWidget*>(size_b_edit)})
+        general_page->size_caption->setText("Wall size:");
+        general_page->size_a_label->setText("a");
+        for (QWidget* w :
+             {static_cast<QWidget*>(general_page->size_b_label), static_cast<QWidget*>(general_page->size_b_unit),
+              static_cast<QWidget*>(general_page->size_b_edit)})
             w->setVisible(true);
     }
-    for (QWidget* w : {static_cast<QWidget*>(t1_spacing_edit), static_cast<QWidget*>(t1_area_edit), static_cast<QWidget*>(t2_spacing_edit),
-                       static_cast<QWidget*>(t2_area_edit), static_cast<QWidget*>(t1_area_label), static_cast<QWidget*>(t1_area_unit),
-                       static_cast<QWidget*>(t2_area_label), static_cast<QWidget*>(t2_area_unit), static_cast<QWidget*>(fcu_caption),
-                       static_cast<QWidget*>(fcu_unit), static_cast<QWidget*>(fcu_combo), static_cast<QWidget*>(direct_area_check)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(general_page->t1_spacing_edit), static_cast<QWidget*>(general_page->t1_area_edit),
+          static_cast<QWidget*>(general_page->t2_spacing_edit), static_cast<QWidget*>(general_page->t2_area_edit),
+          static_cast<QWidget*>(general_page->t1_area_label), static_cast<QWidget*>(general_page->t1_area_unit),
+          static_cast<QWidget*>(general_page->t2_area_label), static_cast<QWidget*>(general_page->t2_area_unit),
+          static_cast<QWidget*>(general_page->fcu_caption), static_cast<QWidget*>(general_page->fcu_unit),
+          static_cast<QWidget*>(general_page->fcu_combo), static_cast<QWidget*>(general_page->direct_area_check)})
         w->setVisible(false);
-    t1_diameter_label->setText("dia");
-    t2_diameter_label->setText("dia");
-    t1_diameter_combo->setVisible(true);
-    t2_diameter_combo->setVisible(true);
+    general_page->t1_diameter_label->setText("dia");
+    general_page->t2_diameter_label->setText("dia");
+    general_page->t1_diameter_combo->setVisible(true);
+    general_page->t2_diameter_combo->setVisible(true);
     check_calc_button();
     withdraw_result();
-    steel_calculator_t1->setEnabled(false);
-    steel_calculator_t2->setEnabled(false);
+    general_page->steel_calculator_t1->setEnabled(false);
+    general_page->steel_calculator_t2->setEnabled(false);
     calculation_modified = true;
-    if (isVisible()) size_a_edit->setFocus();
+    if (isVisible()) general_page->size_a_edit->setFocus();
 }
 
 void MainForm::choose_design_mode() {
@@ -332,30 +349,35 @@ void MainForm::choose_design_mode() {
     pages->setTabVisible(4, true);
     pages->setCurrentIndex(1);
     if (state_.column_position >= kWallEnd) wall_captions();
-    for (QWidget* w : {static_cast<QWidget*>(t1_spacing_edit), static_cast<QWidget*>(t1_area_edit), static_cast<QWidget*>(t2_spacing_edit),
-                       static_cast<QWidget*>(t2_area_edit), static_cast<QWidget*>(t1_area_label), static_cast<QWidget*>(t1_area_unit),
-                       static_cast<QWidget*>(t2_area_label), static_cast<QWidget*>(t2_area_unit), static_cast<QWidget*>(fcu_caption),
-                       static_cast<QWidget*>(fcu_unit), static_cast<QWidget*>(fcu_combo), static_cast<QWidget*>(direct_area_check)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(general_page->t1_spacing_edit), static_cast<QWidget*>(general_page->t1_area_edit),
+          static_cast<QWidget*>(general_page->t2_spacing_edit), static_cast<QWidget*>(general_page->t2_area_edit),
+          static_cast<QWidget*>(general_page->t1_area_label), static_cast<QWidget*>(general_page->t1_area_unit),
+          static_cast<QWidget*>(general_page->t2_area_label), static_cast<QWidget*>(general_page->t2_area_unit),
+          static_cast<QWidget*>(general_page->fcu_caption), static_cast<QWidget*>(general_page->fcu_unit),
+          static_cast<QWidget*>(general_page->fcu_combo), static_cast<QWidget*>(general_page->direct_area_check)})
         w->setVisible(true);
-    t1_diameter_label->setText("dia @");
-    t2_diameter_label->setText("dia @");
+    general_page->t1_diameter_label->setText("dia @");
+    general_page->t2_diameter_label->setText("dia @");
     check_calc_button();
     withdraw_result();
     apply_direct_input_switch();
-    steel_calculator_t1->setEnabled(true);
-    steel_calculator_t2->setEnabled(true);
+    general_page->steel_calculator_t1->setEnabled(true);
+    general_page->steel_calculator_t2->setEnabled(true);
     calculation_modified = true;
-    if (isVisible()) size_a_edit->setFocus();
+    if (isVisible()) general_page->size_a_edit->setFocus();
 }
 
-void MainForm::apply_direct_input_switch() { general_page->show_direct_input(direct_area_check->isChecked()); }
+void MainForm::apply_direct_input_switch() {
+    general_page->show_direct_input(general_page->direct_area_check->isChecked());
+}
 
 // --- New -------------------------------------------------------------------
 
 void MainForm::clear_link_input() {
     clearing_link_input = true;
-    for (QLineEdit* e : link_fields) set_red(e, false);
-    for (QLineEdit* e : link_fields) e->clear();
+    for (QLineEdit* e : link_page->fields) set_red(e, false);
+    for (QLineEdit* e : link_page->fields) e->clear();
     clearing_link_input = false;
 }
 
@@ -381,40 +403,45 @@ void MainForm::new_calculation() {
     clear_link_input();
     log_line("Initialising the main components");
     forced_spacings_check->setChecked(false);
-    load_factor_radio->setChecked(true);
+    design_page->load_factor_radio->setChecked(true);
     state_.forced_spacings_used = false;
     state_.effective_depth = 0;
-    for (QLineEdit* e : {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit, slab_depth_edit, top_cover_edit, bottom_cover_edit}) e->clear();
-    fcu_combo->setCurrentIndex(2);
-    t1_diameter_combo->setCurrentIndex(3);
-    t2_diameter_combo->setCurrentIndex(3);
-    for (QLineEdit* e : {t1_spacing_edit, t1_area_edit, t2_spacing_edit, t2_area_edit}) e->clear();
-    if (!direct_area_check->isHidden()) direct_area_check->setChecked(false);
+    for (QLineEdit* e : {general_page->size_a_edit, general_page->size_b_edit, general_page->edge_distance_c_edit,
+                         general_page->edge_distance_d_edit, general_page->slab_depth_edit,
+                         general_page->top_cover_edit, general_page->bottom_cover_edit})
+        e->clear();
+    general_page->fcu_combo->setCurrentIndex(2);
+    general_page->t1_diameter_combo->setCurrentIndex(3);
+    general_page->t2_diameter_combo->setCurrentIndex(3);
+    for (QLineEdit* e : {general_page->t1_spacing_edit, general_page->t1_area_edit, general_page->t2_spacing_edit,
+                         general_page->t2_area_edit})
+        e->clear();
+    if (!general_page->direct_area_check->isHidden()) general_page->direct_area_check->setChecked(false);
     log_line("Clearing area table");
     clear_area_table(state_);
     log_line("Initialising the main components (2)");
     state_.view.help_panel_visible = false;
     open_calc_button->setEnabled(false);
-    shear_load_edit->clear();
-    vt_radio->setChecked(true);
-    moment_x_edit->clear();
-    moment_y_edit->clear();
-    load_reduction_check->setChecked(false);
-    reduction_load_edit->clear();
-    same_link_diameters_check->setChecked(true);
-    link_area_input_check->setChecked(false);
+    design_page->shear_load_edit->clear();
+    design_page->vt_radio->setChecked(true);
+    design_page->moment_x_edit->clear();
+    design_page->moment_y_edit->clear();
+    design_page->load_reduction_check->setChecked(false);
+    design_page->reduction_load_edit->clear();
+    link_page->same_diameters_check->setChecked(true);
+    link_page->area_input_check->setChecked(false);
     log_line("Bitbtn2 click procedure");
     // A new calculation starts without the perimeter reductions of the last one.
     {
         const bool quiet = state_.quiet_mode;
         state_.quiet_mode = true;
-        for (QLineEdit* e : reduction_fields) {
+        for (QLineEdit* e : voids_page->reduction_fields) {
             e->clear();
             set_red(e, false);
         }
-        reduction_percentage_edit->clear();
-        reduce_by_length_check->setChecked(false);
-        reduce_by_percentage_check->setChecked(false);
+        voids_page->reduction_percentage_edit->clear();
+        voids_page->reduce_by_length_check->setChecked(false);
+        voids_page->reduce_by_percentage_check->setChecked(false);
         state_.quiet_mode = quiet;
     }
     state_.quiet_mode = false;
@@ -435,10 +462,10 @@ void MainForm::new_calculation() {
     show_calculation_panels(state_, false, snapshot(), settings());
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 4; ++c)
-            if (QTableWidgetItem* item = voids_grid->item(r, c)) item->setText("");
+            if (QTableWidgetItem* item = voids_page->voids_grid->item(r, c)) item->setText("");
     {
-        const QSignalBlocker block(voids_apply_check);
-        voids_apply_check->setChecked(false);
+        const QSignalBlocker block(voids_page->voids_apply_check);
+        voids_page->voids_apply_check->setChecked(false);
     }
     show_results();
     calculation_modified = false;
@@ -477,7 +504,7 @@ void MainForm::startup() {
     log_line("Clearing Ng_highlights");
     state_.lines.clear_grid();
     log_line("Setting Combobox1");
-    load_factor_combo->setCurrentIndex(0);
+    design_page->load_factor_combo->setCurrentIndex(0);
     log_line("Focus on project page");
     pages->setCurrentIndex(0);
     log_line("Panel 8 visible");
@@ -538,21 +565,25 @@ void MainForm::refresh_states() {
     }
     turn_master_copy(settings().master_copy_mode);
     check_if_tab_enabled();
-    set_visible(voids_update_button, design_radio->isChecked() && (reduce_by_length_check->isChecked() || reduce_by_percentage_check->isChecked()) &&
-                                   !state_.area_table.cells[0][1].empty());
+    set_visible(voids_page->update_button, design_radio->isChecked() &&
+                                               (voids_page->reduce_by_length_check->isChecked() ||
+                                                voids_page->reduce_by_percentage_check->isChecked()) &&
+                                               !state_.area_table.cells[0][1].empty());
     if (calculation_modified) set_visible(product_range_panel, false);
-    set_enabled(reduction_load_edit, load_reduction_check->isChecked());
-    set_enabled(reduction_load_unit, load_reduction_check->isChecked());
-    set_enabled(pt_effect_edit, pt_effect_check->isChecked());
-    set_enabled(pt_effect_unit, pt_effect_check->isChecked());
+    set_enabled(design_page->reduction_load_edit, design_page->load_reduction_check->isChecked());
+    set_enabled(design_page->reduction_load_unit, design_page->load_reduction_check->isChecked());
+    set_enabled(design_page->pt_effect_edit, design_page->pt_effect_check->isChecked());
+    set_enabled(design_page->pt_effect_unit, design_page->pt_effect_check->isChecked());
     if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
     if (!calculate_action->isEnabled()) set_enabled(save_action, false);
-    const bool factor = load_factor_radio->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit), static_cast<QWidget*>(moment_y_label),
-                       static_cast<QWidget*>(moment_y_unit), static_cast<QWidget*>(moment_x_edit), static_cast<QWidget*>(moment_y_edit)})
+    const bool factor = design_page->load_factor_radio->isChecked();
+    for (QWidget* w :
+         {static_cast<QWidget*>(design_page->moment_x_label), static_cast<QWidget*>(design_page->moment_x_unit),
+          static_cast<QWidget*>(design_page->moment_y_label), static_cast<QWidget*>(design_page->moment_y_unit),
+          static_cast<QWidget*>(design_page->moment_x_edit), static_cast<QWidget*>(design_page->moment_y_edit)})
         set_enabled(w, !factor && state_.column_position != kInternalCorner &&
                            state_.column_position != kExternalCorner && state_.column_position < kWallCorner);
-    set_enabled(load_factor_combo, factor);
+    set_enabled(design_page->load_factor_combo, factor);
     if (!perimeter_reduction_note->isHidden()) {
         set_text(studs_modified_note, state_.studs_modified_by_user ? "Number of studs modified by user"
                                                         : "Number of studs not modified by user");
@@ -566,28 +597,28 @@ void MainForm::refresh_states() {
     } else {
         set_visible(studs_modified_note, false);
     }
-    set_enabled(add_void_radio, reduce_by_length_check->isChecked());
-    set_enabled(reduction_table_radio, reduce_by_length_check->isChecked());
+    set_enabled(voids_page->add_void_radio, voids_page->reduce_by_length_check->isChecked());
+    set_enabled(voids_page->reduction_table_radio, voids_page->reduce_by_length_check->isChecked());
     highlight_missing_fields();
     const QString results_caption = help_panel->isHidden() ? " Results  " : " Additional information  ";
     if (results_box->title() != results_caption) results_box->setTitle(results_caption);
-    set_enabled(link_calculate_button, calculate_action->isEnabled());
-    set_enabled(voids_calculate_button, calculate_action->isEnabled());
+    set_enabled(link_page->calculate_button, calculate_action->isEnabled());
+    set_enabled(voids_page->calculate_button, calculate_action->isEnabled());
 
     // Moments belong to internal and edge columns and wall ends only.
     const int pos = state_.column_position;
     const bool no_moments = pos == kInternalCorner || pos == kExternalCorner || pos == kWallCorner || pos == kWallEdge;
-    if (no_moments && vt_radio->isChecked()) {
-        set_visible(no_moment_label, true);
-        set_visible(no_moment_clause_label, true);
+    if (no_moments && design_page->vt_radio->isChecked()) {
+        set_visible(design_page->no_moment_label, true);
+        set_visible(design_page->no_moment_clause_label, true);
     } else if (!no_moments) {
-        set_visible(no_moment_label, false);
-        set_visible(no_moment_clause_label, false);
+        set_visible(design_page->no_moment_label, false);
+        set_visible(design_page->no_moment_clause_label, false);
     }
-    set_enabled(moments_radio, !no_moments);
-    if (no_moments && !load_factor_radio->isChecked()) load_factor_radio->setChecked(true);
+    set_enabled(design_page->moments_radio, !no_moments);
+    if (no_moments && !design_page->load_factor_radio->isChecked()) design_page->load_factor_radio->setChecked(true);
 
-    if (link_conversion_radio->isChecked() && !link_area_input_check->isChecked()) {
+    if (link_conversion_radio->isChecked() && !link_page->area_input_check->isChecked()) {
         MainInputs in = snapshot();
         const std::string edit4 = in.half_d_area, edit7 = in.u1_area;
         calculate_link_area(state_, in);
@@ -604,11 +635,12 @@ void MainForm::refresh_states() {
     set_text(status_panels[0], column);
 
     bool generic_dxf = true;
-    for (QLineEdit* e : {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit})
+    for (QLineEdit* e : {general_page->size_a_edit, general_page->size_b_edit, general_page->edge_distance_c_edit,
+                         general_page->edge_distance_d_edit})
         if (!e->isHidden() && (e->text().isEmpty() || is_red(e))) generic_dxf = false;
-    for (QLineEdit* e : {slab_depth_edit, top_cover_edit, bottom_cover_edit})
+    for (QLineEdit* e : {general_page->slab_depth_edit, general_page->top_cover_edit, general_page->bottom_cover_edit})
         if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
-    set_enabled(generic_dxf_button, generic_dxf);
+    set_enabled(voids_page->generic_dxf_button, generic_dxf);
 
     set_text(status_panels[1], new_version_available ? "New version available online" : "");
     set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
@@ -633,13 +665,19 @@ void MainForm::refresh_states() {
 
     if (state_.column_shape != kWall) {
         const bool rect = state_.column_shape == kRectangular;
-        for (QWidget* w : {static_cast<QWidget*>(size_b_label), static_cast<QWidget*>(size_b_unit), static_cast<QWidget*>(size_b_edit)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(general_page->size_b_label), static_cast<QWidget*>(general_page->size_b_unit),
+              static_cast<QWidget*>(general_page->size_b_edit)})
             set_visible(w, rect);
         const bool c = pos != kInternal;
         const bool d = pos == kInternalCorner || pos == kExternalCorner;
-        for (QWidget* w : {static_cast<QWidget*>(edge_distance_c_edit), static_cast<QWidget*>(edge_distance_c_label), static_cast<QWidget*>(edge_distance_c_unit)})
+        for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
+                           static_cast<QWidget*>(general_page->edge_distance_c_label),
+                           static_cast<QWidget*>(general_page->edge_distance_c_unit)})
             set_visible(w, c);
-        for (QWidget* w : {static_cast<QWidget*>(edge_distance_d_edit), static_cast<QWidget*>(edge_distance_d_label), static_cast<QWidget*>(edge_distance_d_unit)})
+        for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_d_edit),
+                           static_cast<QWidget*>(general_page->edge_distance_d_label),
+                           static_cast<QWidget*>(general_page->edge_distance_d_unit)})
             set_visible(w, d);
     }
     static const bool corners[7][4] = {{true, true, true, true},   {false, false, true, false},
@@ -652,9 +690,11 @@ void MainForm::refresh_states() {
 }
 
 void MainForm::turn_master_copy(bool on) {
-    for (QWidget* w : {static_cast<QWidget*>(x_reduction_label), static_cast<QWidget*>(y_reduction_label), static_cast<QWidget*>(x_reduction_edit),
-                       static_cast<QWidget*>(y_reduction_edit), static_cast<QWidget*>(all_folders_button), static_cast<QWidget*>(rail_too_close_check),
-                       static_cast<QWidget*>(tree_refresh_button)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(voids_page->x_reduction_label), static_cast<QWidget*>(voids_page->y_reduction_label),
+          static_cast<QWidget*>(voids_page->x_reduction_edit), static_cast<QWidget*>(voids_page->y_reduction_edit),
+          static_cast<QWidget*>(all_folders_button), static_cast<QWidget*>(general_page->rail_too_close_check),
+          static_cast<QWidget*>(tree_refresh_button)})
         set_visible(w, on);
     for (QAction* a : {holes_action, records_action, minimum_layout_action, worst_case_action})
         if (a->isVisible() != on) a->setVisible(on);
@@ -666,15 +706,20 @@ void MainForm::check_if_tab_enabled() {
         if (pages->isTabEnabled(index) != on) pages->setTabEnabled(index, on);
     };
     bool general_complete = true;
-    for (QLineEdit* e : {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit, slab_depth_edit, top_cover_edit, bottom_cover_edit, t1_spacing_edit, t1_area_edit, t2_spacing_edit, t2_area_edit})
+    for (QLineEdit* e : {general_page->size_a_edit, general_page->size_b_edit, general_page->edge_distance_c_edit,
+                         general_page->edge_distance_d_edit, general_page->slab_depth_edit,
+                         general_page->top_cover_edit, general_page->bottom_cover_edit, general_page->t1_spacing_edit,
+                         general_page->t1_area_edit, general_page->t2_spacing_edit, general_page->t2_area_edit})
         general_complete = general_complete && white(e);
     if (link_conversion_radio->isEnabled()) enable_tab(3, general_complete);
     if (design_radio->isEnabled()) enable_tab(2, general_complete);
     // The "Design input" page must be complete before the "Voids" page opens.
     if (design_radio->isChecked() && design_radio->isEnabled()) {
-        const bool design_complete = white(shear_load_edit) && white(load_factor_combo) &&
-                                     moment_x_edit->palette().color(QPalette::Base) != QColor(202, 231, 250) &&
-                                     moment_y_edit->palette().color(QPalette::Base) != QColor(202, 231, 250) && white(reduction_load_edit);
+        const bool design_complete =
+            white(design_page->shear_load_edit) && white(design_page->load_factor_combo) &&
+            design_page->moment_x_edit->palette().color(QPalette::Base) != QColor(202, 231, 250) &&
+            design_page->moment_y_edit->palette().color(QPalette::Base) != QColor(202, 231, 250) &&
+            white(design_page->reduction_load_edit);
         enable_tab(4, pages->isTabEnabled(2) && design_complete);
     }
 }

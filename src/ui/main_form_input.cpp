@@ -48,13 +48,13 @@ std::string str(const QString& s) { return s.toStdString(); }
 
 // The link fields are Edit2 to Edit25, three a row: diameter, links, area.
 bool MainForm::is_link_field(const QLineEdit* e) const {
-    for (QLineEdit* f : link_fields)
+    for (QLineEdit* f : link_page->fields)
         if (f == e) return true;
     return false;
 }
 
 bool MainForm::is_reduction_field(const QLineEdit* e) const {
-    for (QLineEdit* r : reduction_fields)
+    for (QLineEdit* r : voids_page->reduction_fields)
         if (r == e) return true;
     return false;
 }
@@ -69,13 +69,17 @@ bool MainForm::numeric_check(QLineEdit* e) {
         return true;
     }
     // A lone minus sign starts a negative edge distance or reduction.
-    if (text == "-" && (e == edge_distance_c_edit || e == edge_distance_d_edit || is_reduction_field(e))) return false;
+    if (text == "-" &&
+        (e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit || is_reduction_field(e)))
+        return false;
     // A number with a fraction, an exponent or too many digits in a field of
     // whole millimetres (or links) is told what the field takes.
     const bool whole_field = is_whole_number_field(field_of_control(str(e->objectName())));
     const std::string says = whole_field && is_numeric(str(text)) ? std::string(kWholeNumbersOnly) : "Numerical values only";
     // The U3 area (Edit13) and My say so without an icon.
-    messages_.show("Incorrect value", says, e == link_fields[11] || e == moment_y_edit ? MessageIcon::None : MessageIcon::Warning);
+    messages_.show(
+        "Incorrect value", says,
+        e == link_page->fields[11] || e == design_page->moment_y_edit ? MessageIcon::None : MessageIcon::Warning);
     set_red(e, true);
     return false;
 }
@@ -92,32 +96,34 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
         link_field_changed(e);
         return;
     }
-    if (e == reduction_load_edit || e == pt_effect_edit) {
+    if (e == design_page->reduction_load_edit || e == design_page->pt_effect_edit) {
         numeric_check(e);
         check_calc_button();
-        const bool ticked = e == reduction_load_edit ? load_reduction_check->isChecked() : pt_effect_check->isChecked();
+        const bool ticked = e == design_page->reduction_load_edit ? design_page->load_reduction_check->isChecked()
+                                                                  : design_page->pt_effect_check->isChecked();
         if (ticked) {
             withdraw_result();
-            if (const auto v = parse_number(str(text))) (e == reduction_load_edit ? state_.load_reduction_intensity : state_.pt_effect) = *v;
+            if (const auto v = parse_number(str(text)))
+                (e == design_page->reduction_load_edit ? state_.load_reduction_intensity : state_.pt_effect) = *v;
             calculation_modified = true;
         }
         return;
     }
-    if (e == moment_x_edit || e == moment_y_edit) {
+    if (e == design_page->moment_x_edit || e == design_page->moment_y_edit) {
         numeric_check(e);
         check_calc_button();
         withdraw_result();
         calculation_modified = true;
-        set_visible(load_factor_combo, vt_radio->isChecked());
+        set_visible(design_page->load_factor_combo, design_page->vt_radio->isChecked());
         check_calc_button();
         return;
     }
-    if (e == t1_spacing_edit || e == t2_spacing_edit) {
+    if (e == general_page->t1_spacing_edit || e == general_page->t2_spacing_edit) {
         if (text == "0") {
             e->clear();  // runs this handler again with the empty text
             return;
         }
-        if (numeric_check(e)) bar_area_to_field(e == t1_spacing_edit ? 1 : 2);
+        if (numeric_check(e)) bar_area_to_field(e == general_page->t1_spacing_edit ? 1 : 2);
         common_input_steps();
         return;
     }
@@ -125,7 +131,7 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
         layout_editing().forced_spacing_edited(e);
         return;
     }
-    if (e == reduction_percentage_edit) {
+    if (e == voids_page->reduction_percentage_edit) {
         layout_editing().percentage_edited();
         return;
     }
@@ -133,21 +139,21 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
         layout_editing().reduction_edited(e);
         return;
     }
-    if (e == x_reduction_edit || e == y_reduction_edit) {
+    if (e == voids_page->x_reduction_edit || e == voids_page->y_reduction_edit) {
         numeric_check(e);
         check_calc_button();
         return;
     }
     numeric_check(e);
     common_input_steps();
-    if (e == size_a_edit) on_size_a_entered();
+    if (e == general_page->size_a_edit) on_size_a_entered();
 }
 
 // T1 (layer 1) or T2 (layer 2): the bar area per metre from diameter and spacing.
 void MainForm::bar_area_to_field(int layer) {
-    QComboBox* list = layer == 1 ? t1_diameter_combo : t2_diameter_combo;
-    QLineEdit* spacing = layer == 1 ? t1_spacing_edit : t2_spacing_edit;
-    QLineEdit* area = layer == 1 ? t1_area_edit : t2_area_edit;
+    QComboBox* list = layer == 1 ? general_page->t1_diameter_combo : general_page->t2_diameter_combo;
+    QLineEdit* spacing = layer == 1 ? general_page->t1_spacing_edit : general_page->t2_spacing_edit;
+    QLineEdit* area = layer == 1 ? general_page->t1_area_edit : general_page->t2_area_edit;
     const auto d = parse_whole_number(str(list->currentText()));
     const auto s = parse_whole_number(str(spacing->text()));
     if (!d || !s) return;
@@ -155,7 +161,7 @@ void MainForm::bar_area_to_field(int layer) {
 }
 
 void MainForm::link_field_changed(QLineEdit* e) {
-    if (e == link_fields[5]) {  // the U1 area has a handler of its own
+    if (e == link_page->fields[5]) {  // the U1 area has a handler of its own
         on_u1_area_changed();
         return;
     }
@@ -163,19 +169,20 @@ void MainForm::link_field_changed(QLineEdit* e) {
         const bool ok = numeric_check(e);
         // The number of links of U1 to U7 brings the 0.5d diameter along.
         for (int k = 1; k <= 7; ++k)
-            if (e == link_fields[static_cast<std::size_t>(3 * k + 1)] && ok && e->text() != "0" && same_link_diameters_check->isChecked())
-                link_fields[static_cast<std::size_t>(3 * k)]->setText(link_fields[0]->text());
+            if (e == link_page->fields[static_cast<std::size_t>(3 * k + 1)] && ok && e->text() != "0" &&
+                link_page->same_diameters_check->isChecked())
+                link_page->fields[static_cast<std::size_t>(3 * k)]->setText(link_page->fields[0]->text());
     }
     if (e->text().isEmpty()) set_red(e, false);
     common_input_steps();
 }
 
 void MainForm::on_u1_area_changed() {
-    QLineEdit* e = link_fields[5];
+    QLineEdit* e = link_page->fields[5];
     if (!clearing_link_input) {
         if (parse_number(str(e->text()))) {
             set_red(e, false);
-            if (link_area_input_check->isChecked()) follow_u1_area_in_fields();
+            if (link_page->area_input_check->isChecked()) follow_u1_area_in_fields();
         } else if (!e->text().isEmpty()) {
             messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
             set_red(e, true);
@@ -190,20 +197,20 @@ void MainForm::on_u1_area_changed() {
 void MainForm::follow_u1_area_in_fields() {
     MainInputs in = snapshot();
     follow_u1_area(state_, in);
-    const QSignalBlocker block(link_fields[2]);
-    link_fields[2]->setText(QString::fromStdString(in.half_d_area));
+    const QSignalBlocker block(link_page->fields[2]);
+    link_page->fields[2]->setText(QString::fromStdString(in.half_d_area));
 }
 
 // --- lists and switches -----------------------------------------------------
 
 void MainForm::bar_diameter_changed(int layer) {
-    QComboBox* list = layer == 1 ? t1_diameter_combo : t2_diameter_combo;
-    QLineEdit* spacing = layer == 1 ? t1_spacing_edit : t2_spacing_edit;
-    QLineEdit* area = layer == 1 ? t1_area_edit : t2_area_edit;
+    QComboBox* list = layer == 1 ? general_page->t1_diameter_combo : general_page->t2_diameter_combo;
+    QLineEdit* spacing = layer == 1 ? general_page->t1_spacing_edit : general_page->t2_spacing_edit;
+    QLineEdit* area = layer == 1 ? general_page->t1_area_edit : general_page->t2_area_edit;
     SteelAreaRecord& record = state_.steel_areas[static_cast<std::size_t>(layer - 1)];
     const auto dia = parse_whole_number(str(list->currentText()));
     const auto d = static_cast<std::uint8_t>(dia.value_or(0));
-    if (!direct_area_check->isChecked()) {
+    if (!general_page->direct_area_check->isChecked()) {
         if (!spacing->text().isEmpty() && is_whole_number(str(spacing->text()))) bar_area_to_field(layer);
         withdraw_result();
         record.bar_diameter = record.bar_diameter_1 = record.bar_diameter_2 = d;
@@ -233,12 +240,12 @@ void MainForm::bar_diameter_changed(int layer) {
 }
 
 void MainForm::on_load_reduction_clicked() {
-    if (load_reduction_check->isChecked()) {
-        if (const auto v = parse_number(str(reduction_load_edit->text()))) {
+    if (design_page->load_reduction_check->isChecked()) {
+        if (const auto v = parse_number(str(design_page->reduction_load_edit->text()))) {
             state_.load_reduction_intensity = *v;
-        } else if (reduction_load_edit->text().isEmpty()) {
-            if (const auto h = parse_whole_number(str(slab_depth_edit->text())))
-                reduction_load_edit->setText(QString::fromStdString(fmt2(slab_self_weight(*h))));
+        } else if (design_page->reduction_load_edit->text().isEmpty()) {
+            if (const auto h = parse_whole_number(str(general_page->slab_depth_edit->text())))
+                design_page->reduction_load_edit->setText(QString::fromStdString(fmt2(slab_self_weight(*h))));
         }
     }
     withdraw_result();
@@ -247,8 +254,8 @@ void MainForm::on_load_reduction_clicked() {
 }
 
 void MainForm::on_pt_effect_clicked() {
-    if (pt_effect_check->isChecked())
-        if (const auto v = parse_number(str(pt_effect_edit->text()))) state_.pt_effect = *v;
+    if (design_page->pt_effect_check->isChecked())
+        if (const auto v = parse_number(str(design_page->pt_effect_edit->text()))) state_.pt_effect = *v;
     withdraw_result();
     calculation_modified = true;
     check_calc_button();
@@ -257,36 +264,41 @@ void MainForm::on_pt_effect_clicked() {
 void MainForm::on_vt_chosen() {
     load_picture(false);
     const int pos = state_.column_position;
-    const QSignalBlocker block(load_factor_combo);
-    load_factor_combo->setCurrentIndex(pos == kEdge || pos == kWallEdge ? 1 : 0);
-    for (QWidget* w : {static_cast<QWidget*>(load_factor_combo), static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit),
-                       static_cast<QWidget*>(moment_y_label), static_cast<QWidget*>(moment_y_unit), static_cast<QWidget*>(moment_x_edit),
-                       static_cast<QWidget*>(moment_y_edit), static_cast<QWidget*>(load_factor_radio),
-                       static_cast<QWidget*>(moments_radio)})
+    const QSignalBlocker block(design_page->load_factor_combo);
+    design_page->load_factor_combo->setCurrentIndex(pos == kEdge || pos == kWallEdge ? 1 : 0);
+    for (QWidget* w :
+         {static_cast<QWidget*>(design_page->load_factor_combo), static_cast<QWidget*>(design_page->moment_x_label),
+          static_cast<QWidget*>(design_page->moment_x_unit), static_cast<QWidget*>(design_page->moment_y_label),
+          static_cast<QWidget*>(design_page->moment_y_unit), static_cast<QWidget*>(design_page->moment_x_edit),
+          static_cast<QWidget*>(design_page->moment_y_edit), static_cast<QWidget*>(design_page->load_factor_radio),
+          static_cast<QWidget*>(design_page->moments_radio)})
         w->setVisible(true);
 }
 
 void MainForm::on_veff_chosen() {
     load_picture(true);
     state_.load_factor = 0;
-    for (QWidget* w : {static_cast<QWidget*>(load_factor_combo), static_cast<QWidget*>(moment_x_label), static_cast<QWidget*>(moment_x_unit),
-                       static_cast<QWidget*>(moment_y_label), static_cast<QWidget*>(moment_y_unit), static_cast<QWidget*>(moment_x_edit),
-                       static_cast<QWidget*>(moment_y_edit), static_cast<QWidget*>(no_moment_label), static_cast<QWidget*>(no_moment_clause_label),
-                       static_cast<QWidget*>(load_factor_radio), static_cast<QWidget*>(moments_radio)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(design_page->load_factor_combo), static_cast<QWidget*>(design_page->moment_x_label),
+          static_cast<QWidget*>(design_page->moment_x_unit), static_cast<QWidget*>(design_page->moment_y_label),
+          static_cast<QWidget*>(design_page->moment_y_unit), static_cast<QWidget*>(design_page->moment_x_edit),
+          static_cast<QWidget*>(design_page->moment_y_edit), static_cast<QWidget*>(design_page->no_moment_label),
+          static_cast<QWidget*>(design_page->no_moment_clause_label),
+          static_cast<QWidget*>(design_page->load_factor_radio), static_cast<QWidget*>(design_page->moments_radio)})
         w->setVisible(false);
 }
 
 void MainForm::on_same_link_diameters_clicked() {
-    const bool t = same_link_diameters_check->isChecked();
+    const bool t = link_page->same_diameters_check->isChecked();
     for (int k = 1; k <= 7; ++k) {
-        QLineEdit* e = link_fields[static_cast<std::size_t>(3 * k)];
+        QLineEdit* e = link_page->fields[static_cast<std::size_t>(3 * k)];
         e->setFocusPolicy(t ? Qt::ClickFocus : Qt::StrongFocus);
         set_palette_colour(e, QPalette::Base, t ? palette().color(QPalette::Button) : QColor(Qt::white));
     }
 }
 
 void MainForm::on_link_area_input_clicked() {
-    link_page->show_area_input(link_area_input_check->isChecked());
+    link_page->show_area_input(link_page->area_input_check->isChecked());
     follow_u1_area_in_fields();
 }
 
@@ -354,41 +366,43 @@ void MainForm::load_picture(bool veff) {
 
 void MainForm::field_entered(QWidget* w) {
     const bool link = link_conversion_radio->isChecked();
-    if (w == size_a_edit || w == size_b_edit || w == edge_distance_c_edit || w == edge_distance_d_edit) {
+    if (w == general_page->size_a_edit || w == general_page->size_b_edit || w == general_page->edge_distance_c_edit ||
+        w == general_page->edge_distance_d_edit) {
         on_size_a_entered();
-    } else if (w == slab_depth_edit || w == top_cover_edit || w == bottom_cover_edit) {
-        if (bottom_cover_edit->text().isEmpty() && !top_cover_edit->text().isEmpty()) {
-            bottom_cover_edit->setText(top_cover_edit->text());
+    } else if (w == general_page->slab_depth_edit || w == general_page->top_cover_edit ||
+               w == general_page->bottom_cover_edit) {
+        if (general_page->bottom_cover_edit->text().isEmpty() && !general_page->top_cover_edit->text().isEmpty()) {
+            general_page->bottom_cover_edit->setText(general_page->top_cover_edit->text());
             // The copy is a proposal that typing replaces, however the field
             // was entered: a click places the cursor after this handler, so
             // the selection follows once the click is done.
-            if (w == bottom_cover_edit) {
-                bottom_cover_edit->selectAll();
-                QTimer::singleShot(0, bottom_cover_edit, [e = bottom_cover_edit] {
+            if (w == general_page->bottom_cover_edit) {
+                general_page->bottom_cover_edit->selectAll();
+                QTimer::singleShot(0, general_page->bottom_cover_edit, [e = general_page->bottom_cover_edit] {
                     if (e->hasFocus()) e->selectAll();
                 });
             }
         }
         show_help_picture("HelpSlab");
-    } else if (w == fcu_combo) {
+    } else if (w == general_page->fcu_combo) {
         show_help_picture("HelpDesignConcreteStrength");
-    } else if (w == t1_diameter_combo || w == t1_spacing_edit) {
-        show_help_picture(bars_help_picture(1, link, direct_area_check->isChecked()));
-    } else if (w == t2_diameter_combo || w == t2_spacing_edit) {
-        show_help_picture(bars_help_picture(2, link, direct_area_check->isChecked()));
-    } else if (w == t1_area_edit) {
-        show_help_picture(area_help_picture(1, t1_area_edit->isReadOnly()));
-    } else if (w == t2_area_edit) {
-        show_help_picture(area_help_picture(2, t2_area_edit->isReadOnly()));
-    } else if (w == shear_load_edit) {
-        load_picture(veff_radio->isChecked());
-    } else if (w == moment_x_edit || w == moment_y_edit) {
+    } else if (w == general_page->t1_diameter_combo || w == general_page->t1_spacing_edit) {
+        show_help_picture(bars_help_picture(1, link, general_page->direct_area_check->isChecked()));
+    } else if (w == general_page->t2_diameter_combo || w == general_page->t2_spacing_edit) {
+        show_help_picture(bars_help_picture(2, link, general_page->direct_area_check->isChecked()));
+    } else if (w == general_page->t1_area_edit) {
+        show_help_picture(area_help_picture(1, general_page->t1_area_edit->isReadOnly()));
+    } else if (w == general_page->t2_area_edit) {
+        show_help_picture(area_help_picture(2, general_page->t2_area_edit->isReadOnly()));
+    } else if (w == design_page->shear_load_edit) {
+        load_picture(design_page->veff_radio->isChecked());
+    } else if (w == design_page->moment_x_edit || w == design_page->moment_y_edit) {
         show_help_picture(moment_help_picture(state_.column_shape, state_.column_position));
-    } else if (w == reduction_load_edit || w == load_reduction_check) {
+    } else if (w == design_page->reduction_load_edit || w == design_page->load_reduction_check) {
         show_help_picture(load_reduction_help_picture(state_.column_shape));
-    } else if (w == voids_grid) {
+    } else if (w == voids_page->voids_grid) {
         show_help_picture(hole_help_picture(state_.column_shape));
-    } else if (is_reduction_field(qobject_cast<QLineEdit*>(w)) || w == reduce_by_length_check) {
+    } else if (is_reduction_field(qobject_cast<QLineEdit*>(w)) || w == voids_page->reduce_by_length_check) {
         show_help_picture("HelpDesignPR");
     }
 }
@@ -405,61 +419,62 @@ void MainForm::connect_input_handlers() {
         connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) { field_changed(e, t); });
 
     // Lists: only a choice of the user runs their handlers.
-    connect(load_factor_combo, &QComboBox::activated, this, [this] {
+    connect(design_page->load_factor_combo, &QComboBox::activated, this, [this] {
         withdraw_result();
         calculation_modified = true;
     });
-    connect(fcu_combo, &QComboBox::activated, this, [this] {
+    connect(general_page->fcu_combo, &QComboBox::activated, this, [this] {
         withdraw_result();
         calculation_modified = true;
     });
-    connect(t1_diameter_combo, &QComboBox::activated, this, [this] { bar_diameter_changed(1); });
-    connect(t2_diameter_combo, &QComboBox::activated, this, [this] { bar_diameter_changed(2); });
+    connect(general_page->t1_diameter_combo, &QComboBox::activated, this, [this] { bar_diameter_changed(1); });
+    connect(general_page->t2_diameter_combo, &QComboBox::activated, this, [this] { bar_diameter_changed(2); });
 
     // Ticks set by the program run their handlers too.
-    connect(load_reduction_check, &QCheckBox::toggled, this, &MainForm::on_load_reduction_clicked);
-    connect(pt_effect_check, &QCheckBox::toggled, this, &MainForm::on_pt_effect_clicked);
-    connect(same_link_diameters_check, &QCheckBox::toggled, this, &MainForm::on_same_link_diameters_clicked);
-    connect(link_area_input_check, &QCheckBox::toggled, this, &MainForm::on_link_area_input_clicked);
-    connect(direct_area_check, &QCheckBox::toggled, this, [this] {
-        if (!direct_area_check->isChecked()) {
+    connect(design_page->load_reduction_check, &QCheckBox::toggled, this, &MainForm::on_load_reduction_clicked);
+    connect(design_page->pt_effect_check, &QCheckBox::toggled, this, &MainForm::on_pt_effect_clicked);
+    connect(link_page->same_diameters_check, &QCheckBox::toggled, this, &MainForm::on_same_link_diameters_clicked);
+    connect(link_page->area_input_check, &QCheckBox::toggled, this, &MainForm::on_link_area_input_clicked);
+    connect(general_page->direct_area_check, &QCheckBox::toggled, this, [this] {
+        if (!general_page->direct_area_check->isChecked()) {
             bar_area_to_field(1);
             bar_area_to_field(2);
         }
         apply_direct_input_switch();
-        if (isVisible()) t1_area_edit->setFocus();
+        if (isVisible()) general_page->t1_area_edit->setFocus();
         withdraw_result();
         calculation_modified = true;
         check_calc_button();
     });
-    connect(vt_radio, &QRadioButton::toggled, this, [this](bool on) {
+    connect(design_page->vt_radio, &QRadioButton::toggled, this, [this](bool on) {
         if (on) on_vt_chosen();
     });
-    connect(veff_radio, &QRadioButton::toggled, this, [this](bool on) {
+    connect(design_page->veff_radio, &QRadioButton::toggled, this, [this](bool on) {
         if (on) on_veff_chosen();
     });
-    connect(load_factor_radio, &QRadioButton::toggled, this, [this](bool on) {
+    connect(design_page->load_factor_radio, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
-        set_palette_colour(moment_x_edit, QPalette::Base, Qt::white);
-        set_palette_colour(moment_y_edit, QPalette::Base, Qt::white);
+        set_palette_colour(design_page->moment_x_edit, QPalette::Base, Qt::white);
+        set_palette_colour(design_page->moment_y_edit, QPalette::Base, Qt::white);
         check_calc_button();
     });
-    connect(moments_radio, &QRadioButton::toggled, this, [this](bool on) {
+    connect(design_page->moments_radio, &QRadioButton::toggled, this, [this](bool on) {
         if (on) check_calc_button();
     });
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{reduce_by_length_check, reduce_by_percentage_check, forced_spacings_check})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             voids_page->reduce_by_length_check, voids_page->reduce_by_percentage_check, forced_spacings_check})
         connect(b, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
     connect(corner_group_, &QButtonGroup::idClicked, this, &MainForm::rotate_corner_rail);
 
     // Pages.
     connect(project_next_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
-    connect(general_back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(0); });
-    connect(general_next_button, &QPushButton::clicked, this, &MainForm::next_from_general_page);
-    connect(design_next_button, &QPushButton::clicked, this, &MainForm::next_from_design_page);
-    connect(design_back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
-    connect(link_back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
-    connect(voids_back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(2); });
-    connect(clear_links_button, &QPushButton::clicked, this, &MainForm::clear_link_values);
+    connect(general_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(0); });
+    connect(general_page->next_button, &QPushButton::clicked, this, &MainForm::next_from_general_page);
+    connect(design_page->next_button, &QPushButton::clicked, this, &MainForm::next_from_design_page);
+    connect(design_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
+    connect(link_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
+    connect(voids_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(2); });
+    connect(link_page->clear_button, &QPushButton::clicked, this, &MainForm::clear_link_values);
     connect(project_tree, &QTreeWidget::itemClicked, this, [this] { open_calc_button->setEnabled(true); });
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 4) show_help_picture("HelpDesignPR");
@@ -468,15 +483,21 @@ void MainForm::connect_input_handlers() {
     pages->tabBar()->installEventFilter(this);
 
     // Help pictures follow the focus; a click on the layout hides them.
-    help_fields_ = {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit, slab_depth_edit, top_cover_edit, bottom_cover_edit, fcu_combo, t1_diameter_combo, t1_spacing_edit, t2_diameter_combo,
-                    t2_spacing_edit, t1_area_edit, t2_area_edit, shear_load_edit, moment_x_edit, moment_y_edit, reduction_load_edit, load_reduction_check, voids_grid, reduce_by_length_check};
-    for (QLineEdit* r : reduction_fields) help_fields_.push_back(r);
+    help_fields_ = {
+        general_page->size_a_edit,          general_page->size_b_edit,       general_page->edge_distance_c_edit,
+        general_page->edge_distance_d_edit, general_page->slab_depth_edit,   general_page->top_cover_edit,
+        general_page->bottom_cover_edit,    general_page->fcu_combo,         general_page->t1_diameter_combo,
+        general_page->t1_spacing_edit,      general_page->t2_diameter_combo, general_page->t2_spacing_edit,
+        general_page->t1_area_edit,         general_page->t2_area_edit,      design_page->shear_load_edit,
+        design_page->moment_x_edit,         design_page->moment_y_edit,      design_page->reduction_load_edit,
+        design_page->load_reduction_check,  voids_page->voids_grid,          voids_page->reduce_by_length_check};
+    for (QLineEdit* r : voids_page->reduction_fields) help_fields_.push_back(r);
     for (QWidget* w : help_fields_) w->installEventFilter(this);
     connect(layout_canvas, &LayoutImage::clicked, this, [this] { hide_help_picture(); });
-    connect(steel_calculator_t1, &QPushButton::clicked, this, [this] { open_steel_calculator(1); });
-    connect(steel_calculator_t2, &QPushButton::clicked, this, [this] { open_steel_calculator(2); });
-    t1_area_edit->installEventFilter(this);
-    t2_area_edit->installEventFilter(this);
+    connect(general_page->steel_calculator_t1, &QPushButton::clicked, this, [this] { open_steel_calculator(1); });
+    connect(general_page->steel_calculator_t2, &QPushButton::clicked, this, [this] { open_steel_calculator(2); });
+    general_page->t1_area_edit->installEventFilter(this);
+    general_page->t2_area_edit->installEventFilter(this);
     logo_label->installEventFilter(this);
 }
 
@@ -490,11 +511,12 @@ bool MainForm::input_event(QObject* watched, QEvent* event) {
         const bool by_user = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
                              reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
         if (by_user && event->type() == QEvent::FocusIn) field_entered(w);
-        if (by_user && event->type() == QEvent::FocusOut && w != reduce_by_length_check) hide_help_picture();
+        if (by_user && event->type() == QEvent::FocusOut && w != voids_page->reduce_by_length_check)
+            hide_help_picture();
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
-        if (w == t1_area_edit) open_steel_calculator(1);
-        if (w == t2_area_edit) open_steel_calculator(2);
+        if (w == general_page->t1_area_edit) open_steel_calculator(1);
+        if (w == general_page->t2_area_edit) open_steel_calculator(2);
         if (w == logo_label) cheat();
     }
     if (event->type() == QEvent::MouseButtonPress && w == pages->tabBar()) {
@@ -512,18 +534,18 @@ void MainForm::open_steel_calculator(int layer) {
         rc_calculator_ = std::make_unique<RcCalculator>(messages_, this);
         connect(rc_calculator_.get(), &RcCalculator::accepted_area, this,
                 [this](int target, int diameter, const QString& area) {
-                    direct_area_check->setChecked(true);
-                    QComboBox* list = target == 1 ? t1_diameter_combo : t2_diameter_combo;
+                    general_page->direct_area_check->setChecked(true);
+                    QComboBox* list = target == 1 ? general_page->t1_diameter_combo : general_page->t2_diameter_combo;
                     const int i = list->findText(QString::number(diameter));
                     if (i >= 0) {
                         const QSignalBlocker block(list);
                         list->setCurrentIndex(i);
                     }
-                    (target == 1 ? t1_area_edit : t2_area_edit)->setText(area);
+                    (target == 1 ? general_page->t1_area_edit : general_page->t2_area_edit)->setText(area);
                 });
     }
-    QComboBox* list = layer == 1 ? t1_diameter_combo : t2_diameter_combo;
-    QLineEdit* area = layer == 1 ? t1_area_edit : t2_area_edit;
+    QComboBox* list = layer == 1 ? general_page->t1_diameter_combo : general_page->t2_diameter_combo;
+    QLineEdit* area = layer == 1 ? general_page->t1_area_edit : general_page->t2_area_edit;
     rc_calculator_->open_for(layer, &state_.steel_areas[static_cast<std::size_t>(layer - 1)], list->currentText(),
                              area->text());
 }
@@ -531,23 +553,23 @@ void MainForm::open_steel_calculator(int layer) {
 // The test input: a double click on the logo fills an edge column in Link
 // conversion mode, as typing would.
 void MainForm::cheat() {
-    size_a_edit->setText("500");
-    slab_depth_edit->setText("300");
-    edge_distance_c_edit->setText("490");
-    top_cover_edit->setText("25");
-    bottom_cover_edit->setText("25");
-    t1_diameter_combo->setCurrentIndex(4);
-    t2_diameter_combo->setCurrentIndex(4);
-    fcu_combo->setCurrentIndex(3);
-    shear_load_edit->setText("1000");
+    general_page->size_a_edit->setText("500");
+    general_page->slab_depth_edit->setText("300");
+    general_page->edge_distance_c_edit->setText("490");
+    general_page->top_cover_edit->setText("25");
+    general_page->bottom_cover_edit->setText("25");
+    general_page->t1_diameter_combo->setCurrentIndex(4);
+    general_page->t2_diameter_combo->setCurrentIndex(4);
+    general_page->fcu_combo->setCurrentIndex(3);
+    design_page->shear_load_edit->setText("1000");
     link_conversion_radio->setChecked(true);
     choose_position(kEdge);
-    link_fields[0]->setText("10");
-    link_fields[1]->setText("50");
-    link_fields[3]->setText("10");
-    link_fields[4]->setText("60");
-    t1_spacing_edit->setText("150");
-    t2_spacing_edit->setText("150");
+    link_page->fields[0]->setText("10");
+    link_page->fields[1]->setText("50");
+    link_page->fields[3]->setText("10");
+    link_page->fields[4]->setText("60");
+    general_page->t1_spacing_edit->setText("150");
+    general_page->t2_spacing_edit->setText("150");
 }
 
 }  // namespace mavrel::ui

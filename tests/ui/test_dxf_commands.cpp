@@ -113,13 +113,13 @@ TEST(DxfCommands, MissingReferencesAndFoldersAreSaid) {
 TEST(DxfCommands, GenericPerimeterDrawingOfTheVoidsPage) {
     DesignedWindow w;
     w.tick();
-    ASSERT_TRUE(w.form->generic_dxf_button->isEnabled());
+    ASSERT_TRUE(w.form->voids_page->generic_dxf_button->isEnabled());
     // Cancelled: nothing.
-    w.form->generic_dxf_button->click();
+    w.form->voids_page->generic_dxf_button->click();
     EXPECT_TRUE(w.messages.messages.empty());
     // A name without extension gets ".dxf".
     w.files.answers << w.projects.filePath("perimeters");
-    w.form->generic_dxf_button->click();
+    w.form->voids_page->generic_dxf_button->click();
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Dxf file created"});
     const QByteArray dxf = bytes_of(w.projects.filePath("perimeters.dxf"));
     EXPECT_EQ(dxf.count("\r\nPerimeters\r\n62\r\n31\r\n"), 28);  // seven rectangles
@@ -138,7 +138,7 @@ TEST(DxfCommands, GenericPerimeterDrawingOfTheVoidsPage) {
 
 TEST(InputPreviewWindow, SketchWhileTypingUntilTheLayoutIsDrawn) {
     test::Window w;
-    w.type(w.form->size_a_edit, "400");
+    w.type(w.form->general_page->size_a_edit, "400");
     EXPECT_EQ(w.form->layout_box->title(), " Preview  ");
     // The 400 mm square: 221 px about the centre of the 369 px image.
     const QPixmap& canvas = w.form->layout_canvas->canvas();
@@ -148,7 +148,7 @@ TEST(InputPreviewWindow, SketchWhileTypingUntilTheLayoutIsDrawn) {
     // An edge column without its edge distance: no sketch.
     w.form->choose_position(kEdge);
     EXPECT_FALSE(painted(canvas, {73, 184}, Qt::black));
-    w.type(w.form->edge_distance_c_edit, "100");
+    w.type(w.form->general_page->edge_distance_c_edit, "100");
     EXPECT_TRUE(painted(canvas, {184, 100}, QColor(100, 100, 100)));
 
     // The calculation draws the layout in its place.
@@ -175,10 +175,10 @@ TEST(InputPreviewWindow, Screenshots) {
     for (const Support& s : supports) {
         w.form->choose_shape(s.shape);
         w.form->choose_position(s.position);
-        w.type(w.form->size_a_edit, s.a);
-        if (*s.b) w.type(w.form->size_b_edit, s.b);
-        w.type(w.form->edge_distance_c_edit, s.c);
-        if (*s.d) w.type(w.form->edge_distance_d_edit, s.d);
+        w.type(w.form->general_page->size_a_edit, s.a);
+        if (*s.b) w.type(w.form->general_page->size_b_edit, s.b);
+        w.type(w.form->general_page->edge_distance_c_edit, s.c);
+        if (*s.d) w.type(w.form->general_page->edge_distance_d_edit, s.d);
         w.tick();
         EXPECT_TRUE(w.form->layout_box->grab().save(QString("%1/preview_%2.png").arg(QString::fromLocal8Bit(dir), s.name)));
     }

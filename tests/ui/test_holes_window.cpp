@@ -17,17 +17,17 @@ using holes::HolesWindow;
 
 // A 400 mm internal column in a slab with d = 200 mm that needs studs.
 void internal_400_column(Window& w) {
-    w.type(w.form->size_a_edit, "400");
-    w.type(w.form->slab_depth_edit, "240");
-    w.type(w.form->top_cover_edit, "30");
-    w.type(w.form->bottom_cover_edit, "30");
-    w.select(w.form->fcu_combo, "40");
-    w.select(w.form->t1_diameter_combo, "10");
-    w.select(w.form->t2_diameter_combo, "10");
-    w.form->direct_area_check->setChecked(true);
-    w.type(w.form->t1_area_edit, "5000");
-    w.type(w.form->t2_area_edit, "5000");
-    w.type(w.form->shear_load_edit, "1200");
+    w.type(w.form->general_page->size_a_edit, "400");
+    w.type(w.form->general_page->slab_depth_edit, "240");
+    w.type(w.form->general_page->top_cover_edit, "30");
+    w.type(w.form->general_page->bottom_cover_edit, "30");
+    w.select(w.form->general_page->fcu_combo, "40");
+    w.select(w.form->general_page->t1_diameter_combo, "10");
+    w.select(w.form->general_page->t2_diameter_combo, "10");
+    w.form->general_page->direct_area_check->setChecked(true);
+    w.type(w.form->general_page->t1_area_edit, "5000");
+    w.type(w.form->general_page->t2_area_edit, "5000");
+    w.type(w.form->design_page->shear_load_edit, "1200");
     w.tick();
 }
 
@@ -120,10 +120,10 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     child<QPushButton>(h, "BitBtn1")->click();
     EXPECT_FALSE(h->isVisible());
     EXPECT_TRUE(w.messages.messages.empty());
-    EXPECT_TRUE(w.form->reduce_by_length_check->isChecked());
-    EXPECT_EQ(w.form->reduction_fields[0]->text(), "340.000");
-    EXPECT_EQ(w.form->reduction_fields[1]->text(), "850.000");
-    for (QLineEdit* e : w.form->reduction_fields) EXPECT_FALSE(e->text().isEmpty());
+    EXPECT_TRUE(w.form->voids_page->reduce_by_length_check->isChecked());
+    EXPECT_EQ(w.form->voids_page->reduction_fields[0]->text(), "340.000");
+    EXPECT_EQ(w.form->voids_page->reduction_fields[1]->text(), "850.000");
+    for (QLineEdit* e : w.form->voids_page->reduction_fields) EXPECT_FALSE(e->text().isEmpty());
     // Both records hold the nudged rail, with one decimal.
     const QString rails = file_text(s.rail_record_file), studs = file_text(s.stud_record_file);
     EXPECT_TRUE(rails.startsWith(QString::number(h->lists().rails.front().start.x, 'f', 1) + " "));
@@ -139,7 +139,7 @@ TEST(HolesWindow, ARefusedApplyHandsNothingOver) {
     Window w;
     internal_400_column(w);
     w.press_f5();
-    w.type(w.form->reduction_fields[1], "120");
+    w.type(w.form->voids_page->reduction_fields[1], "120");
     w.form->holes_action->trigger();
     HolesWindow* h = holes_window(w);
     enter_void(h, 0, {"100", "100", "249", "0"});  // one mm into the column face
@@ -152,27 +152,27 @@ TEST(HolesWindow, ARefusedApplyHandsNothingOver) {
     ASSERT_EQ(w.messages.messages.size(), 2u);
     EXPECT_EQ(w.messages.messages[1].text,
               "The voids were not applied: the perimeter reductions of the design are left as they were.");
-    EXPECT_EQ(w.form->reduction_fields[1]->text(), "120");
+    EXPECT_EQ(w.form->voids_page->reduction_fields[1]->text(), "120");
 
     // Shown again and closed without an Apply: nothing is handed over, nothing said.
     w.form->holes_action->trigger();
     h->close_window();
     EXPECT_EQ(w.messages.messages.size(), 2u);
-    EXPECT_EQ(w.form->reduction_fields[1]->text(), "120");
+    EXPECT_EQ(w.form->voids_page->reduction_fields[1]->text(), "120");
 }
 
 TEST(HolesWindow, VoidsPageAppliesItsOneVoidAndTheLayoutShowsIt) {
     Window w;
     internal_400_column(w);
     w.press_f5();
-    w.form->reduce_by_length_check->setChecked(true);
-    w.form->add_void_radio->setChecked(true);
-    EXPECT_FALSE(w.form->voids_panel->isHidden());
+    w.form->voids_page->reduce_by_length_check->setChecked(true);
+    w.form->voids_page->add_void_radio->setChecked(true);
+    EXPECT_FALSE(w.form->voids_page->voids_panel->isHidden());
     const QStringList cells = {"380", "1040", "580", "-410"};
-    for (int c = 0; c < 4; ++c) w.form->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_apply_check->click();
+    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
+    w.form->voids_page->voids_apply_check->click();
     EXPECT_TRUE(w.messages.messages.empty()) << w.texts().front();
-    EXPECT_EQ(w.form->reduction_fields[1]->text(), "850.000");
+    EXPECT_EQ(w.form->voids_page->reduction_fields[1]->text(), "850.000");
     EXPECT_EQ(w.form->pages->currentIndex(), 4);
 
     // Calculated with the reductions, the layout shows void 1 and its lines
@@ -192,11 +192,11 @@ TEST(HolesWindow, VoidsPageAppliesItsOneVoidAndTheLayoutShowsIt) {
     EXPECT_GT(pixels_of(w.form->layout_canvas->canvas().toImage(), QColor(0, 0, 255)), blue);
 
     // A row below the first is not offered.
-    w.form->voids_grid->setCurrentCell(3, 1);
+    w.form->voids_page->voids_grid->setCurrentCell(3, 1);
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "Not supported");
     EXPECT_EQ(w.messages.messages[0].text, "Sorry... Only 1 hole supported in this version of the software");
-    EXPECT_EQ(w.form->voids_grid->currentRow(), 1);
+    EXPECT_EQ(w.form->voids_page->voids_grid->currentRow(), 1);
 }
 
 // The holes window and the main layout with its overlay for four positions.
@@ -221,9 +221,9 @@ TEST(HolesWindow, Screenshots) {
         Window w;
         w.form->findChild<QToolButton*>(QString("BitBtnNew%1").arg(c.button))->click();
         internal_400_column(w);
-        if (*c.c) w.type(w.form->edge_distance_c_edit, c.c);
-        if (*c.d) w.type(w.form->edge_distance_d_edit, c.d);
-        w.type(w.form->shear_load_edit, c.load);
+        if (*c.c) w.type(w.form->general_page->edge_distance_c_edit, c.c);
+        if (*c.d) w.type(w.form->general_page->edge_distance_d_edit, c.d);
+        w.type(w.form->design_page->shear_load_edit, c.load);
         w.tick();
         w.press_f5();
         ASSERT_TRUE(w.form->state().layout_drawable) << c.name;
@@ -237,9 +237,9 @@ TEST(HolesWindow, Screenshots) {
         h->grab().save(QString::fromLocal8Bit(dir) + "/holes_window_" + c.name + ".png");
         h->close_window();
 
-        w.form->reduce_by_length_check->setChecked(true);
-        for (int col = 0; col < 4; ++col) w.form->voids_grid->item(1, col + 1)->setText(c.void_cells[col]);
-        w.form->voids_apply_check->click();
+        w.form->voids_page->reduce_by_length_check->setChecked(true);
+        for (int col = 0; col < 4; ++col) w.form->voids_page->voids_grid->item(1, col + 1)->setText(c.void_cells[col]);
+        w.form->voids_page->voids_apply_check->click();
         w.form->calculate_action->trigger();
         for (const auto& m : w.messages.messages) ADD_FAILURE() << c.name << ": " << m.text;
         EXPECT_EQ(pixels_of(w.form->layout_canvas->canvas().toImage(), QColor(255, 0, 0)), 0) << c.name;

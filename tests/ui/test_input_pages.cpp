@@ -89,13 +89,13 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
         w.tick();
         EXPECT_EQ(f.state().column_shape, c.shape) << what;
         EXPECT_EQ(f.state().column_position, c.position) << what;
-        EXPECT_EQ(!f.size_b_edit->isHidden(), c.b) << what;
-        EXPECT_EQ(!f.edge_distance_c_edit->isHidden(), c.c) << what;
-        EXPECT_EQ(!f.edge_distance_d_edit->isHidden(), c.d) << what;
-        EXPECT_EQ(f.size_caption->text(), c.size_caption) << what;
-        EXPECT_EQ(items(f.load_factor_combo), c.factors) << what;
-        EXPECT_EQ(f.load_factor_combo->currentText(), c.chosen) << what;
-        EXPECT_EQ(!f.moments_radio->testAttribute(Qt::WA_ForceDisabled), c.moments) << what;
+        EXPECT_EQ(!f.general_page->size_b_edit->isHidden(), c.b) << what;
+        EXPECT_EQ(!f.general_page->edge_distance_c_edit->isHidden(), c.c) << what;
+        EXPECT_EQ(!f.general_page->edge_distance_d_edit->isHidden(), c.d) << what;
+        EXPECT_EQ(f.general_page->size_caption->text(), c.size_caption) << what;
+        EXPECT_EQ(items(f.design_page->load_factor_combo), c.factors) << what;
+        EXPECT_EQ(f.design_page->load_factor_combo->currentText(), c.chosen) << what;
+        EXPECT_EQ(!f.design_page->moments_radio->testAttribute(Qt::WA_ForceDisabled), c.moments) << what;
         EXPECT_EQ(f.external_corner_button->isHidden(), c.shape == kWall) << what;
         QToolButton* order[4] = {f.internal_button, f.edge_button, f.internal_corner_button, f.external_corner_button};
         for (int i = 0; i < 4; ++i) {
@@ -104,7 +104,7 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
             }
         }
         EXPECT_EQ(f.help_picture->property("picture").toString(), QString(c.help)) << what;
-        f.slab_depth_edit->setFocus(Qt::TabFocusReason);
+        f.general_page->slab_depth_edit->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         EXPECT_EQ(f.help_picture->property("picture").toString(), QString("HelpSlab")) << what;
     }
@@ -112,13 +112,13 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
     w.program.context().settings.limit_wall_return = true;
     f.wall_button->click();
     w.tick();
-    EXPECT_EQ(f.size_caption->text(), "Wall width:");
-    EXPECT_EQ(f.size_a_label->text(), "b");
-    EXPECT_TRUE(f.size_b_edit->isHidden());
+    EXPECT_EQ(f.general_page->size_caption->text(), "Wall width:");
+    EXPECT_EQ(f.general_page->size_a_label->text(), "b");
+    EXPECT_TRUE(f.general_page->size_b_edit->isHidden());
     f.link_conversion_radio->setChecked(true);  // Link conversion shows the wall size again
     w.tick();
-    EXPECT_EQ(f.size_caption->text(), "Wall size:");
-    EXPECT_FALSE(f.size_b_edit->isHidden());
+    EXPECT_EQ(f.general_page->size_caption->text(), "Wall size:");
+    EXPECT_FALSE(f.general_page->size_b_edit->isHidden());
 }
 
 // Only a user's entry into a field shows its picture: the focus coming back
@@ -134,17 +134,17 @@ TEST(HelpPictures, OnlyTheUsersEntryShowsThePicture) {
         QApplication::sendEvent(field, &event);
     };
     for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::OtherFocusReason}) {
-        focus(f.shear_load_edit, QEvent::FocusIn, reason);
+        focus(f.design_page->shear_load_edit, QEvent::FocusIn, reason);
         EXPECT_TRUE(f.help_panel->isHidden()) << reason;
     }
     for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
-        focus(f.shear_load_edit, QEvent::FocusIn, reason);
+        focus(f.design_page->shear_load_edit, QEvent::FocusIn, reason);
         EXPECT_FALSE(f.help_panel->isHidden()) << reason;
         // A message box or another window takes the focus and gives it back:
         // the field was not left.
-        focus(f.shear_load_edit, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        focus(f.design_page->shear_load_edit, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         EXPECT_FALSE(f.help_panel->isHidden()) << reason;
-        focus(f.shear_load_edit, QEvent::FocusOut, Qt::TabFocusReason);
+        focus(f.design_page->shear_load_edit, QEvent::FocusOut, Qt::TabFocusReason);
         EXPECT_TRUE(f.help_panel->isHidden()) << reason;
     }
 }
@@ -156,19 +156,20 @@ TEST(HelpPictures, BottomCoverCopySelectedOnEveryEntry) {
         Window w;
         MainForm& f = *w.form;
         f.pages->setCurrentIndex(1);
-        w.type(f.top_cover_edit, "30");
-        w.type(f.bottom_cover_edit, "");
+        w.type(f.general_page->top_cover_edit, "30");
+        w.type(f.general_page->bottom_cover_edit, "");
         if (by_click) {
-            QTest::mouseClick(f.bottom_cover_edit, Qt::LeftButton, {}, QPoint(f.bottom_cover_edit->width() - 4, 5));
+            QTest::mouseClick(f.general_page->bottom_cover_edit, Qt::LeftButton, {},
+                              QPoint(f.general_page->bottom_cover_edit->width() - 4, 5));
         } else {
-            f.top_cover_edit->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(f.top_cover_edit, Qt::Key_Tab);
+            f.general_page->top_cover_edit->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(f.general_page->top_cover_edit, Qt::Key_Tab);
         }
         QApplication::processEvents();
-        ASSERT_TRUE(f.bottom_cover_edit->hasFocus()) << by_click;
-        EXPECT_EQ(f.bottom_cover_edit->text(), "30") << by_click;
-        QTest::keyClicks(f.bottom_cover_edit, "25");
-        EXPECT_EQ(f.bottom_cover_edit->text(), "25") << by_click;
+        ASSERT_TRUE(f.general_page->bottom_cover_edit->hasFocus()) << by_click;
+        EXPECT_EQ(f.general_page->bottom_cover_edit->text(), "30") << by_click;
+        QTest::keyClicks(f.general_page->bottom_cover_edit, "25");
+        EXPECT_EQ(f.general_page->bottom_cover_edit->text(), "25") << by_click;
     }
 }
 
@@ -208,10 +209,10 @@ TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     Window w;
     MainForm& f = *w.form;
     f.edge_button->click();  // edge column
-    f.load_factor_radio->setChecked(false);
-    f.moments_radio->setChecked(true);
-    w.type(f.moment_x_edit, "50");
-    w.type(f.moment_y_edit, "20");
+    f.design_page->load_factor_radio->setChecked(false);
+    f.design_page->moments_radio->setChecked(true);
+    w.type(f.design_page->moment_x_edit, "50");
+    w.type(f.design_page->moment_y_edit, "20");
     w.messages.answers = {MessageSink::Answer::Cancel};
     w.messages.messages.clear();
     f.internal_corner_button->click();
@@ -222,40 +223,48 @@ TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
               "Please be aware by switching to an internal corner condition\n\r- moment values are not required and "
               "will be removed.");
     EXPECT_EQ(f.state().column_position, kEdge);
-    EXPECT_EQ(f.moment_x_edit->text(), "50");
+    EXPECT_EQ(f.design_page->moment_x_edit->text(), "50");
     w.messages.answers = {MessageSink::Answer::Yes};
     f.internal_corner_button->click();
     w.tick();
     EXPECT_EQ(f.state().column_position, kInternalCorner);
-    EXPECT_EQ(f.moment_x_edit->text(), "");
-    EXPECT_FALSE(f.moment_x_edit->isEnabled());
-    EXPECT_TRUE(f.load_factor_radio->isChecked());  // the timer goes back to the load factor
-    EXPECT_EQ(f.load_factor_combo->currentText(), "1.25");
+    EXPECT_EQ(f.design_page->moment_x_edit->text(), "");
+    EXPECT_FALSE(f.design_page->moment_x_edit->isEnabled());
+    EXPECT_TRUE(f.design_page->load_factor_radio->isChecked());  // the timer goes back to the load factor
+    EXPECT_EQ(f.design_page->load_factor_combo->currentText(), "1.25");
 
     // The wall edge never offers moments again.
     f.wall_button->click();
     f.internal_corner_button->click();
     w.tick();
     EXPECT_EQ(f.state().column_position, kWallEdge);
-    EXPECT_FALSE(f.moments_radio->isEnabled());
-    EXPECT_FALSE(f.moment_x_edit->isEnabled());
+    EXPECT_FALSE(f.design_page->moments_radio->isEnabled());
+    EXPECT_FALSE(f.design_page->moment_x_edit->isEnabled());
 }
 
 TEST(InputFields, TypedEntries) {
     Window w;
     MainForm& f = *w.form;
-    w.select(f.t1_diameter_combo, "16");
-    w.select(f.t2_diameter_combo, "12");
+    w.select(f.general_page->t1_diameter_combo, "16");
+    w.select(f.general_page->t2_diameter_combo, "12");
     struct Case {
         QLineEdit* field;
         const char* text;
         bool red;
         bool message;
     } cases[] = {
-        {f.slab_depth_edit, "25a", true, true},   {f.slab_depth_edit, "250", false, false}, {f.slab_depth_edit, "", false, false},
-        {f.edge_distance_c_edit, "-", false, false},   {f.edge_distance_c_edit, "-50", false, false}, {f.edge_distance_c_edit, "-a", true, true},
-        {f.size_a_edit, "300.5", true, true}, {f.size_a_edit, "300", false, false}, {f.shear_load_edit, "1.5e3", false, false},
-        {f.t1_spacing_edit, "150.5", true, true}, {f.t1_spacing_edit, "150", false, false}, {f.t2_spacing_edit, "200", false, false},
+        {f.general_page->slab_depth_edit, "25a", true, true},
+        {f.general_page->slab_depth_edit, "250", false, false},
+        {f.general_page->slab_depth_edit, "", false, false},
+        {f.general_page->edge_distance_c_edit, "-", false, false},
+        {f.general_page->edge_distance_c_edit, "-50", false, false},
+        {f.general_page->edge_distance_c_edit, "-a", true, true},
+        {f.general_page->size_a_edit, "300.5", true, true},
+        {f.general_page->size_a_edit, "300", false, false},
+        {f.design_page->shear_load_edit, "1.5e3", false, false},
+        {f.general_page->t1_spacing_edit, "150.5", true, true},
+        {f.general_page->t1_spacing_edit, "150", false, false},
+        {f.general_page->t2_spacing_edit, "200", false, false},
     };
     for (const auto& c : cases) {
         w.messages.messages.clear();
@@ -264,24 +273,24 @@ TEST(InputFields, TypedEntries) {
         EXPECT_EQ(!w.messages.messages.empty(), c.message) << c.text;
     }
     // The bar areas follow the bars.
-    EXPECT_EQ(f.t1_area_edit->text(), "1340.41");
-    EXPECT_EQ(f.t2_area_edit->text(), "565.49");
-    w.type(f.t1_spacing_edit, "0");
-    EXPECT_EQ(f.t1_spacing_edit->text(), "");
-    EXPECT_EQ(f.t1_area_edit->text(), "1340.41");
-    w.type(f.t1_spacing_edit, "125");
-    f.t1_diameter_combo->setCurrentIndex(f.t1_diameter_combo->findText("20"));
-    emit f.t1_diameter_combo->activated(f.t1_diameter_combo->currentIndex());
-    EXPECT_EQ(f.t1_area_edit->text(), "2513.27");
+    EXPECT_EQ(f.general_page->t1_area_edit->text(), "1340.41");
+    EXPECT_EQ(f.general_page->t2_area_edit->text(), "565.49");
+    w.type(f.general_page->t1_spacing_edit, "0");
+    EXPECT_EQ(f.general_page->t1_spacing_edit->text(), "");
+    EXPECT_EQ(f.general_page->t1_area_edit->text(), "1340.41");
+    w.type(f.general_page->t1_spacing_edit, "125");
+    f.general_page->t1_diameter_combo->setCurrentIndex(f.general_page->t1_diameter_combo->findText("20"));
+    emit f.general_page->t1_diameter_combo->activated(f.general_page->t1_diameter_combo->currentIndex());
+    EXPECT_EQ(f.general_page->t1_area_edit->text(), "2513.27");
 
     // The load reduction takes the slab's own weight when its field is empty.
-    w.type(f.slab_depth_edit, "300");
-    f.load_reduction_check->setChecked(true);
-    EXPECT_EQ(f.reduction_load_edit->text(), "7.06");
+    w.type(f.general_page->slab_depth_edit, "300");
+    f.design_page->load_reduction_check->setChecked(true);
+    EXPECT_EQ(f.design_page->reduction_load_edit->text(), "7.06");
     EXPECT_DOUBLE_EQ(f.state().load_reduction_intensity, 7.06);
-    f.load_reduction_check->setChecked(false);
+    f.design_page->load_reduction_check->setChecked(false);
     f.calculation_modified = false;
-    w.type(f.reduction_load_edit, "8");
+    w.type(f.design_page->reduction_load_edit, "8");
     EXPECT_FALSE(f.calculation_modified);  // typed while unticked: no change of the design
 }
 
@@ -290,9 +299,9 @@ TEST(InputFields, LinkRows) {
     MainForm& f = *w.form;
     f.link_conversion_radio->setChecked(true);
     w.tick();
-    QLineEdit* edit2 = f.link_fields[0];
-    QLineEdit* u3_diameter = f.link_fields[9];
-    QLineEdit* u3_links = f.link_fields[10];
+    QLineEdit* edit2 = f.link_page->fields[0];
+    QLineEdit* u3_diameter = f.link_page->fields[9];
+    QLineEdit* u3_links = f.link_page->fields[10];
     w.type(edit2, "10");
     w.type(u3_links, "4");
     EXPECT_EQ(u3_diameter->text(), "10");
@@ -300,18 +309,18 @@ TEST(InputFields, LinkRows) {
     w.type(u3_links, "0");
     EXPECT_EQ(u3_diameter->text(), "");
     // A red link field blocks Calculate until it is emptied.
-    w.type(f.link_fields[1], "x");
-    EXPECT_TRUE(MainForm::is_red(f.link_fields[1])) << f.link_fields[1]->objectName().toStdString() << " '"
-                                                    << f.link_fields[1]->text().toStdString() << "' "
-                                                    << w.messages.messages.size();
-    w.type(f.link_fields[1], "");
-    EXPECT_FALSE(MainForm::is_red(f.link_fields[1]));
+    w.type(f.link_page->fields[1], "x");
+    EXPECT_TRUE(MainForm::is_red(f.link_page->fields[1]))
+        << f.link_page->fields[1]->objectName().toStdString() << " '" << f.link_page->fields[1]->text().toStdString()
+        << "' " << w.messages.messages.size();
+    w.type(f.link_page->fields[1], "");
+    EXPECT_FALSE(MainForm::is_red(f.link_page->fields[1]));
     // "Input link area": the 0.5d area follows U1.
-    f.link_area_input_check->setChecked(true);
-    EXPECT_FALSE(f.link_fields[5]->testAttribute(Qt::WA_ForceDisabled));
-    EXPECT_TRUE(f.link_fields[0]->isHidden());
-    w.type(f.link_fields[5], "500");
-    EXPECT_EQ(f.link_fields[2]->text(), "200.00");
+    f.link_page->area_input_check->setChecked(true);
+    EXPECT_FALSE(f.link_page->fields[5]->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_TRUE(f.link_page->fields[0]->isHidden());
+    w.type(f.link_page->fields[5], "500");
+    EXPECT_EQ(f.link_page->fields[2]->text(), "200.00");
 }
 
 // The one refresh after the last field is typed (the timer may sleep after
@@ -320,22 +329,22 @@ TEST(Pages, TabsFollowTheLastFieldAtOnce) {
     Window w;
     MainForm& f = *w.form;
     w.internal_column();
-    w.type(f.bottom_cover_edit, "");
+    w.type(f.general_page->bottom_cover_edit, "");
     w.tick(30);
     ASSERT_FALSE(f.pages->isTabEnabled(2));
-    w.type(f.bottom_cover_edit, "30");
+    w.type(f.general_page->bottom_cover_edit, "30");
     f.refresh_controls();  // one tick
     EXPECT_TRUE(f.pages->isTabEnabled(2));
     EXPECT_TRUE(f.pages->isTabEnabled(4));
     // Link conversion: the link areas the tick fills enable Calculate and,
     // in the same tick, the page's Calculate button.
     f.link_conversion_radio->setChecked(true);
-    w.type(f.link_fields[0], "10");
-    w.type(f.link_fields[1], "8");
-    w.type(f.link_fields[4], "12");
+    w.type(f.link_page->fields[0], "10");
+    w.type(f.link_page->fields[1], "8");
+    w.type(f.link_page->fields[4], "12");
     f.refresh_controls();
     EXPECT_TRUE(f.calculate_action->isEnabled());
-    EXPECT_TRUE(f.link_calculate_button->isEnabled());
+    EXPECT_TRUE(f.link_page->calculate_button->isEnabled());
 }
 
 TEST(Pages, NextAndBack) {
@@ -344,70 +353,73 @@ TEST(Pages, NextAndBack) {
     f.project_next_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 1);
     w.internal_column();
-    w.type(f.bottom_cover_edit, "");
+    w.type(f.general_page->bottom_cover_edit, "");
     w.tick();
     w.messages.messages.clear();
-    f.general_next_button->click();
+    f.general_page->next_button->click();
     ASSERT_EQ(w.texts(), std::vector<std::string>{"Please complete all the highlighted boxes."});
     EXPECT_EQ(f.pages->currentIndex(), 1);
-    w.type(f.bottom_cover_edit, "30");
+    w.type(f.general_page->bottom_cover_edit, "30");
     w.tick();
-    f.general_next_button->click();
+    f.general_page->next_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 2);
     w.tick();
-    f.design_next_button->click();  // "Load factor" chosen: the moment fields are not needed
+    f.design_page->next_button->click();  // "Load factor" chosen: the moment fields are not needed
     EXPECT_EQ(f.pages->currentIndex(), 4);
-    f.voids_back_button->click();
+    f.voids_page->back_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 2);
-    f.design_back_button->click();
+    f.design_page->back_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 1);
-    f.general_back_button->click();
+    f.general_page->back_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 0);
     // Link conversion: Next goes to its own page; the design pages are hidden.
     f.link_conversion_radio->setChecked(true);
     w.tick();
     EXPECT_FALSE(f.pages->isTabVisible(2));
     EXPECT_FALSE(f.pages->isTabVisible(4));
-    EXPECT_TRUE(f.t1_spacing_edit->isHidden());
-    f.general_next_button->click();
+    EXPECT_TRUE(f.general_page->t1_spacing_edit->isHidden());
+    f.general_page->next_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 3);
-    f.link_back_button->click();
+    f.link_page->back_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 1);
     f.design_radio->setChecked(true);
-    EXPECT_FALSE(f.t1_area_edit->isHidden());
-    EXPECT_EQ(f.t1_area_edit->text(), "5000");
+    EXPECT_FALSE(f.general_page->t1_area_edit->isHidden());
+    EXPECT_EQ(f.general_page->t1_area_edit->text(), "5000");
 }
 
 TEST(Pages, NewRestoresTheStartState) {
     Window w;
     MainForm& f = *w.form;
     w.internal_column();
-    f.reduce_by_length_check->setChecked(true);
-    w.type(f.reduction_fields[1], "100");
+    f.voids_page->reduce_by_length_check->setChecked(true);
+    w.type(f.voids_page->reduction_fields[1], "100");
     w.press_f5();
     ASSERT_GT(f.results_grid->rowCount(), 1);
     w.messages.answers = {MessageSink::Answer::No};
     f.new_action->trigger();
-    EXPECT_EQ(f.size_a_edit->text(), "600");  // answered No: nothing changes
+    EXPECT_EQ(f.general_page->size_a_edit->text(), "600");  // answered No: nothing changes
     w.messages.answers = {MessageSink::Answer::Yes};
     f.new_action->trigger();
     w.tick();
-    for (QLineEdit* e : {f.size_a_edit, f.size_b_edit, f.edge_distance_c_edit, f.edge_distance_d_edit, f.slab_depth_edit, f.top_cover_edit, f.bottom_cover_edit, f.shear_load_edit, f.moment_x_edit,
-                         f.moment_y_edit, f.reduction_load_edit, f.first_stud_spacing_edit, f.subsequent_stud_spacing_edit})
+    for (QLineEdit* e : {f.general_page->size_a_edit, f.general_page->size_b_edit, f.general_page->edge_distance_c_edit,
+                         f.general_page->edge_distance_d_edit, f.general_page->slab_depth_edit,
+                         f.general_page->top_cover_edit, f.general_page->bottom_cover_edit,
+                         f.design_page->shear_load_edit, f.design_page->moment_x_edit, f.design_page->moment_y_edit,
+                         f.design_page->reduction_load_edit, f.first_stud_spacing_edit, f.subsequent_stud_spacing_edit})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    for (QLineEdit* e : f.link_fields) EXPECT_EQ(e->text(), "");
-    for (QLineEdit* e : f.reduction_fields) EXPECT_EQ(e->text(), "");
-    EXPECT_FALSE(f.reduce_by_length_check->isChecked());
-    EXPECT_EQ(f.fcu_combo->currentText(), "35");
-    EXPECT_EQ(f.t1_diameter_combo->currentText(), "16");
+    for (QLineEdit* e : f.link_page->fields) EXPECT_EQ(e->text(), "");
+    for (QLineEdit* e : f.voids_page->reduction_fields) EXPECT_EQ(e->text(), "");
+    EXPECT_FALSE(f.voids_page->reduce_by_length_check->isChecked());
+    EXPECT_EQ(f.general_page->fcu_combo->currentText(), "35");
+    EXPECT_EQ(f.general_page->t1_diameter_combo->currentText(), "16");
     EXPECT_TRUE(f.design_radio->isChecked());
-    EXPECT_TRUE(f.vt_radio->isChecked());
-    EXPECT_TRUE(f.load_factor_radio->isChecked());
-    EXPECT_TRUE(f.same_link_diameters_check->isChecked());
+    EXPECT_TRUE(f.design_page->vt_radio->isChecked());
+    EXPECT_TRUE(f.design_page->load_factor_radio->isChecked());
+    EXPECT_TRUE(f.link_page->same_diameters_check->isChecked());
     EXPECT_TRUE(f.auto_diameter_check->isChecked());
     EXPECT_FALSE(f.forced_spacings_check->isChecked());
-    EXPECT_FALSE(f.load_reduction_check->isChecked());
-    EXPECT_FALSE(f.link_area_input_check->isChecked());
+    EXPECT_FALSE(f.design_page->load_reduction_check->isChecked());
+    EXPECT_FALSE(f.link_page->area_input_check->isChecked());
     EXPECT_EQ(f.state().number_of_locations, 1);
     EXPECT_EQ(f.state().column_shape, kSquare);
     EXPECT_EQ(f.state().column_position, kInternal);
@@ -439,10 +451,10 @@ TEST(SteelCalculator, ItsRedFieldsAreNotTheMainWindows) {
     Window w;
     MainForm& f = *w.form;
     w.internal_column();
-    f.reduce_by_length_check->setChecked(true);
+    f.voids_page->reduce_by_length_check->setChecked(true);
     w.tick();
     ASSERT_TRUE(f.calculate_action->isEnabled());
-    f.steel_calculator_t1->click();
+    f.general_page->steel_calculator_t1->click();
     RcCalculator* c = f.steel_calculator();
     ASSERT_TRUE(c);
     c->set1_spacing_edit->setText("abc");
@@ -450,14 +462,14 @@ TEST(SteelCalculator, ItsRedFieldsAreNotTheMainWindows) {
     ASSERT_TRUE(MainForm::is_red(c->set1_spacing_edit));
     f.check_calc_button();
     w.tick();
-    EXPECT_TRUE(f.reduce_by_length_check->isChecked());
+    EXPECT_TRUE(f.voids_page->reduce_by_length_check->isChecked());
     EXPECT_TRUE(f.calculate_action->isEnabled());
 }
 
 TEST(SteelAreaCalculator, HandsItsAreaToTheLayer) {
     Window w;
     MainForm& f = *w.form;
-    f.steel_calculator_t1->click();
+    f.general_page->steel_calculator_t1->click();
     RcCalculator* c = f.steel_calculator();
     ASSERT_TRUE(c);
     c->set1_diameter_combo->setCurrentIndex(c->set1_diameter_combo->findText("16"));
@@ -480,21 +492,21 @@ TEST(SteelAreaCalculator, HandsItsAreaToTheLayer) {
     c->set2_spacing_edit->setText("200");
     ASSERT_TRUE(c->ok_button->isEnabled());
     c->ok_button->click();
-    EXPECT_TRUE(f.direct_area_check->isChecked());
-    EXPECT_EQ(f.t1_area_edit->text(), "785.40");
-    EXPECT_EQ(f.t1_diameter_combo->currentText(), "16");
+    EXPECT_TRUE(f.general_page->direct_area_check->isChecked());
+    EXPECT_EQ(f.general_page->t1_area_edit->text(), "785.40");
+    EXPECT_EQ(f.general_page->t1_diameter_combo->currentText(), "16");
     EXPECT_EQ(f.state().steel_areas[0].bar_spacing_2, 200);
     EXPECT_TRUE(f.state().steel_areas[0].second_set_used);
     // Another T1 diameter asks first; Cancel keeps the area.
     w.messages.answers = {MessageSink::Answer::Cancel};
-    f.t1_diameter_combo->setCurrentIndex(f.t1_diameter_combo->findText("20"));
-    emit f.t1_diameter_combo->activated(f.t1_diameter_combo->currentIndex());
-    EXPECT_EQ(f.t1_diameter_combo->currentText(), "16");
-    EXPECT_EQ(f.t1_area_edit->text(), "785.40");
+    f.general_page->t1_diameter_combo->setCurrentIndex(f.general_page->t1_diameter_combo->findText("20"));
+    emit f.general_page->t1_diameter_combo->activated(f.general_page->t1_diameter_combo->currentIndex());
+    EXPECT_EQ(f.general_page->t1_diameter_combo->currentText(), "16");
+    EXPECT_EQ(f.general_page->t1_area_edit->text(), "785.40");
     w.messages.answers = {MessageSink::Answer::Yes};
-    f.t1_diameter_combo->setCurrentIndex(f.t1_diameter_combo->findText("20"));
-    emit f.t1_diameter_combo->activated(f.t1_diameter_combo->currentIndex());
-    EXPECT_EQ(f.t1_area_edit->text(), "");
+    f.general_page->t1_diameter_combo->setCurrentIndex(f.general_page->t1_diameter_combo->findText("20"));
+    emit f.general_page->t1_diameter_combo->activated(f.general_page->t1_diameter_combo->currentIndex());
+    EXPECT_EQ(f.general_page->t1_area_edit->text(), "");
     EXPECT_FALSE(f.state().steel_areas[0].second_set_used);
 }
 
@@ -515,13 +527,13 @@ TEST(Pages, Screenshots) {
         shapes[s.shape]->click();
         positions[s.position]->click();
         w.internal_column();
-        w.type(f.edge_distance_c_edit, "150");
-        w.type(f.edge_distance_d_edit, "120");
-        w.type(f.size_b_edit, "450");
+        w.type(f.general_page->edge_distance_c_edit, "150");
+        w.type(f.general_page->edge_distance_d_edit, "120");
+        w.type(f.general_page->size_b_edit, "450");
         for (int page : {1, 2, 4}) {
             f.pages->setCurrentIndex(page);
-            if (page == 1) f.size_a_edit->setFocus(Qt::TabFocusReason);
-            if (page == 2) f.shear_load_edit->setFocus(Qt::TabFocusReason);
+            if (page == 1) f.general_page->size_a_edit->setFocus(Qt::TabFocusReason);
+            if (page == 2) f.design_page->shear_load_edit->setFocus(Qt::TabFocusReason);
             w.tick();
             QApplication::processEvents();
             f.grab().save(QString("%1/%2_page%3.png").arg(QString::fromLocal8Bit(dir), s.name).arg(page));
@@ -539,7 +551,7 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     MainForm& f = *w.form;
     w.internal_column();
     w.press_f5();
-    w.type(f.shear_load_edit, "2400");  // modified, and a green/amber result can be saved
+    w.type(f.design_page->shear_load_edit, "2400");  // modified, and a green/amber result can be saved
     w.press_f5();
     ASSERT_TRUE(f.save_action->isEnabled());
     f.calculation_modified = true;
@@ -592,12 +604,12 @@ TEST(InputFields, LinkAreasFilledByTheTimerEnableCalculate) {
     MainForm& f = *w.form;
     w.internal_column();
     f.link_conversion_radio->setChecked(true);
-    w.type(f.link_fields[0], "10");
-    w.type(f.link_fields[1], "8");
-    w.type(f.link_fields[4], "12");
+    w.type(f.link_page->fields[0], "10");
+    w.type(f.link_page->fields[1], "8");
+    w.type(f.link_page->fields[4], "12");
     EXPECT_FALSE(f.calculate_action->isEnabled());  // the areas come on the next tick
     w.tick();
-    EXPECT_EQ(f.link_fields[2]->text(), "628.32");
+    EXPECT_EQ(f.link_page->fields[2]->text(), "628.32");
     EXPECT_TRUE(f.calculate_action->isEnabled());
     w.press_f5();
     EXPECT_EQ(f.status_box->colour(), StatusColour::Amber);

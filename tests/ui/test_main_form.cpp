@@ -144,7 +144,7 @@ TEST(MainWindow, CalculatesAnInternalColumn) {
     EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
 
     // Typing into a field withdraws the result.
-    w.type(w.form->shear_load_edit, "2500");
+    w.type(w.form->design_page->shear_load_edit, "2500");
     w.tick();
     EXPECT_EQ(w.form->status_box->colour(), StatusColour::Neutral);
     EXPECT_EQ(w.form->results_grid->rowCount(), 1);
@@ -195,19 +195,19 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         bool allowed;
         const char* says = "";
     } cases[] = {
-        {w.form->bottom_cover_edit, "", false},
-        {w.form->bottom_cover_edit, "30", true},
+        {w.form->general_page->bottom_cover_edit, "", false},
+        {w.form->general_page->bottom_cover_edit, "30", true},
         // A number that is not whole is told so, not that it is no number.
-        {w.form->slab_depth_edit, "300.5", false, kWholeNumbersOnly},
-        {w.form->slab_depth_edit, "300", true},
-        {w.form->shear_load_edit, "", false},
-        {w.form->shear_load_edit, "2400.5", true},
-        {w.form->size_a_edit, "6e2", false, kWholeNumbersOnly},
-        {w.form->size_a_edit, "600", true},
-        {w.form->slab_depth_edit, "30x", false, "Numerical values only"},
-        {w.form->slab_depth_edit, "300", true},
-        {w.form->t1_area_edit, "abc", false, "Numerical values only"},
-        {w.form->t1_area_edit, "5000", true},
+        {w.form->general_page->slab_depth_edit, "300.5", false, kWholeNumbersOnly},
+        {w.form->general_page->slab_depth_edit, "300", true},
+        {w.form->design_page->shear_load_edit, "", false},
+        {w.form->design_page->shear_load_edit, "2400.5", true},
+        {w.form->general_page->size_a_edit, "6e2", false, kWholeNumbersOnly},
+        {w.form->general_page->size_a_edit, "600", true},
+        {w.form->general_page->slab_depth_edit, "30x", false, "Numerical values only"},
+        {w.form->general_page->slab_depth_edit, "300", true},
+        {w.form->general_page->t1_area_edit, "abc", false, "Numerical values only"},
+        {w.form->general_page->t1_area_edit, "5000", true},
     };
     for (const auto& c : cases) {
         w.messages.messages.clear();
@@ -226,7 +226,7 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         }
     }
     // F5 while the rule fails does nothing at all.
-    w.type(w.form->bottom_cover_edit, "");
+    w.type(w.form->general_page->bottom_cover_edit, "");
     w.tick();
     w.messages.messages.clear();
     w.press_f5();
@@ -238,10 +238,10 @@ TEST(MainWindow, TwoFailingChecksGiveTwoMessagesOnOnePress) {
     Window w;
     w.internal_column();
     w.form->choose_position(kEdge);  // edge column
-    w.type(w.form->slab_depth_edit, "199");
-    w.type(w.form->top_cover_edit, "14");
-    w.type(w.form->bottom_cover_edit, "14");
-    w.type(w.form->edge_distance_c_edit, "900");
+    w.type(w.form->general_page->slab_depth_edit, "199");
+    w.type(w.form->general_page->top_cover_edit, "14");
+    w.type(w.form->general_page->bottom_cover_edit, "14");
+    w.type(w.form->general_page->edge_distance_c_edit, "900");
     w.tick();
     w.messages.messages.clear();
     w.press_f5();
@@ -264,7 +264,7 @@ TEST(MainWindow, StudLengthCases) {
     for (const auto& c : cases) {
         Window w;
         w.internal_column();
-        w.type(w.form->bottom_cover_edit, c.cover);
+        w.type(w.form->general_page->bottom_cover_edit, c.cover);
         w.tick();
         w.messages.messages.clear();
         w.press_f5();

@@ -151,44 +151,44 @@ void enter(Started& w, const DesignCase& c) {
     if (!c.design_mode) f->link_conversion_radio->setChecked(true);
     press(f, c.shape);
     press(f, c.position);
-    w.type(f->size_a_edit, c.a);
-    if (*c.b) w.type(f->size_b_edit, c.b);
-    if (*c.c) w.type(f->edge_distance_c_edit, c.c);
-    if (*c.d) w.type(f->edge_distance_d_edit, c.d);
-    w.type(f->slab_depth_edit, "275");
-    w.type(f->top_cover_edit, "25");
-    w.type(f->bottom_cover_edit, "25");
-    w.select(f->t1_diameter_combo, "16");
-    w.select(f->t2_diameter_combo, "12");
+    w.type(f->general_page->size_a_edit, c.a);
+    if (*c.b) w.type(f->general_page->size_b_edit, c.b);
+    if (*c.c) w.type(f->general_page->edge_distance_c_edit, c.c);
+    if (*c.d) w.type(f->general_page->edge_distance_d_edit, c.d);
+    w.type(f->general_page->slab_depth_edit, "275");
+    w.type(f->general_page->top_cover_edit, "25");
+    w.type(f->general_page->bottom_cover_edit, "25");
+    w.select(f->general_page->t1_diameter_combo, "16");
+    w.select(f->general_page->t2_diameter_combo, "12");
     if (c.design_mode) {
-        w.select(f->fcu_combo, "35");
+        w.select(f->general_page->fcu_combo, "35");
         if (c.spacings) {
-            w.type(f->t1_spacing_edit, "150");
-            w.type(f->t2_spacing_edit, "100");
+            w.type(f->general_page->t1_spacing_edit, "150");
+            w.type(f->general_page->t2_spacing_edit, "100");
         } else {
-            f->direct_area_check->setChecked(true);
-            w.type(f->t1_area_edit, "1340");
-            w.type(f->t2_area_edit, "1130");
+            f->general_page->direct_area_check->setChecked(true);
+            w.type(f->general_page->t1_area_edit, "1340");
+            w.type(f->general_page->t2_area_edit, "1130");
         }
-        w.type(f->shear_load_edit, c.shear);
-        if (c.veff) f->veff_radio->setChecked(true);
+        w.type(f->design_page->shear_load_edit, c.shear);
+        if (c.veff) f->design_page->veff_radio->setChecked(true);
         if (c.moments) {
-            f->moments_radio->setChecked(true);
-            w.type(f->moment_x_edit, "40");
-            w.type(f->moment_y_edit, "25.5");
+            f->design_page->moments_radio->setChecked(true);
+            w.type(f->design_page->moment_x_edit, "40");
+            w.type(f->design_page->moment_y_edit, "25.5");
         }
         if (c.reductions) {
-            f->reduce_by_length_check->setChecked(true);
+            f->voids_page->reduce_by_length_check->setChecked(true);
             const char* r[4] = {"50", "120.5", "130", "140"};
-            for (int i = 0; i < 4; ++i) w.type(f->reduction_fields[static_cast<std::size_t>(i)], r[i]);
+            for (int i = 0; i < 4; ++i) w.type(f->voids_page->reduction_fields[static_cast<std::size_t>(i)], r[i]);
         }
     } else {
         const char* dia[4] = {"10", "10", "10", "10"};
         const char* count[4] = {"8", "8", "8", "8"};
-        f->same_link_diameters_check->setChecked(false);
+        f->link_page->same_diameters_check->setChecked(false);
         for (int k = 0; k < 4; ++k) {
-            w.type(f->link_fields[static_cast<std::size_t>(3 * k)], dia[k]);
-            w.type(f->link_fields[static_cast<std::size_t>(3 * k + 1)], count[k]);
+            w.type(f->link_page->fields[static_cast<std::size_t>(3 * k)], dia[k]);
+            w.type(f->link_page->fields[static_cast<std::size_t>(3 * k + 1)], count[k]);
         }
     }
     w.tick();
@@ -400,21 +400,21 @@ TEST(BatchRun, SilentRunMatchesTheDesignEnteredInTheWindow) {
         Started w;
         press(w.form, k.shape_button);
         press(w.form, k.position_button);
-        w.type(w.form->size_a_edit, k.a);
-        if (*k.b) w.type(w.form->size_b_edit, k.b);
-        if (*k.c) w.type(w.form->edge_distance_c_edit, k.c);
-        if (*k.d) w.type(w.form->edge_distance_d_edit, k.d);
-        w.type(w.form->slab_depth_edit, "275");
-        w.type(w.form->top_cover_edit, "25");
-        w.type(w.form->bottom_cover_edit, "25");
-        w.select(w.form->fcu_combo, "35");
-        w.select(w.form->t1_diameter_combo, "16");
-        w.select(w.form->t2_diameter_combo, "12");
-        w.form->direct_area_check->setChecked(true);
-        w.type(w.form->t1_area_edit, "1340");
-        w.type(w.form->t2_area_edit, "1130");
-        w.type(w.form->shear_load_edit, k.shear);
-        w.select(w.form->load_factor_combo, k.factor);
+        w.type(w.form->general_page->size_a_edit, k.a);
+        if (*k.b) w.type(w.form->general_page->size_b_edit, k.b);
+        if (*k.c) w.type(w.form->general_page->edge_distance_c_edit, k.c);
+        if (*k.d) w.type(w.form->general_page->edge_distance_d_edit, k.d);
+        w.type(w.form->general_page->slab_depth_edit, "275");
+        w.type(w.form->general_page->top_cover_edit, "25");
+        w.type(w.form->general_page->bottom_cover_edit, "25");
+        w.select(w.form->general_page->fcu_combo, "35");
+        w.select(w.form->general_page->t1_diameter_combo, "16");
+        w.select(w.form->general_page->t2_diameter_combo, "12");
+        w.form->general_page->direct_area_check->setChecked(true);
+        w.type(w.form->general_page->t1_area_edit, "1340");
+        w.type(w.form->general_page->t2_area_edit, "1130");
+        w.type(w.form->design_page->shear_load_edit, k.shear);
+        w.select(w.form->design_page->load_factor_combo, k.factor);
         w.tick();
         w.form->calculate_action->trigger();
         ASSERT_TRUE(w.form->state().status.enabled) << ::testing::PrintToString(w.texts());

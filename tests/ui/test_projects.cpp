@@ -155,10 +155,10 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
     EXPECT_FALSE(again.caption_shown("Project ref:"));
     again.messages.messages.clear();
     again.double_click("Floor 3");  // a folder opens nothing
-    EXPECT_TRUE(again.form->size_a_edit->text().isEmpty());
+    EXPECT_TRUE(again.form->general_page->size_a_edit->text().isEmpty());
     again.double_click("C12 (B)");
     EXPECT_EQ(again.texts(), std::vector<std::string>{});
-    EXPECT_EQ(again.form->size_a_edit->text(), "600");
+    EXPECT_EQ(again.form->general_page->size_a_edit->text(), "600");
     EXPECT_EQ(again.form->state().rail_code, rail_code);
     EXPECT_EQ(again.shown_result(), result);
     EXPECT_EQ(again.form->layout_canvas->canvas().toImage(), layout);
@@ -182,7 +182,7 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.press_f5();
     w.save_as("P1", "First", "C1");
     const QByteArray first = bytes_of(calcs() + "/P1, First.job/C1.jzq");
-    w.type(w.form->shear_load_edit, "2000");  // a change of the load
+    w.type(w.form->design_page->shear_load_edit, "2000");  // a change of the load
     w.tick();
     w.press_f5();
     ASSERT_TRUE(w.form->calculation_modified);
@@ -194,7 +194,7 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.messages.answers = {MessageSink::Answer::Cancel};
     w.double_click("C2");
     EXPECT_FALSE(w.windows.save_window().isVisible());
-    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
+    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
 
     // Yes, then Cancel in the save window: the changed calculation stays.
     w.messages.answers = {MessageSink::Answer::Yes};
@@ -203,14 +203,14 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     EXPECT_TRUE(w.windows.tree_page().open_pending());
     w.windows.save_window().cancel_button->click();
     EXPECT_FALSE(w.windows.tree_page().open_pending());
-    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
+    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
     EXPECT_TRUE(w.form->calculation_modified);
 
     // Yes, then a save that is refused at the overwrite question: still no open.
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
     w.double_click("C2");
     w.save_as("P1", "First", "C1");
-    EXPECT_EQ(w.form->shear_load_edit->text(), "2000");
+    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
     EXPECT_TRUE(w.form->calculation_modified);
     EXPECT_EQ(bytes_of(calcs() + "/P1, First.job/C1.jzq"), first);
 
@@ -219,7 +219,7 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.double_click("C2");
     w.save_as("P1", "First", "C3");
     EXPECT_TRUE(QFile::exists(calcs() + "/P1, First.job/C3.jzq"));
-    EXPECT_EQ(w.form->shear_load_edit->text(), "2400");
+    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2400");
     EXPECT_EQ(w.form->column_ref_value->text(), "C1");
     EXPECT_FALSE(w.form->calculation_modified);
 }
@@ -524,16 +524,16 @@ TEST(Defaults, ClosingWithAddVoidOfferedEmptiesTheHolesTable) {
     DefaultsWindow& d = w.windows.defaults_window();
     for (const char* code : {"", "HCODE"}) {
         SCOPED_TRACE(code);
-        w.form->voids_grid->item(1, 1)->setText("250");
-        w.form->voids_apply_check->setChecked(true);
+        w.form->voids_page->voids_grid->item(1, 1)->setText("250");
+        w.form->voids_page->voids_apply_check->setChecked(true);
         w.form->default_values_action->trigger();
         d.access_code_edit->setText(code);
         d.close_button->click();
         const bool offered = *code != 0;
         EXPECT_EQ(w.program.context().settings.add_void_offered, offered);
-        EXPECT_EQ(w.form->voids_grid->item(1, 1)->text(), offered ? "" : "250");
-        EXPECT_EQ(w.form->voids_apply_check->isChecked(), !offered);
-        EXPECT_EQ(w.form->voids_grid->item(3, 0)->text(), "3");
+        EXPECT_EQ(w.form->voids_page->voids_grid->item(1, 1)->text(), offered ? "" : "250");
+        EXPECT_EQ(w.form->voids_page->voids_apply_check->isChecked(), !offered);
+        EXPECT_EQ(w.form->voids_page->voids_grid->item(3, 0)->text(), "3");
     }
     write_defaults(with_projects_folder());
 }

@@ -29,23 +29,23 @@ namespace {
 // The column checked by hand: 400 mm internal, 250 mm slab, 25 mm covers,
 // fcu 35, T16 at 150 both ways, 600 kN with the factor 1.15.
 void hand_checked_column(Window& w, bool bar_spacings = true) {
-    w.type(w.form->size_a_edit, "400");
-    w.type(w.form->slab_depth_edit, "250");
-    w.type(w.form->top_cover_edit, "25");
-    w.type(w.form->bottom_cover_edit, "25");
-    w.select(w.form->fcu_combo, "35");
-    w.select(w.form->t1_diameter_combo, "16");
-    w.select(w.form->t2_diameter_combo, "16");
+    w.type(w.form->general_page->size_a_edit, "400");
+    w.type(w.form->general_page->slab_depth_edit, "250");
+    w.type(w.form->general_page->top_cover_edit, "25");
+    w.type(w.form->general_page->bottom_cover_edit, "25");
+    w.select(w.form->general_page->fcu_combo, "35");
+    w.select(w.form->general_page->t1_diameter_combo, "16");
+    w.select(w.form->general_page->t2_diameter_combo, "16");
     if (bar_spacings) {
-        w.type(w.form->t1_spacing_edit, "150");
-        w.type(w.form->t2_spacing_edit, "150");
+        w.type(w.form->general_page->t1_spacing_edit, "150");
+        w.type(w.form->general_page->t2_spacing_edit, "150");
     } else {
-        w.form->direct_area_check->setChecked(true);
-        w.type(w.form->t1_area_edit, "1340");
-        w.type(w.form->t2_area_edit, "1340");
+        w.form->general_page->direct_area_check->setChecked(true);
+        w.type(w.form->general_page->t1_area_edit, "1340");
+        w.type(w.form->general_page->t2_area_edit, "1340");
     }
-    w.type(w.form->shear_load_edit, "600");
-    w.select(w.form->load_factor_combo, "1.15");
+    w.type(w.form->design_page->shear_load_edit, "600");
+    w.select(w.form->design_page->load_factor_combo, "1.15");
     w.tick();
 }
 
@@ -140,7 +140,7 @@ TEST(Walkthrough, HandCheckedFiguresOnTheScreenAndInTheReport) {
     Session w(dir.filePath("projects"));
     hand_checked_column(w);
     w.press_f5();
-    EXPECT_EQ(w.form->t1_area_edit->text(), "1340.41");
+    EXPECT_EQ(w.form->general_page->t1_area_edit->text(), "1340.41");
     const QStringList grid = w.grid();
     for (const auto& [label, value] : kHandFigures) EXPECT_TRUE(grid.contains(label + " | " + value)) << label.toStdString();
     EXPECT_EQ(w.area_rows(), (QStringList{"0.5d 8 628.32 315.80", "U1 8 + 16 = 24 1884.96 789.49"}));
@@ -175,7 +175,7 @@ QStringList shown_result(const Session& w) {
     QStringList out = w.grid();
     for (int i = 0; i < 6; ++i) out << w.form->status_box->line(i);
     out << w.area_rows();
-    for (QLineEdit* e : w.form->reduction_fields) out << e->text();
+    for (QLineEdit* e : w.form->voids_page->reduction_fields) out << e->text();
     out << QString::fromStdString(w.form->state().rail_code);
     return out;
 }
@@ -296,7 +296,7 @@ TEST(Walkthrough, StudsTakenOffByHandOpenAsTheyWereSaved) {
         Session w(projects);
         hand_checked_column(w);
         w.form->pages->setCurrentIndex(4);
-        w.type(w.form->reduction_percentage_edit, "10");
+        w.type(w.form->voids_page->reduction_percentage_edit, "10");
         w.tick();
         w.press_f5();
         ui::StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
@@ -337,7 +337,7 @@ TEST(Walkthrough, PrintingAChangedCalculationLeavesItUnsaved) {
     w.press_f5();
     w.save_as("J1", "Hall", "C7");
     ASSERT_FALSE(w.form->calculation_modified);
-    w.type(w.form->shear_load_edit, "700");
+    w.type(w.form->design_page->shear_load_edit, "700");
     w.tick();
     w.press_f5();
     ASSERT_TRUE(w.form->calculation_modified);
@@ -362,11 +362,11 @@ TEST(Walkthrough, VoidOverlayFollowsARailAddedByHand) {
     Session w(dir.filePath("projects"));
     hand_checked_column(w);
     w.press_f5();
-    w.form->reduce_by_length_check->setChecked(true);
-    w.form->add_void_radio->setChecked(true);
+    w.form->voids_page->reduce_by_length_check->setChecked(true);
+    w.form->voids_page->add_void_radio->setChecked(true);
     const QStringList cells{"300", "600", "550", "0"};
-    for (int c = 0; c < 4; ++c) w.form->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_apply_check->click();
+    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
+    w.form->voids_page->voids_apply_check->click();
     ASSERT_EQ(w.texts(), std::vector<std::string>{});
     w.form->calculate_action->trigger();
     w.tick();

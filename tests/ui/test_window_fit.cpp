@@ -108,14 +108,16 @@ void expect_laid_out_well(Window& w, const QSize& screen, const char* what) {
 // Long entries: five-digit areas, six-digit lengths, loads and moments.
 void long_entries(Window& w) {
     MainForm* f = w.form;
-    for (QLineEdit* e : {f->size_a_edit, f->size_b_edit, f->edge_distance_c_edit, f->edge_distance_d_edit,
-                         f->slab_depth_edit, f->top_cover_edit, f->bottom_cover_edit})
+    for (QLineEdit* e :
+         {f->general_page->size_a_edit, f->general_page->size_b_edit, f->general_page->edge_distance_c_edit,
+          f->general_page->edge_distance_d_edit, f->general_page->slab_depth_edit, f->general_page->top_cover_edit,
+          f->general_page->bottom_cover_edit})
         e->setText("-100000");
-    f->t1_area_edit->setText("99999.99");
-    f->t2_area_edit->setText("99999.99");
-    f->shear_load_edit->setText("100000.00");
-    f->moment_x_edit->setText("-100000.00");
-    f->moment_y_edit->setText("-100000.00");
+    f->general_page->t1_area_edit->setText("99999.99");
+    f->general_page->t2_area_edit->setText("99999.99");
+    f->design_page->shear_load_edit->setText("100000.00");
+    f->design_page->moment_x_edit->setText("-100000.00");
+    f->design_page->moment_y_edit->setText("-100000.00");
 }
 
 }  // namespace
@@ -123,7 +125,7 @@ void long_entries(Window& w) {
 TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     Window w;
     w.internal_column();
-    w.form->load_reduction_check->click();  // "Load reduction applied" beside the area table
+    w.form->design_page->load_reduction_check->click();  // "Load reduction applied" beside the area table
     w.tick();
     w.press_f5();
     EXPECT_TRUE(w.form->load_reduction_note->isVisible());
@@ -134,12 +136,12 @@ TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
             expect_laid_out_well(w, screen, qPrintable(QString("design page %1 at %2x%3").arg(page).arg(screen.width()).arg(screen.height())));
         }
         // Spacings shown again, with the "@" of the bar spacing.
-        w.form->direct_area_check->setChecked(false);
+        w.form->general_page->direct_area_check->setChecked(false);
         w.form->pages->setCurrentIndex(1);
         expect_laid_out_well(w, screen, "spacings");
-        w.form->direct_area_check->setChecked(true);
+        w.form->general_page->direct_area_check->setChecked(true);
         long_entries(w);
-        w.form->moments_radio->setChecked(true);
+        w.form->design_page->moments_radio->setChecked(true);
         w.tick();
         for (int page : {1, 2}) {
             w.form->pages->setCurrentIndex(page);
@@ -150,7 +152,7 @@ TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     w.form->link_conversion_radio->click();
     w.tick();
     for (bool areas : {false, true}) {
-        w.form->link_area_input_check->setChecked(areas);
+        w.form->link_page->area_input_check->setChecked(areas);
         w.form->pages->setCurrentIndex(3);
         for (const QSize& screen : {kLaptop, kLargeScreenAt150})
             expect_laid_out_well(w, screen, areas ? "link areas" : "links");

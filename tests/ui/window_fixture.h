@@ -69,18 +69,19 @@ struct Window {
     }
     // The internal 600 mm column in a 300 mm slab of the design tests.
     void internal_column() {
-        type(form->size_a_edit, "600");
-        type(form->slab_depth_edit, "300");
-        type(form->top_cover_edit, "30");
-        type(form->bottom_cover_edit, "30");
-        select(form->fcu_combo, "40");
-        select(form->t1_diameter_combo, "16");
-        select(form->t2_diameter_combo, "16");
-        form->direct_area_check->setChecked(true);
-        type(form->t1_area_edit, "5000");
-        type(form->t2_area_edit, "5000");
-        type(form->shear_load_edit, "2400");
-        if (form->load_factor_combo->findText("1.15") >= 0) select(form->load_factor_combo, "1.15");
+        type(form->general_page->size_a_edit, "600");
+        type(form->general_page->slab_depth_edit, "300");
+        type(form->general_page->top_cover_edit, "30");
+        type(form->general_page->bottom_cover_edit, "30");
+        select(form->general_page->fcu_combo, "40");
+        select(form->general_page->t1_diameter_combo, "16");
+        select(form->general_page->t2_diameter_combo, "16");
+        form->general_page->direct_area_check->setChecked(true);
+        type(form->general_page->t1_area_edit, "5000");
+        type(form->general_page->t2_area_edit, "5000");
+        type(form->design_page->shear_load_edit, "2400");
+        if (form->design_page->load_factor_combo->findText("1.15") >= 0)
+            select(form->design_page->load_factor_combo, "1.15");
         tick();
     }
     void press_f5() {
