@@ -153,12 +153,8 @@ LayoutGeometry position_geometry(LayoutImageKind kind, DesignState& s, int image
     return layout_geometry(s, view_box(s, image_width, image_height));
 }
 
-}  // namespace
-
-LayoutGeometry draw_position_layout(QPaintDevice& image, LayoutImageKind kind, DesignState& s,
-                                    const Settings& settings) {
-    LayoutGeometry layout = position_geometry(kind, s, image.width(), image.height());
-
+void paint_position_layout(QPaintDevice& image, const DesignState& s, const Settings& settings,
+                           const LayoutGeometry& layout) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     draw_support(p, s, layout.support);
@@ -172,16 +168,16 @@ LayoutGeometry draw_position_layout(QPaintDevice& image, LayoutImageKind kind, D
         draw_rail(p, s, rail, rail.kind == RailKind::Ghost ? kGhostRailColour : kDesignRailColour, three_strips);
     // The marks go on top so that no rail hides them.
     for (const PointMm& mark : layout.spacing_marks) draw_coloured_line(p, s, layout_pixel(s, mark.x, mark.y));
-
-    set_spacing_verdict(s, !layout.spacing_exceeded.empty());
-    return layout;
 }
 
-LayoutGeometry draw_layout_picture(QPaintDevice& image, LayoutImageKind kind, DesignState& s,
-                                   const Settings& settings) {
-    set_drawing_scale(s, kind, image.height());
-    centre_drawing(s, kind, image.width(), image.height());
-    return draw_position_layout(image, kind, s, settings);
+}  // namespace
+
+LayoutGeometry draw_position_layout(QPaintDevice& image, LayoutImageKind kind, DesignState& s,
+                                    const Settings& settings) {
+    LayoutGeometry layout = position_geometry(kind, s, image.width(), image.height());
+    paint_position_layout(image, s, settings, layout);
+    set_spacing_verdict(s, !layout.spacing_exceeded.empty());
+    return layout;
 }
 
 LayoutGeometry lay_out_layout_picture(LayoutImageKind kind, DesignState& s, int image_width, int image_height) {
@@ -189,6 +185,13 @@ LayoutGeometry lay_out_layout_picture(LayoutImageKind kind, DesignState& s, int 
     centre_drawing(s, kind, image_width, image_height);
     LayoutGeometry layout = position_geometry(kind, s, image_width, image_height);
     set_spacing_verdict(s, !layout.spacing_exceeded.empty());
+    return layout;
+}
+
+LayoutGeometry draw_layout_picture(QPaintDevice& image, LayoutImageKind kind, DesignState& s,
+                                   const Settings& settings) {
+    LayoutGeometry layout = lay_out_layout_picture(kind, s, image.width(), image.height());
+    paint_position_layout(image, s, settings, layout);
     return layout;
 }
 

@@ -23,6 +23,14 @@ namespace {
 
 std::string s(const QString& text) { return text.toStdString(); }
 
+bool write_index(const files::ProjectNode& disk, const AppContext& app, MessageSink& messages) {
+    const std::string why =
+        files::write_project_index(disk, QDir(app.data_folder).filePath(files::kProjectIndexFileName));
+    if (why.empty()) return true;
+    messages.show("I/O Error", "Project index not saved...\n\r" + why, MessageIcon::Warning);
+    return false;
+}
+
 }  // namespace
 
 ProjectTreePage::ProjectTreePage(MainForm& form, AppContext& app, MessageSink& messages)
@@ -67,8 +75,6 @@ files::ProjectNode::Kind ProjectTreePage::kind_of(const QTreeWidgetItem* item) {
     return static_cast<files::ProjectNode::Kind>(item->data(0, kKindRole).toInt());
 }
 
-QString ProjectTreePage::index_file() const { return QDir(app_.data_folder).filePath(files::kProjectIndexFileName); }
-
 void ProjectTreePage::fill(QTreeWidgetItem* parent, const files::ProjectNode& node) {
     static const QIcon folder_icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
     static const QIcon file_icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
@@ -94,8 +100,7 @@ void ProjectTreePage::rebuild_project_tree() {
         return;
     }
     const files::ProjectNode disk = files::scan_project_tree(app_.projects_root);
-    const std::string why = files::write_project_index(disk, index_file());
-    if (!why.empty()) messages_.show("I/O Error", "Project index not saved...\n\r" + why, MessageIcon::Warning);
+    write_index(disk, app_, messages_);
     const files::ProjectNode shown = calcs_only_ ? files::calcs_only(disk) : disk;
     // Built apart and handed to the view whole: one model change, not one per item.
     auto* root = new QTreeWidgetItem(QStringList{shown.text});
@@ -115,12 +120,9 @@ void ProjectTreePage::rebuild_project_tree() {
     }
 }
 
+
 bool rebuild_project_index(const AppContext& app, MessageSink& messages) {
-    const std::string why = files::write_project_index(files::scan_project_tree(app.projects_root),
-                                                       QDir(app.data_folder).filePath(files::kProjectIndexFileName));
-    if (why.empty()) return true;
-    messages.show("I/O Error", "Project index not saved...\n\r" + why, MessageIcon::Warning);
-    return false;
+    return write_index(files::scan_project_tree(app.projects_root), app, messages);
 }
 
 bool ProjectTreePage::rebuild_project_index() { return ui::rebuild_project_index(app_, messages_); }

@@ -71,7 +71,6 @@ signals:
 private:
     void fill(QTreeWidgetItem* parent, const files::ProjectNode& node);
     QTreeWidgetItem* selected_item() const;
-    QString index_file() const;
 
     MainForm& form_;
     AppContext& app_;

@@ -10,7 +10,6 @@
 #include "drawing/layout_paint.h"
 #include "drawing/layout_records.h"
 #include "files/batch_run.h"
-#include "project_windows.h"
 #include "program_version.h"
 #include "ui/calculate_command.h"
 #include "ui/command_rules.h"
@@ -38,15 +37,16 @@ private:
 };
 
 // The calculate command as the window's command-line run gives it the batch
-// values: the enabling rule, the withdrawn result, the defaults read again,
-// both passes and the calculation lines. The batch reader refuses every text
+// values: the enabling rule, the withdrawn result, both passes and the
+// calculation lines. (The window reads the defaults again before each
+// calculation, for the user may have changed them; here they were read a
+// moment before, at start.) The batch reader refuses every text
 // that would turn a field red, and a batch never ticks a perimeter
 // reduction, so no field is red and the rule unticks nothing.
 std::string calculate_batch(AppContext& app, DesignState& s, MainInputs& in, MessageSink& messages) {
     if (!app.defaults_fault.empty()) return app.defaults_fault;
     show_calculation_panels(s, false, in, app.settings);
     if (!calc_button_rule(in, s.column_shape, s.column_position).allowed) return batch_calculation_failure(s, false);
-    read_defaults_file(app, messages, false);
     RecordingHooks hooks(s, messages);
     calculate_command(s, in, app.settings, messages, hooks);
     if (s.forced_spacings_untick) {
