@@ -57,8 +57,10 @@ inline double asv_minimum(double u, double d, int fyv) { return 0.4 * u * d / (0
 
 // Effective shear with a moment M (kNm) about a perimeter side X (mm):
 // V (base + 1.5 M / (V X / 1000)), base 1 for an internal column, 1.25 elsewhere.
-// For V = 0 the limit V x base + 1500 M / X is taken, so no division by zero.
+// For V = 0 the limit V x base + 1500 M / X is taken, so no division by zero;
+// without a moment the term is left out, so X is never divided by either.
 inline double veff_with_moment(double v, double base, double m, double x) {
+    if (m == 0.0) return v * base;
     if (v == 0.0) return 1500.0 * m / x;
     return v * (base + 1.5 * m / (v * x / 1000.0));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "field_values.h"
 #include "formulas.h"
 #include "number_format.h"
 #include "text_number.h"
@@ -28,8 +29,8 @@ int spacing_limit(double effective_depth, double share) {
 }
 
 int forced_spacing_or_default(const std::string& text, bool forced, int default_mm) {
-    if (forced)
-        if (const auto v = parse_whole_number(text); v && *v > 0) return *v / 5 * 5;
+    // The rule of the calculate command and the file reader: 1 to 4 mm would round to no spacing.
+    if (forced && forced_spacing_valid(text)) return *parse_whole_number(text) / 5 * 5;
     return default_mm / 5 * 5;
 }
 
@@ -264,14 +265,6 @@ void apply_removed_counts(DesignState& s, const std::array<int, kEditorRows>& re
 
 // --- worst case ------------------------------------------------------------
 
-namespace {
-// V (1 + 1.5 M / (V X / 1000)) with the moment term left out when there is
-// no moment, so that a case without moments never divides by its load.
-double with_moment(double v, double base, double m, double x) {
-    return m == 0 ? v * base : v * (base + 1.5 * m / (v * x / 1000));
-}
-}  // namespace
-
 LoadCase evaluate_load_case(const std::string& v_text, const std::string& mx_text, const std::string& my_text,
                             const WorstCaseSupport& sp) {
     LoadCase c;
@@ -302,11 +295,11 @@ LoadCase evaluate_load_case(const std::string& v_text, const std::string& mx_tex
         return c;
     }
     if (internal) {
-        c.veff_mx = with_moment(*v, 1, m_x, *c.xx);
-        c.veff_my = with_moment(*v, 1, m_y, c.xy);
+        c.veff_mx = formulas::veff_with_moment(*v, 1, m_x, *c.xx);
+        c.veff_my = formulas::veff_with_moment(*v, 1, m_y, c.xy);
     } else {
         c.veff_mx = 1.25 * *v;
-        c.veff_my = with_moment(*v, 1.25, m_y, c.xy);
+        c.veff_my = formulas::veff_with_moment(*v, 1.25, m_y, c.xy);
     }
     c.final_veff = c.veff_my > c.veff_mx ? c.veff_my : c.veff_mx;
     c.status = LoadCase::Status::Evaluated;

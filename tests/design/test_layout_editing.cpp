@@ -65,7 +65,8 @@ TEST(ForcedSpacings, FieldsWithoutAWholeNumberFallBackToTheDefault) {
         bool forced;
         int expected;
     } cases[] = {{"80", true, 80}, {"83", true, 80}, {"80", false, 105}, {"", true, 105}, {"7.5", true, 105},
-                 {"x", true, 105}, {"0", true, 105}, {"-50", true, 105}, {"99999999999", true, 105}};
+                 {"x", true, 105}, {"0", true, 105}, {"-50", true, 105}, {"99999999999", true, 105},
+                 {"3", true, 105}, {"5", true, 5}};
     for (const Case& c : cases) EXPECT_EQ(forced_spacing_or_default(c.text, c.forced, 105), c.expected) << c.text;
 }
 
