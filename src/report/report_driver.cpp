@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <filesystem>
+#include <system_error>
 
 #include "report/report_pages.h"
 
@@ -135,11 +137,10 @@ std::string print_document(const ReportTarget& target, const QString& title, int
         QFile::remove(partial);
         return "the file " + target.pdf_file.toStdString() + " was not written";
     }
-    if (QFile::exists(target.pdf_file) && !QFile::remove(target.pdf_file)) {
-        QFile::remove(partial);
-        return "the file " + target.pdf_file.toStdString() + " cannot be replaced";
-    }
-    if (!QFile::rename(partial, target.pdf_file)) {
+    // One rename over the old file: a failure leaves the old file as it was.
+    std::error_code failed;
+    std::filesystem::rename(partial.toStdString(), target.pdf_file.toStdString(), failed);
+    if (failed) {
         QFile::remove(partial);
         return "the file " + target.pdf_file.toStdString() + " cannot be written";
     }

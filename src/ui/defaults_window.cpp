@@ -281,8 +281,9 @@ void DefaultsWindow::show_logo() {
 
 void DefaultsWindow::close_window() {
     if (!close_button->isEnabled()) return;
+    // Values that could not be saved stay on show: closing would lose them.
+    if (!save_defaults()) return;
     hide();
-    save_defaults();
     emit closed();
 }
 

@@ -166,7 +166,7 @@ void LayoutEditingControls::forced_spacing_edited(QLineEdit* field) {
     DesignState& s = form_.state();
     if (s.quiet_mode) return;
     const std::string text = field->text().toStdString();
-    const bool valid = field_valid(field->objectName().toStdString(), text);
+    const bool valid = field_valid(field_of_control(field->objectName().toStdString()), text);
     if (!text.empty() && !valid) {
         form_.messages().show("Incorrect value", "Numerical values only", MessageIcon::Warning);
         set_red(field, true);

@@ -187,7 +187,7 @@ void ProjectTreePage::remove_calculation() {
     if (!item || kind_of(item) != files::ProjectNode::Kind::Calculation) return;
     const std::string text = s(item->text(0));
     if (messages_.question("Delete calculation", "Are you sure you want to delete calculation for the column " + text + " ?",
-                           MessageSink::Buttons::OkCancel) != MessageSink::Answer::Yes)
+                           MessageSink::Buttons::OkCancel, MessageIcon::Warning) != MessageSink::Answer::Yes)
         return;
     const std::string why = files::remove_calculation_file(app_.projects_root, item->data(0, kPathRole).toString());
     if (!why.empty()) {

@@ -68,7 +68,8 @@ void UpdateCheck::check_for_update() {
     update_available_ = true;
     emit state_changed();
     busy_ = true;
-    const auto answer = messages_.ask("Live update", update::update_question(program_, *server_), false);
+    const auto answer = messages_.question("Live update", update::update_question(program_, *server_),
+                                           MessageSink::Buttons::YesNo, MessageIcon::Information);
     if (answer != MessageSink::Answer::Yes) {
         busy_ = false;
         return;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -276,4 +277,19 @@ TEST(ReportPdf, APdfThatCannotBeWrittenLeavesNoFile) {
     const QString file = folder.filePath("no such folder/report.pdf");
     EXPECT_NE(print_report(source, plan_report(source), {{}, file}), "");
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    // An earlier report is replaced whole; what cannot be replaced is left as it was.
+    const QString earlier = folder.filePath("earlier.pdf");
+    {
+        QFile f(earlier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_EQ(print_report(source, plan_report(source), {{}, earlier}), "");
+    EXPECT_TRUE(run_tool("pdfinfo", {earlier}).contains("Pages:"));
+    const QString in_the_way = folder.filePath("in the way.pdf");
+    ASSERT_TRUE(QDir().mkpath(in_the_way + "/kept"));
+    EXPECT_NE(print_report(source, plan_report(source), {{}, in_the_way}), "");
+    EXPECT_TRUE(QDir(in_the_way + "/kept").exists());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"earlier.pdf"});
 }

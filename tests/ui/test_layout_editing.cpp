@@ -118,6 +118,13 @@ TEST(LayoutEditingWindow, ForcedSpacingsCappedAndTheStudDiameter) {
     EXPECT_EQ(w.s().stud_spacing, 150);
     EXPECT_EQ(w.form->status_box->line(5), "125/150");
     w.screenshot(w.form, "layout_forced_spacings");
+    // A spacing of no whole millimetres is marked, not taken.
+    w.messages.messages.clear();
+    w.type(w.form->subsequent_stud_spacing_edit, "150.5");
+    EXPECT_TRUE(MainForm::is_red(w.form->subsequent_stud_spacing_edit));
+    EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
+    w.type(w.form->subsequent_stud_spacing_edit, "150");
+    EXPECT_FALSE(MainForm::is_red(w.form->subsequent_stud_spacing_edit));
 
     w.messages.messages.clear();
     const int chosen = w.s().stud_diameter;

@@ -328,6 +328,7 @@ TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     w.messages.answers = {MessageSink::Answer::Cancel};
     page.remove_calculation_action->trigger();
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Are you sure you want to delete calculation for the column C1 ?"});
+    EXPECT_EQ(w.messages.messages.back().icon, MessageIcon::Warning);
     EXPECT_TRUE(QFile::exists(c1));
     w.messages.answers = {MessageSink::Answer::Yes};
     page.remove_calculation_action->trigger();
@@ -536,6 +537,27 @@ TEST(Defaults, ClosingWithAddVoidOfferedEmptiesTheHolesTable) {
         EXPECT_EQ(w.form->voids_page->voids_grid->item(3, 0)->text(), "3");
     }
     write_defaults(with_projects_folder());
+}
+
+// Values that cannot be saved keep the window open with them, and say why.
+TEST(Defaults, ValuesThatCannotBeSavedStayInTheWindow) {
+    Filing w;
+    DefaultsWindow& d = w.windows.defaults_window();
+    w.form->default_values_action->trigger();
+    d.company_edits[0]->setText("Kept & Co");
+    const QString file = data_folder() + "/defaults.cfg";
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file + "/in the way"));
+    w.messages.messages.clear();
+    d.close_button->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.company_edits[0]->text(), "Kept & Co");
+    ASSERT_FALSE(w.messages.messages.empty());
+    EXPECT_EQ(w.messages.messages.front().text.rfind("Default values not saved correctly...", 0), 0u);
+    QDir(file).removeRecursively();
+    d.close_button->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(w.program.context().defaults.company[0], "Kept & Co");
 }
 
 // A defaults file that cannot be read, or an fyv that is no number: a clear

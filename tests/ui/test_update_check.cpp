@@ -161,6 +161,7 @@ TEST(UpdateCheck, OnlyANewerVersionIsAskedAbout) {
                                                                                         : "Internet status: Disconnected");
         if (c.asked) {
             EXPECT_EQ(run.messages.messages[0].caption, "Live update");
+            EXPECT_EQ(run.messages.messages[0].icon, MessageIcon::Information);
         }
         EXPECT_TRUE(run.desktop.opened.isEmpty());
     }
