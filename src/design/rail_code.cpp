@@ -136,4 +136,9 @@ bool rail_code_letter_to_studs(DesignState& s, char letter) {
     return true;
 }
 
+std::string plain_rail_name(const DesignState& s) {
+    return std::to_string(s.stud_diameter) + "-" + std::to_string(s.studs_per_rail) + "-" +
+           std::to_string(s.stud_height) + "-" + std::to_string(s.rail_length);
+}
+
 }  // namespace mavrel

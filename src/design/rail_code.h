@@ -35,6 +35,8 @@ std::optional<std::int64_t> hex_text_to_int64(std::string_view text);
 // length in mm joined by "-" ("12-5-230-800"); nothing for a text that is
 // not a rail code.
 std::optional<std::string> decode_rail_code(std::string_view code);
+// The same plain name of the current layout's rail.
+std::string plain_rail_name(const DesignState& s);
 // studs_per_rail from a stored code's letter for the current stud_diameter;
 // false, and studs_per_rail unchanged, for a letter not in the table.
 bool rail_code_letter_to_studs(DesignState& s, char letter);

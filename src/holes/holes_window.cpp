@@ -47,8 +47,6 @@ std::optional<std::string> read_file(const std::string& path) {
     return f.readAll().toStdString();
 }
 
-// Replaces the file with the lines (CR LF) in one step: a failed write
-// leaves the old file. Returns the reason of a failure, else "".
 constexpr double kZoomStep = 0.1;
 constexpr double kMaxZoom = 20;  // beyond this the picture is a few studs wide
 

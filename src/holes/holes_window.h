@@ -84,7 +84,6 @@ public:
     double zoom() const { return zoom_; }
     int selected_rail() const { return selected_rail_; }
     const PreviewLists& lists() const { return lists_; }
-    const std::optional<ApplyOutcome>& last_accepted() const { return accepted_; }
     HolesImage* image() const { return image_; }
     QTableWidget* voids_grid() const { return voids_grid_; }
     QCheckBox* apply_box(int void_index) const { return apply_boxes_[static_cast<std::size_t>(void_index)]; }

@@ -3,6 +3,7 @@
 
 #include <QColor>
 
+#include "design/rail_code.h"
 #include "report/layout_sheet.h"
 #include "report/report_pages.h"
 
@@ -49,11 +50,6 @@ double plan_scale(const DesignState& s, const PageModel& page) {
     return scale;
 }
 
-std::string standard_rail_code(const DesignState& s) {
-    return std::to_string(s.stud_diameter) + "-" + std::to_string(s.studs_per_rail) + "-" +
-           std::to_string(s.stud_height) + "-" + std::to_string(s.rail_length);
-}
-
 }  // namespace
 
 PlanPlacement plan_placement(const DesignState& s, const PageModel& page) {
@@ -95,7 +91,7 @@ std::vector<std::string> requirement_lines(const DesignState& s) {
 
 std::string requirement_rail_code_line(const DesignState& s, const ReportSource& source) {
     const bool standard = (source.master_copy_mode && source.options.standard_rail_code) || source.plain_rail_code;
-    return "Rail code: " + (standard ? standard_rail_code(s) : s.rail_code);
+    return "Rail code: " + (standard ? plain_rail_name(s) : s.rail_code);
 }
 
 void print_layout_page(PageCanvas& c, const ReportSource& source) {

@@ -59,12 +59,9 @@ public:
     void set_pen_style(Qt::PenStyle style);
     QColor pen_colour() const { return pen_colour_; }
     int pen_width() const { return pen_width_; }
-    Qt::PenStyle pen_style() const { return pen_style_; }
     // Brush: a solid fill, or none.
     void set_brush(const QColor& colour);
     void set_brush_clear();
-    bool brush_clear() const { return brush_clear_; }
-    QColor brush_colour() const { return brush_colour_; }
     // Font "Arial" (its metric twin where Arial is not installed), in points
     // at the device's own resolution.
     void set_font(int points, bool bold = false, const QColor& colour = Qt::black);
@@ -74,8 +71,6 @@ public:
     // The schedules' rows are in a fixed-pitch face ("Lucida Console" where
     // it is installed, else a metric-compatible mono face); false: Arial.
     void set_font_fixed_pitch(bool fixed);
-    int font_size() const { return font_points_; }
-    bool font_bold() const { return font_bold_; }
     QColor font_colour() const { return font_colour_; }
 
     // Shapes in device pixels: outlined with the pen, filled with the brush.

@@ -11,9 +11,6 @@ namespace mavrel::report {
 
 namespace {
 
-// The maker's notice of the footer (a setting of the deployment).
-constexpr const char* kMakerNotice = "\xc2\xa9 Halvorn 2026";
-
 void centred_company_line(PageCanvas& c, double y, const std::string& text, double inches_per_character) {
     const double ppi = c.page().print_ppi_x;
     const int left = static_cast<int>(7.0 * ppi) -
@@ -106,7 +103,7 @@ void print_page_frame(PageCanvas& c, const ReportSource& source, int sheet_numbe
     c.set_font_size(7);
     c.stretch_draw(QRect(QPoint(c.x(0.3), c.y(11.22)), QPoint(c.x(0.5256), c.y(11.38))), source.builtin_logo);
     c.text_in(0.622, 11.25,
-              std::string("Corvane\xc2\xae Design Program, ") + kMakerNotice + ",   " + kMakerWebAddress + ",   " +
+              std::string("Corvane\xc2\xae Design Program, \xc2\xa9 ") + kMakerName + " 2026,   " + kMakerWebAddress + ",   " +
                   source.version_text);
     if (!source.company.date_hidden) {
         const std::string date = "Date: " + source.printed_at.toString(QStringLiteral("dd/MM/yyyy")).toStdString() +

@@ -25,7 +25,7 @@ std::string batch_calculation_failure(const DesignState& s, bool allowed) {
     if (!s.no_result_reason.empty()) return s.no_result_reason;
     if (!s.pass_fault.empty()) return s.pass_fault;
     if (!s.status.enabled) return "the input was refused";
-    if (s.status.caption_rails == "No of rails:" && s.rail_code.empty()) return "the rail has no code";
+    if (shows_rail_result(s) && s.rail_code.empty()) return "the rail has no code";
     return {};
 }
 

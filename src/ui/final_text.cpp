@@ -67,14 +67,13 @@ void name_rail(DesignState& s, const Settings& settings, MessageSink& messages) 
     s.rails_per_location = rails_at_support(s, rails_of(s));
 
     StatusBox& b = s.status;
-    b.caption_rails = "No of rails:";
+    b.caption_rails = kRailsCaption;
     b.caption_code = "Rail code:";
     b.caption_spacing = "Spacing:";
     b.line_1_top = 4, b.line_1_left = 62;
     b.line_2_top = 18, b.line_2_left = 62;
     b.line_1 = fmt_int(s.rails_per_location) + std::string(33, ' ') + "Locations: " + fmt_int(s.number_of_locations);
-    const std::string plain = fmt_int(s.stud_diameter) + "-" + fmt_int(s.studs_per_rail) + "-" +
-                              fmt_int(s.stud_height) + "-" + fmt_int(s.rail_length);
+    const std::string plain = plain_rail_name(s);
     b.line_2 = s.rail_code;
     if (settings.master_copy_mode) b.line_2 = s.rail_code + "   (" + plain + ")";
     if (settings.plain_rail_code) b.line_2 = plain;

@@ -155,6 +155,21 @@ void GeneralPage::show_direct_input(bool direct) {
     t2_diameter_label->setText(direct ? "dia" : "dia @");
 }
 
+void GeneralPage::show_design_fields(bool design) {
+    for (QWidget* w : std::initializer_list<QWidget*>{t1_spacing_edit, t1_area_edit, t2_spacing_edit, t2_area_edit,
+                                                      t1_area_label, t1_area_unit, t2_area_label, t2_area_unit,
+                                                      fcu_caption, fcu_unit, fcu_combo, direct_area_check})
+        w->setVisible(design);
+    t1_diameter_label->setText(design ? "dia @" : "dia");
+    t2_diameter_label->setText(design ? "dia @" : "dia");
+    if (!design) {
+        t1_diameter_combo->setVisible(true);
+        t2_diameter_combo->setVisible(true);
+    }
+    steel_calculator_t1->setEnabled(design);
+    steel_calculator_t2->setEnabled(design);
+}
+
 bool GeneralPage::complete() const {
     for (const QLineEdit* e : {size_a_edit, size_b_edit, edge_distance_c_edit, edge_distance_d_edit, slab_depth_edit,
                                top_cover_edit, bottom_cover_edit, t1_spacing_edit, t1_area_edit, t2_spacing_edit,

@@ -24,6 +24,9 @@ public:
     void fill_inputs(MainInputs& in) const;
     // Direct area input: the spacings hidden, the areas typed ("Area:").
     void show_direct_input(bool direct);
+    // The reinforcement fields by mode: a link conversion takes the bar
+    // diameters only ("dia"), without spacings, areas, fcu or calculators.
+    void show_design_fields(bool design);
     // Every field "Next" asks for is completed (white).
     bool complete() const;
 

@@ -17,8 +17,6 @@ namespace mavrel {
 
 namespace {
 
-bool shows_rail_result(const DesignState& s) { return s.status.caption_rails == "No of rails:"; }
-
 // The rails after the count of a side changed: redrawn as the user left
 // them, the area table refilled. The area message is kept back while the
 // areas already fall short (the box is red and says so).

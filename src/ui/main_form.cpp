@@ -231,15 +231,7 @@ void MainForm::run_calculation() {
     mark_changed();
     calculation_lines_saved_ = true;
     // The size captions of a wall follow the mode and the return option.
-    if (state_.column_position >= kWallEnd) {
-        const bool width_only = design_radio->isChecked() && settings().limit_wall_return;
-        general_page->size_caption->setText(width_only ? "Wall width:" : "Wall size:");
-        general_page->size_a_label->setText(width_only ? "b" : "a");
-        for (QWidget* w :
-             {static_cast<QWidget*>(general_page->size_b_label), static_cast<QWidget*>(general_page->size_b_unit),
-              static_cast<QWidget*>(general_page->size_b_edit)})
-            w->setVisible(!width_only);
-    }
+    if (state_.column_position >= kWallEnd) wall_captions();
     if (app_.reload_settings) app_.reload_settings();
     MainInputs in = snapshot();
     calculate_command(state_, in, settings(), messages_, *hooks_);

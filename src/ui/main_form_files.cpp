@@ -243,7 +243,7 @@ void MainForm::draw_loaded_layout(const MainInputs& in) {
     hooks.paint_layout();
     // A design that fails at the column face has no rail to name.
     if (s.column_face_ok) create_final_text(s, in, settings(), messages_, hooks);
-    if (s.status.caption_rails == "No of rails:") check_status_box_colour(s, messages_);
+    if (shows_rail_result(s)) check_status_box_colour(s, messages_);
     if (in.voids_apply) hooks.draw_holes_overlay();
 }
 
@@ -368,7 +368,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
             state_.column_face_ok = true;
             draw_loaded_layout(in);
             show_calculation_panels(state_, true, in, settings());
-            if (state_.status.caption_rails == "No of rails:") state_.status.colour = StatusColour::Amber;
+            if (shows_rail_result(state_)) state_.status.colour = StatusColour::Amber;
         } else {
             if (rails && (status == 1 || status == 2 || status == 6 || status == 7 || status == 8)) {
                 draw_loaded_layout(in);

@@ -314,30 +314,11 @@ void MainForm::choose_link_conversion_mode() {
     pages->setTabVisible(2, false);
     pages->setTabVisible(4, false);
     pages->setCurrentIndex(1);
-    if (state_.column_position >= kWallEnd) {
-        general_page->size_caption->setText("Wall size:");
-        general_page->size_a_label->setText("a");
-        for (QWidget* w :
-             {static_cast<QWidget*>(general_page->size_b_label), static_cast<QWidget*>(general_page->size_b_unit),
-              static_cast<QWidget*>(general_page->size_b_edit)})
-            w->setVisible(true);
-    }
-    for (QWidget* w :
-         {static_cast<QWidget*>(general_page->t1_spacing_edit), static_cast<QWidget*>(general_page->t1_area_edit),
-          static_cast<QWidget*>(general_page->t2_spacing_edit), static_cast<QWidget*>(general_page->t2_area_edit),
-          static_cast<QWidget*>(general_page->t1_area_label), static_cast<QWidget*>(general_page->t1_area_unit),
-          static_cast<QWidget*>(general_page->t2_area_label), static_cast<QWidget*>(general_page->t2_area_unit),
-          static_cast<QWidget*>(general_page->fcu_caption), static_cast<QWidget*>(general_page->fcu_unit),
-          static_cast<QWidget*>(general_page->fcu_combo), static_cast<QWidget*>(general_page->direct_area_check)})
-        w->setVisible(false);
-    general_page->t1_diameter_label->setText("dia");
-    general_page->t2_diameter_label->setText("dia");
-    general_page->t1_diameter_combo->setVisible(true);
-    general_page->t2_diameter_combo->setVisible(true);
+    // Design is no longer chosen: the whole wall size is asked for.
+    if (state_.column_position >= kWallEnd) wall_captions();
+    general_page->show_design_fields(false);
     check_calc_button();
     withdraw_result();
-    general_page->steel_calculator_t1->setEnabled(false);
-    general_page->steel_calculator_t2->setEnabled(false);
     calculation_modified = true;
     if (isVisible()) general_page->size_a_edit->setFocus();
 }
@@ -349,21 +330,10 @@ void MainForm::choose_design_mode() {
     pages->setTabVisible(4, true);
     pages->setCurrentIndex(1);
     if (state_.column_position >= kWallEnd) wall_captions();
-    for (QWidget* w :
-         {static_cast<QWidget*>(general_page->t1_spacing_edit), static_cast<QWidget*>(general_page->t1_area_edit),
-          static_cast<QWidget*>(general_page->t2_spacing_edit), static_cast<QWidget*>(general_page->t2_area_edit),
-          static_cast<QWidget*>(general_page->t1_area_label), static_cast<QWidget*>(general_page->t1_area_unit),
-          static_cast<QWidget*>(general_page->t2_area_label), static_cast<QWidget*>(general_page->t2_area_unit),
-          static_cast<QWidget*>(general_page->fcu_caption), static_cast<QWidget*>(general_page->fcu_unit),
-          static_cast<QWidget*>(general_page->fcu_combo), static_cast<QWidget*>(general_page->direct_area_check)})
-        w->setVisible(true);
-    general_page->t1_diameter_label->setText("dia @");
-    general_page->t2_diameter_label->setText("dia @");
+    general_page->show_design_fields(true);
     check_calc_button();
     withdraw_result();
     apply_direct_input_switch();
-    general_page->steel_calculator_t1->setEnabled(true);
-    general_page->steel_calculator_t2->setEnabled(true);
     calculation_modified = true;
     if (isVisible()) general_page->size_a_edit->setFocus();
 }

@@ -89,7 +89,7 @@ void allow_dxf_and_print(DesignState& s) {
         if (s.status.line_2 == "at column face") v.dxf_enabled = true;
     }
     if (s.status.enabled) v.save_enabled = v.print_enabled = true;
-    if (!s.spacing_within_limit && s.status.caption_rails == "No of rails:") s.status.colour = StatusColour::Red;
+    if (!s.spacing_within_limit && shows_rail_result(s)) s.status.colour = StatusColour::Red;
 }
 
 void check_status_box_colour(DesignState& s, MessageSink& messages) {

@@ -7,6 +7,11 @@
 
 namespace mavrel {
 
+// The status box's caption of a design with rails (the final text sets it).
+inline constexpr const char* kRailsCaption = "No of rails:";
+// The status box shows a rail result: rails, code and spacing.
+inline bool shows_rail_result(const DesignState& s) { return s.status.caption_rails == kRailsCaption; }
+
 // The result panels and the commands on or off. Off also withdraws the
 // shown result (grid, layout and area table cleared).
 void show_calculation_panels(DesignState& s, bool on, const MainInputs& in, const Settings& settings);
