@@ -4,16 +4,11 @@
 #include <cmath>
 
 #include "design/field_values.h"
+#include "design/layout_editing.h"
 
 namespace mavrel {
 
 namespace {
-
-int trunc_int(double x) {
-    if (!(x > -1e9)) return -1000000000;
-    if (!(x < 1e9)) return 1000000000;
-    return static_cast<int>(std::trunc(x));
-}
 
 int optional_whole(const std::string& text, bool visible, const char* field) {
     return visible && !text.empty() ? field_whole(text, field) : 0;
@@ -21,8 +16,8 @@ int optional_whole(const std::string& text, bool visible, const char* field) {
 
 }  // namespace
 
-int default_first_stud_distance(double effective_depth) { return trunc_int(0.5 * effective_depth) / 5 * 5; }
-int default_stud_spacing(double effective_depth) { return trunc_int(0.75 * effective_depth) / 5 * 5; }
+int default_first_stud_distance(double effective_depth) { return spacing_limit(effective_depth, kFirstStudShare); }
+int default_stud_spacing(double effective_depth) { return spacing_limit(effective_depth, kSubsequentStudShare); }
 
 LayoutOutcome prepare_layout(DesignState& s, const DesignInputs& in, MessageSink& messages) {
     const MainInputs& f = in.form;

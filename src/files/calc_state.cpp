@@ -7,6 +7,7 @@
 #include "design/design.h"
 #include "design/number_format.h"
 #include "design/text_number.h"
+#include "drawing/layout_driver.h"
 
 namespace mavrel::files {
 
@@ -434,8 +435,8 @@ void apply_saved_outcome(const CalcFile& f, DesignState& s) {
 }
 
 void restore_stud_spacings(DesignState& s, const MainInputs& m) {
-    const int first = static_cast<int>(std::trunc(0.5 * s.effective_depth)) / 5 * 5;
-    const int spacing = static_cast<int>(std::trunc(0.75 * s.effective_depth)) / 5 * 5;
+    const int first = default_first_stud_distance(s.effective_depth);
+    const int spacing = default_stud_spacing(s.effective_depth);
     if (s.forced_spacings_used) {
         s.first_stud_distance = whole_or(m.first_stud_spacing, first);
         s.stud_spacing = whole_or(m.subsequent_stud_spacing, spacing);

@@ -143,8 +143,8 @@ bool forced_spacings_clicked(const LayoutCommand& c) {
     if (s.first_calculation) return false;
     s.forced_spacings_used = c.in.use_forced_spacings;
     if (c.in.use_forced_spacings) {
-        if (c.in.first_stud_spacing.empty()) c.in.first_stud_spacing = fmt_int(spacing_limit(s.effective_depth, kFirstStudShare));
-        if (c.in.subsequent_stud_spacing.empty()) c.in.subsequent_stud_spacing = fmt_int(spacing_limit(s.effective_depth, kSubsequentStudShare));
+        if (c.in.first_stud_spacing.empty()) c.in.first_stud_spacing = fmt_int(default_first_stud_distance(s.effective_depth));
+        if (c.in.subsequent_stud_spacing.empty()) c.in.subsequent_stud_spacing = fmt_int(default_stud_spacing(s.effective_depth));
     }
     show_calculation_panels(s, true, c.in, c.settings);
     draw_forced_layout(c);
