@@ -10,11 +10,9 @@
 namespace mavrel::files {
 
 std::string read_small_file(const QString& path, std::string& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return f.errorString().toStdString();
-    if (f.size() > kMaxFileBytes) return "the file is far too large";
-    const QByteArray data = f.read(kMaxFileBytes + 1);
-    if (f.error() != QFileDevice::NoError) return f.errorString().toStdString();
+    QByteArray data;
+    QString why;
+    if (!read_small_file(path, kMaxFileBytes, data, &why)) return why.toStdString();
     bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
     return {};
 }

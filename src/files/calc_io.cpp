@@ -170,6 +170,24 @@ std::string corrupted_file_message(const QString& path, const FileProblem& probl
     return text;
 }
 
+bool read_small_file(const QString& path, qint64 limit, QByteArray& bytes, QString* why) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (why) *why = f.errorString();
+        return false;
+    }
+    if (f.size() > limit) {
+        if (why) *why = QStringLiteral("the file is far too large");
+        return false;
+    }
+    bytes = f.read(limit + 1);
+    if (f.error() != QFileDevice::NoError) {
+        if (why) *why = f.errorString();
+        return false;
+    }
+    return true;
+}
+
 OpenResult read_calculation_file(const QString& path) {
     OpenResult out;
     out.companions = companions_for_open(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -69,6 +70,10 @@ QString batch_output_path(const QString& batch_file);
 
 // Calculation files are a few kilobytes; anything far larger is not one.
 inline constexpr qint64 kMaxFileBytes = 1 << 20;
+
+// The whole file when it holds at most `limit` bytes; false (and why, when
+// asked) when it cannot be read or is larger.
+bool read_small_file(const QString& path, qint64 limit, QByteArray& bytes, QString* why = nullptr);
 
 struct OpenResult {
     std::optional<CalcFile> file;  // set when the whole file is sound

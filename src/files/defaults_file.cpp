@@ -69,11 +69,9 @@ DefaultsRead read_defaults(const QString& data_folder) {
                     ".\n\rThe built-in default values are used.";
         return r;
     };
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return fail(f.errorString());
-    if (f.size() > kMaxDefaultsBytes) return fail(QStringLiteral("the file is far too large"));
-    const QByteArray bytes = f.read(kMaxDefaultsBytes + 1);
-    if (f.error() != QFileDevice::NoError) return fail(f.errorString());
+    QByteArray bytes;
+    QString why;
+    if (!read_small_file(path, kMaxDefaultsBytes, bytes, &why)) return fail(why);
     r.values = defaults_from_bytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return r;
 }

@@ -19,24 +19,6 @@ constexpr qint64 kMaxIndexBytes = 16 * 1024 * 1024;
 
 std::string s(const QString& text) { return text.toStdString(); }
 
-bool read_small(const QString& path, qint64 limit, QByteArray& bytes, QString* why = nullptr) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (why) *why = f.errorString();
-        return false;
-    }
-    if (f.size() > limit) {
-        if (why) *why = QStringLiteral("the file is far too large");
-        return false;
-    }
-    bytes = f.read(limit + 1);
-    if (f.error() != QFileDevice::NoError) {
-        if (why) *why = f.errorString();
-        return false;
-    }
-    return true;
-}
-
 void add_folder_nodes(ProjectNode& parent, int depth, std::vector<QString>& ancestors) {
     if (depth >= kMaxProjectTreeDepth) return;
     const QDir dir(parent.path);
@@ -127,7 +109,7 @@ std::string project_index_bytes(const ProjectNode& root) {
     for (const ProjectNode& job : root.children) {
         if (job.kind != ProjectNode::Kind::Folder) continue;
         QByteArray bytes;
-        if (!read_small(QDir(job.path).filePath(kJobDataFileName), kMaxJobDataBytes, bytes)) continue;
+        if (!read_small_file(QDir(job.path).filePath(kJobDataFileName), kMaxJobDataBytes, bytes)) continue;
         const TextLines text = split_lines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         for (std::size_t i = 0; i < 3; ++i) {
             if (i < text.lines.size()) out += text.lines[i];
@@ -145,7 +127,7 @@ std::vector<IndexedJob> read_project_index(const QString& index_file, std::strin
     std::vector<IndexedJob> jobs;
     QByteArray bytes;
     QString why;
-    if (!read_small(index_file, kMaxIndexBytes, bytes, &why)) {
+    if (!read_small_file(index_file, kMaxIndexBytes, bytes, &why)) {
         problem = "The project index " + s(index_file) + " cannot be read: " + s(why) + ".";
         return jobs;
     }
