@@ -17,6 +17,7 @@
 #include "design/messages.h"
 #include "file_chooser.h"
 #include "pictures.h"
+#include "report/report_pages.h"
 #include "widget_setters.h"
 
 namespace mavrel::ui {
@@ -270,7 +271,7 @@ void DefaultsWindow::show_logo() {
     // Drawn when the window shows: start-up and batch runs draw no logo.
     logo_pending_ = !isVisible();
     if (logo_pending_) return;
-    QPixmap pixmap = logo_file_ == "#" ? picture(u"logo_print") : QPixmap(q(logo_file_));
+    QPixmap pixmap = logo_file_ == "#" ? picture(u"logo_print") : QPixmap::fromImage(report::read_picture_file(logo_file_));
     if (pixmap.isNull()) {
         logo_image->setPixmap({});
         logo_image->setText(logo_file_.empty() ? QString() : "(no picture)");

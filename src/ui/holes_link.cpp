@@ -3,7 +3,6 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -13,6 +12,7 @@
 #include "design/flag_guard.h"
 #include "design/number_format.h"
 #include "drawing/drawing_state.h"
+#include "drawing/layout_records.h"
 #include "holes/holes_records.h"
 #include "holes/holes_window.h"
 #include "ui/layout_commands.h"
@@ -26,11 +26,7 @@ namespace {
 
 constexpr int kVoidsPage = 4;
 
-std::string file_text(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-}
+std::string file_text(const std::string& path) { return read_record_file(path).value_or(std::string()); }
 
 }  // namespace
 

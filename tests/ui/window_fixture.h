@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "design/messages.h"
 #include "ui/disclaimer_window.h"
@@ -49,7 +50,9 @@ struct Window {
     Program program{QStringList{"mavrel"}, &messages};
     MainForm* form = nullptr;
 
-    Window() {
+    // `before_start` prepares the program before it starts (its installation folder).
+    explicit Window(const std::function<void(Program&)>& before_start = {}) {
+        if (before_start) before_start(program);
         EXPECT_TRUE(program.start());
         form = &program.main_form();
         form->main_timer->stop();  // ticks are driven by the test
