@@ -9,7 +9,6 @@
 #include "design/buffer_file.h"
 #include "files/defaults_file.h"
 #include "files/dxf_export.h"
-#include "files/dxf_export.h"
 #include "file_chooser.h"
 #include "qt_messages.h"
 #include "main_form.h"
@@ -31,7 +30,8 @@ void MainForm::show_print_settings() {
 
 void MainForm::print_report(const report::PrintRequest& request) {
     mark_changed();
-    const MainInputs inputs = snapshot();
+    // With the voids table: the plan draws the void the screen shows.
+    const MainInputs inputs = file_inputs();
     report::ReportSource source;
     source.state = &state_;
     source.inputs = &inputs;
