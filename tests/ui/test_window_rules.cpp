@@ -247,3 +247,56 @@ TEST(PrintSettings, ItsBoxesAreItsOwn) {
 }
 
 }  // namespace mavrel::test
+
+namespace mavrel::test {
+namespace {
+
+// The 600 mm internal column of the design tests with a load typed by hand
+// as Vt with moments, designed.
+double veff_of_typed_moments(const QString& load, const QString& mx, const QString& my) {
+    Window w;
+    w.internal_column();
+    w.type(w.form->design_page->shear_load_edit, load);
+    w.form->design_page->moments_radio->setChecked(true);
+    w.type(w.form->design_page->moment_x_edit, mx);
+    w.type(w.form->design_page->moment_y_edit, my);
+    w.tick();
+    w.press_f5();
+    return w.form->state().effective_shear;
+}
+
+}  // namespace
+
+// "Load to program" hands over the governing case with its moments chosen:
+// the design takes the same Veff as the case typed by hand, not a load factor
+// on the bare load.
+TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
+    const double by_hand = veff_of_typed_moments("550", "-80", "0");
+    Designed w;
+    w.form->design_page->veff_radio->setChecked(true);  // whatever the load type was
+    w.tick();
+    w.form->worst_case_action->trigger();
+    WorstCaseWindow& wc = w.form->layout_editing().worst_case();
+    wc.cases_grid->item(1, 1)->setText("550");
+    wc.cases_grid->item(1, 2)->setText("-80");
+    wc.cases_grid->item(1, 3)->setText("0");
+    wc.cases_grid->item(2, 1)->setText("560");
+    wc.cases_grid->item(2, 2)->setText("0");
+    wc.cases_grid->item(2, 3)->setText("0");
+    wc.check_button->click();
+    ASSERT_EQ(wc.governing_row(), 1);
+    wc.load_button->click();
+    EXPECT_FALSE(wc.isVisible());
+    // The design shown before was made from another load.
+    EXPECT_FALSE(w.form->status_box->isEnabled());
+    EXPECT_TRUE(w.form->calculation_modified);
+    w.tick();
+    EXPECT_TRUE(w.form->design_page->vt_radio->isChecked());
+    EXPECT_TRUE(w.form->design_page->moments_radio->isChecked());
+    EXPECT_EQ(w.form->design_page->moment_x_edit->text(), "-80");
+    w.press_f5();
+    EXPECT_DOUBLE_EQ(w.form->state().effective_shear, by_hand);
+    EXPECT_GT(w.form->state().effective_shear, 1.15 * 550 + 1);
+}
+
+}  // namespace mavrel::test
