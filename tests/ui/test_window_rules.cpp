@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "holes/holes_window.h"
 #include "report/results_print_setup.h"
@@ -297,6 +298,65 @@ TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
     w.press_f5();
     EXPECT_DOUBLE_EQ(w.form->state().effective_shear, by_hand);
     EXPECT_GT(w.form->state().effective_shear, 1.15 * 550 + 1);
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+namespace {
+
+// The box round the pixels in which two pictures differ; empty when none.
+QRect changed_pixels(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+// Each corner button stands at the corner whose rails it turns: at every
+// column position its place beside the rails picture and the part of the
+// layout that changes when it is pressed lie on the same side of the column.
+TEST(CornerButtons, EachTurnsTheRailsOfTheCornerItStandsAt) {
+    struct Case {
+        int position;
+        int visible;  // corner buttons shown
+        const char* load;
+    } cases[] = {{kInternal, 4, "2400"}, {kEdge, 2, "900"}, {kExternalCorner, 3, "1500"}, {kInternalCorner, 1, "700"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        Window w;
+        w.internal_column();
+        w.form->choose_position(c.position);
+        w.type(w.form->general_page->edge_distance_c_edit, "300");
+        w.type(w.form->general_page->edge_distance_d_edit, "300");
+        w.type(w.form->design_page->shear_load_edit, c.load);
+        w.tick();
+        w.press_f5();
+        ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+        const DesignState& s = w.form->state();
+        const QPoint centre = w.form->rails_picture->geometry().center();
+        int shown = 0;
+        for (QToolButton* b : w.form->corner_buttons) {
+            if (!b->isVisible()) continue;
+            ++shown;
+            SCOPED_TRACE(b->objectName().toStdString());
+            const bool left = b->geometry().center().x() < centre.x();
+            const bool top = b->geometry().center().y() < centre.y();
+            const QImage before = w.form->layout_canvas->canvas().toImage();
+            b->click();
+            w.tick();
+            const QRect changed = changed_pixels(before, w.form->layout_canvas->canvas().toImage());
+            ASSERT_FALSE(changed.isEmpty());
+            EXPECT_EQ(left, changed.right() < s.drawing_origin_x) << changed.left() << ".." << changed.right();
+            EXPECT_EQ(!left, changed.left() > s.drawing_origin_x) << changed.left() << ".." << changed.right();
+            EXPECT_EQ(top, changed.bottom() < s.drawing_origin_y) << changed.top() << ".." << changed.bottom();
+            EXPECT_EQ(!top, changed.top() > s.drawing_origin_y) << changed.top() << ".." << changed.bottom();
+        }
+        EXPECT_EQ(shown, c.visible);
+    }
 }
 
 }  // namespace mavrel::test
