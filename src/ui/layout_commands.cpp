@@ -83,6 +83,7 @@ void draw_forced_layout(const LayoutCommand& c, bool place_from_file) {
 
 RailChange add_rail(const LayoutCommand& c, Side side) {
     DesignState& s = c.s;
+    if (side_held_by_rail_groups(s, side)) return RailChange::Unchanged;
     int& rails = rails_on_side(s, side);
     ++rails;
     compute_rail_spacings(s);
@@ -103,7 +104,9 @@ RailChange add_rail(const LayoutCommand& c, Side side) {
 RailChange remove_rail(const LayoutCommand& c, Side side) {
     DesignState& s = c.s;
     int& rails = rails_on_side(s, side);
-    if (rails <= 1 || !can_remove_rail(s, side, c.in) || !check_current_number_studs(s)) return RailChange::Unchanged;
+    if (rails <= 1 || side_held_by_rail_groups(s, side) || !can_remove_rail(s, side, c.in) ||
+        !check_current_number_studs(s))
+        return RailChange::Unchanged;
     --rails;
     relay_changed_rails(c);
     return RailChange::Changed;

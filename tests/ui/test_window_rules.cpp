@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "report/results_print_setup.h"
 #include "ui/defaults_window.h"
 #include "ui/file_chooser.h"
+#include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/project_search_window.h"
 #include "ui/project_windows.h"
@@ -357,6 +359,105 @@ TEST(CornerButtons, EachTurnsTheRailsOfTheCornerItStandsAt) {
         }
         EXPECT_EQ(shown, c.visible);
     }
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// A side that the minimum layout keeps at one rail (an edge column whose
+// slab edge lies close to the face) cannot be changed by hand; the sides
+// without such a flag can.
+TEST(RailButtons, ASideHeldByItsRailGroupCannotBeChangedByHand) {
+    Window w;
+    w.internal_column();
+    w.form->choose_position(kEdge);
+    w.type(w.form->general_page->size_a_edit, "150");
+    w.type(w.form->general_page->edge_distance_c_edit, "30");  // a + c below 0.75 d
+    w.type(w.form->design_page->shear_load_edit, "420");
+    w.tick();
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    DesignState& s = w.form->state();
+    ASSERT_TRUE(s.rail_group_flags.sides_single);
+    ASSERT_EQ(s.rails_left, 1);
+    // rail_buttons: add and remove of the top, bottom, left and right sides.
+    for (std::size_t i = 4; i < 8; ++i) EXPECT_FALSE(w.form->rail_buttons[i]->isEnabled()) << i;
+    EXPECT_TRUE(w.form->rail_buttons[2]->isEnabled());
+    MainInputs in = w.form->snapshot();
+    const LayoutCommand c{s, in, w.form->settings(), w.messages, w.form->window_hooks()};
+    EXPECT_EQ(add_rail(c, Side::Left), RailChange::Unchanged);
+    EXPECT_EQ(add_rail(c, Side::Right), RailChange::Unchanged);
+    EXPECT_EQ(s.rails_left, 1);
+    EXPECT_EQ(s.rails_right, 1);
+    const int bottom = s.rails_bottom;
+    w.form->rail_buttons[2]->click();
+    w.tick();
+    EXPECT_EQ(s.rails_bottom, bottom + 1);
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// Switching the reinforcement input or the mode keeps every column of the
+// window where it was: nothing jumps under the user's mouse.
+TEST(MainWindow, TheInputColumnKeepsItsWidthWhateverTheFieldsShown) {
+    Window w;
+    w.form->resize(1366, 740);
+    QApplication::processEvents();
+    const auto columns = [&] {
+        QApplication::processEvents();
+        return std::pair{w.form->pages->geometry(), w.form->layout_box->geometry()};
+    };
+    const auto start = columns();
+    w.form->general_page->direct_area_check->setChecked(true);
+    EXPECT_EQ(columns(), start) << "direct area input";
+    w.form->general_page->direct_area_check->setChecked(false);
+    EXPECT_EQ(columns(), start);
+    w.form->link_conversion_radio->click();
+    EXPECT_EQ(columns(), start) << "link conversion";
+    w.form->design_radio->click();
+    EXPECT_EQ(columns(), start);
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// The layout panels after a result and after New: every rail button back,
+// the frame named for what it shows, disabled captions grey.
+TEST(ResultPanels, FollowTheResultAndNew) {
+    Window w;
+    w.internal_column();
+    w.form->choose_position(kEdge);
+    w.type(w.form->general_page->edge_distance_c_edit, "300");
+    w.type(w.form->design_page->shear_load_edit, "900");
+    w.tick();
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    // rail_buttons: add and remove of the top, bottom, left and right sides.
+    EXPECT_FALSE(w.form->rail_buttons[0]->isVisible());
+    EXPECT_TRUE(w.form->rail_buttons[4]->isVisible());
+    // Unticked forced spacings: their captions look as disabled as their fields.
+    ASSERT_FALSE(w.form->first_stud_label->isEnabled());
+    for (QLabel* l : {w.form->first_stud_label, w.form->subsequent_studs_label})
+        EXPECT_NE(l->palette().color(QPalette::Disabled, QPalette::WindowText),
+                  l->palette().color(QPalette::Active, QPalette::WindowText));
+    w.messages.answers = {MessageSink::Answer::Yes};
+    w.form->new_action->trigger();
+    w.tick();
+    ASSERT_EQ(w.form->state().column_position, kInternal);
+    for (QToolButton* b : w.form->rail_buttons) EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+
+    // A result without rails still shows on the layout's frame, not the preview's.
+    w.internal_column();
+    w.type(w.form->design_page->shear_load_edit, "500");
+    w.tick();
+    EXPECT_EQ(w.form->layout_box->title(), " Preview  ");
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
+    EXPECT_EQ(w.form->layout_box->title(), " Layout  ");
 }
 
 }  // namespace mavrel::test
