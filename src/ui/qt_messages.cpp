@@ -15,11 +15,12 @@ QMessageBox::Icon qt_icon(MessageIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+QString shown(const std::string& text) { return QString::fromStdString(printable_text(text)); }
 }  // namespace
 
 void WindowMessages::show(const std::string& caption, const std::string& text, MessageIcon icon) {
-    QMessageBox box(qt_icon(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
-                    owner_);
+    QMessageBox box(qt_icon(icon), shown(caption), shown(text), QMessageBox::Ok, owner_);
     // Texts are the program's own or a server's; never markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -30,7 +31,7 @@ MessageSink::Answer WindowMessages::question(const std::string& caption, const s
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (kind == Buttons::YesNoCancel) buttons |= QMessageBox::Cancel;
     if (kind == Buttons::OkCancel) buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    QMessageBox box(qt_icon(icon), QString::fromStdString(caption), QString::fromStdString(text), buttons, owner_);
+    QMessageBox box(qt_icon(icon), shown(caption), shown(text), buttons, owner_);
     box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes || answer == QMessageBox::Ok) return Answer::Yes;

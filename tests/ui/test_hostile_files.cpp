@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -20,6 +21,7 @@
 #include "files/schedule_tree.h"
 #include "ui/app_context.h"
 #include "ui/mail_launcher.h"
+#include "ui/qt_messages.h"
 #include "ui/project_tree_page.h"
 #include "ui/project_windows.h"
 #include "ui/schedule_commands.h"
@@ -275,4 +277,21 @@ TEST(HostileFiles, EveryPlaceAnswersAtOnceAndWritesNothingOutside) {
     EXPECT_EQ(outside.listing(), outside_before);
     EXPECT_FALSE(QFileInfo::exists(outside.path("nothing")));
     print_table(rows);
+}
+
+// The bytes of a bad file quoted in a message box are shown escaped, as on a
+// batch run's stderr.
+TEST(HostileFiles, MessageBoxesShowUnprintableBytesEscaped) {
+    WindowMessages boxes;
+    QString caption, text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    boxes.show("Error\x07", "Batch input file in.txt, line 8: a should be a number, not \"\x1B[2J\xFF\"", MessageIcon::Warning);
+    EXPECT_EQ(caption, "Error\\x07");
+    EXPECT_EQ(text, "Batch input file in.txt, line 8: a should be a number, not \"\\x1B[2J\\xFF\"");
 }
