@@ -114,7 +114,9 @@ QString create_dxf_file(const DxfSetup& setup, const DesignState& state, const P
     const QString path = QDir(folder.path).filePath(QString::fromStdString(project.column_reference + ".dxf"));
 
     DxfDrawing d;
-    dxf_position_layout(d, state, setup.master_copy_mode);
+    // A design that states no rails (a failed column face) draws none.
+    if (state.rails_per_location > 0) dxf_position_layout(d, state, setup.master_copy_mode);
+    else dxf_layout_without_rails(d, state);
     dxf_title_texts(d, state, dxf_title(project), setup.plain_rail_code);
     if (std::string why = write_dxf_file(path, setup.data_folder, d); !why.empty()) return failed(why);
     if (!setup.silent)

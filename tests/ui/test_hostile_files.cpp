@@ -115,7 +115,10 @@ void print_table(const std::vector<Row>& rows) {
     }
 }
 
-std::string last_text(const RecordingMessages& m) { return m.messages.empty() ? "(none)" : m.messages.back().text; }
+template <typename Messages>
+std::string last_text(const Messages& m) {
+    return m.messages.empty() ? "(none)" : m.messages.back().text;
+}
 
 }  // namespace
 
