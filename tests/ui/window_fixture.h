@@ -43,13 +43,14 @@ inline void accept_disclaimer(Program& program) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&program.main_form()));
 }
 
-// A started program with its window, messages recorded.
+// A started program with its window, messages recorded; a command line's
+// run (a calculation file to open) is done at its first tick.
 struct Window {
     RecordingMessages messages;
-    Program program{QStringList{"mavrel"}, &messages};
+    Program program;
     MainForm* form = nullptr;
 
-    Window() {
+    explicit Window(const QStringList& arguments = {"mavrel"}) : program(arguments, &messages) {
         EXPECT_TRUE(program.start());
         form = &program.main_form();
         form->main_timer->stop();  // ticks are driven by the test
