@@ -84,6 +84,7 @@ void Program::form_create() {
     const auto log = [this](const QString& t) { app_.log(t); };
     log("Searching for My Documents folder location");
     app_.program_folder = QCoreApplication::applicationDirPath();
+    if (installation_folder_.isEmpty()) installation_folder_ = files::installation_folder(app_.program_folder);
     app_.data_folder = app_.documents_folder + "/Mavrel software data";
 
     log("Checking if Data folder exists");
@@ -94,7 +95,7 @@ void Program::form_create() {
     } else {
         log("    > DATA FOLDER NOT CREATED");
     }
-    if (files::check_essential_files(app_.data_folder.toStdString(), files::misc_folder(app_.program_folder).toStdString(),
+    if (files::check_essential_files(app_.data_folder.toStdString(), (installation_folder_ + "/misc").toStdString(),
                                      [&](const std::string& line) { log(QString::fromStdString(line)); }))
         log("    >>> FILES OK");
 
@@ -128,7 +129,7 @@ void Program::form_create() {
     }
     log("Assigning dbase.inf file");
     log("Checking projects folder path");
-    app_.access_codes = files::load_access_codes({app_.data_folder, app_.program_folder});
+    app_.access_codes = files::load_access_codes(installation_folder_);
     read_defaults_file(app_, messages(), true);
     app_.reload_settings = [this] { read_defaults_file(app_, messages(), false); };
     log("Show directories");

@@ -47,6 +47,9 @@ public:
     void use_services(const InfoServices& services) { info_services_ = services; }
     // Nothing in a "-fes" run, which shows no window.
     InfoWindows* info_windows() { return info_.get(); }
+    // Where the program's own files are (the misc folder, the access codes);
+    // found from the program's folder unless set before start() (tests).
+    void use_installation_folder(const QString& folder) { installation_folder_ = folder; }
 
 private:
     void form_create();
@@ -63,6 +66,7 @@ private:
     ProjectWindows* project_windows_ = nullptr;  // owned by the main window
     std::optional<StartConditions> silent_start_;  // a "-fes" run's, until it runs
     InfoServices info_services_;
+    QString installation_folder_;
     std::unique_ptr<InfoWindows> info_;
     MessageSink* external_messages_ = nullptr;
     int exit_code_ = 0;

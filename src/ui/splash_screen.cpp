@@ -1,11 +1,12 @@
 #include "splash_screen.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "design/cp1252.h"
+#include "design/disk_files.h"
+#include "files/calc_io.h"
 #include "picture_label.h"
 
 namespace mavrel::ui {
@@ -45,10 +46,9 @@ void SplashScreen::ss_label(const QString& text) {
 }
 
 bool SplashScreen::save_log(const QString& path) const {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    for (const QString& line : lines_) out.write(QByteArray::fromStdString(utf8_to_cp1252(line.toStdString()) + "\r\n"));
-    return out.error() == QFile::NoError;
+    std::string text;
+    for (const QString& line : lines_) text += utf8_to_cp1252(line.toStdString()) + "\r\n";
+    return replace_file(files::local_path(path), text).empty();
 }
 
 }  // namespace mavrel::ui
