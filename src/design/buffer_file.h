@@ -10,13 +10,8 @@ namespace mavrel {
 // "buffer.prt": the calculation lines as the report prints them.
 inline constexpr const char* kBufferFileName = "buffer.prt";
 
-// Writes `bytes` to `path` through a temporary file of its own beside it (a
-// unique name, so that runs sharing the folder never meet) and one rename, so
-// that a failed write leaves the old file; a first failure is tried once
-// more. Returns an empty string on success, else the reason.
-std::string replace_file(const std::filesystem::path& path, const std::string& bytes);
-
-// The buffer text (already Windows-1252 with CR LF) written by replace_file.
+// The buffer text (already Windows-1252 with CR LF) written by replace_file
+// (disk_files.h).
 std::string write_results_buffer(const std::filesystem::path& path, const std::string& bytes);
 
 // The buffer read back as the report reads it: pairs of label and value

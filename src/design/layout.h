@@ -101,8 +101,9 @@ void spread_free_edges(DesignState& s);
 // edge-rail counts: what a new layout or a load starts from.
 void clear_side_flags(DesignState& s);
 // The rails along the free slab-edge lengths (edge column, internal corner,
-// wall edge): edge_rail_counts with edge_rail_gaps_a and edge_rail_gaps_b,
-// the four counts cleared first. False, and nothing changed, without an
+// wall edge) where the edge lies at least rail_length + 50 mm from the face:
+// edge_rail_counts with edge_rail_gaps_a and edge_rail_gaps_b, the four
+// counts cleared first. False, and nothing changed, without an
 // effective depth or when the rails would not fit the 100-entry tables.
 bool set_free_edge_spacings(DesignState& s);
 // No side of the position that carries rails has a spacing above 1.5 d.

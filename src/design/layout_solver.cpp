@@ -756,7 +756,9 @@ bool set_free_edge_spacings(DesignState& state) {
             ok = ok && spread_after_first_gap(std::trunc(w + e + s0 - 0.75 * d), d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
         break;
     case kWallEdge:
-        ok = spread_after_first_gap(std::trunc(a + s0 - 0.75 * d), d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
+        // As along an edge column: rails only where the slab edge leaves room
+        // for them, the rails the drawings place and the count states.
+        if (c >= clear) ok = spread_after_first_gap(std::trunc(a + s0 - 0.75 * d), d, s.edge_rail_counts[0], s.edge_rail_gaps_a);
         break;
     default: break;
     }

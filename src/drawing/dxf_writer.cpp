@@ -327,6 +327,11 @@ void dxf_position_layout(DxfDrawing& d, const DesignState& s, bool master_copy_m
     dxf_perimeters(d, s, 0);
 }
 
+void dxf_layout_without_rails(DxfDrawing& d, const DesignState& s) {
+    dxf_support_outline(d, s);
+    dxf_perimeters(d, s, 0);
+}
+
 void dxf_generic_layout(DxfDrawing& d, const DesignState& s) {
     dxf_support_outline(d, s);
     dxf_perimeters(d, s, 1);

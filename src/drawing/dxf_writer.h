@@ -81,6 +81,9 @@ void dxf_perimeters(DxfDrawing& d, const DesignState& s, int mode);
 // Reads the state only.
 void dxf_position_layout(DxfDrawing& d, const DesignState& s, bool master_copy_mode);
 
+// A design that states no rails: outline, slab edges and its perimeters.
+void dxf_layout_without_rails(DxfDrawing& d, const DesignState& s);
+
 // The generic perimeter drawing: outline, slab edges, seven perimeters.
 void dxf_generic_layout(DxfDrawing& d, const DesignState& s);
 

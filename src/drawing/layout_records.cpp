@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/buffer_file.h"
+#include "design/disk_files.h"
 
 namespace mavrel {
 
@@ -50,6 +51,13 @@ std::string write_record_file(const std::string& path, const std::vector<std::st
     // Whole or not at all, and never in the way of another run's records.
     if (std::string why = replace_file(path, record_file_text(lines)); !why.empty()) return path + ": " + why;
     return {};
+}
+
+std::optional<std::string> read_record_file(const std::string& path) {
+    constexpr std::size_t kMaxRecordBytes = 16 << 20;
+    std::string bytes;
+    if (path.empty() || !read_regular_file(path, kMaxRecordBytes, bytes).empty()) return std::nullopt;
+    return bytes;
 }
 
 std::string write_layout_records(const DesignState& s, const LayoutRecords& records) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ std::string record_file_text(const std::vector<std::string>& lines);
 // Replaces the file with the lines; returns the reason when it could not be
 // written, else "".
 std::string write_record_file(const std::string& path, const std::vector<std::string>& lines);
+
+// A record file's text; none when it is no regular file that can be read
+// (records of even the largest layout are far below the limit).
+std::optional<std::string> read_record_file(const std::string& path);
 
 // Writes both record files where the state binds them (an unbound one is
 // left alone); returns the first failure, else "".

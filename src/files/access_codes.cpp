@@ -2,10 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <array>
 #include <utility>
 
+#include "files/calc_io.h"
 #include "files/text_lines.h"
 
 namespace mavrel::files {
@@ -93,14 +93,10 @@ std::string AccessCodes::setting_line(AccessRole role, std::string_view code, st
     return name + " " + salt_hex + " " + digest(salt, code);
 }
 
-AccessCodes load_access_codes(const QStringList& folders) {
-    for (const QString& folder : folders) {
-        QFile f(QDir(folder).filePath(kAccessCodesFileName));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = f.read(64 * 1024);
-        return AccessCodes::from_text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    }
-    return {};
+AccessCodes load_access_codes(const QString& installation_folder) {
+    QByteArray bytes;
+    if (!read_small_file(QDir(installation_folder).filePath(kAccessCodesFileName), 64 * 1024, bytes)) return {};
+    return AccessCodes::from_text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void apply_access_role(AccessRole role, Settings& settings) {

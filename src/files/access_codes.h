@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +48,10 @@ private:
 
 inline constexpr const char* kAccessCodesFileName = "access_codes.cfg";
 
-// The settings file "access_codes.cfg": in the data folder, else beside the
-// program. None found: no codes.
-AccessCodes load_access_codes(const QStringList& folders);
+// The settings file "access_codes.cfg" of the installation (its folder, see
+// installation_folder): never one of the user's folders, where anyone could
+// write a code of their own. No file, or an unreadable one: no codes.
+AccessCodes load_access_codes(const QString& installation_folder);
 
 // The switches a code sets in the design's settings (master copy, older rail
 // coding, extra dimensions, "Add void").

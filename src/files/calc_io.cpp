@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "design/cp1252.h"
 #include "design/design.h"
+#include "design/disk_files.h"
 #include "design/number_format.h"
 #include "files/calc_state.h"
 
@@ -65,18 +65,7 @@ CompanionFiles companions_for_open(const QString& calc_file) {
 }
 
 std::string write_file_atomically(const QString& path, std::string_view bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a size limit) shows in
-    // the count written: QSaveFile's buffered write would commit the cut file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return s(path) + ": " + s(file.errorString());
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || file.size() != size) {
-        const std::string why = s(path) + ": the file could not be written whole (" + s(file.errorString()) + ")";
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit()) return s(path) + ": " + s(file.errorString());
-    return {};
+    return replace_file(local_path(path), bytes, Sync::Yes);
 }
 
 QString batch_output_path(const QString& batch_file) {
@@ -170,42 +159,29 @@ std::string corrupted_file_message(const QString& path, const FileProblem& probl
     return text;
 }
 
+std::filesystem::path local_path(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+
 bool read_small_file(const QString& path, qint64 limit, QByteArray& bytes, QString* why) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (why) *why = f.errorString();
+    std::string data;
+    const std::string problem = read_regular_file(local_path(path), static_cast<std::size_t>(limit), data);
+    if (!problem.empty()) {
+        if (why) *why = QString::fromStdString(problem);
+        bytes.clear();
         return false;
     }
-    if (f.size() > limit) {
-        if (why) *why = QStringLiteral("the file is far too large");
-        return false;
-    }
-    bytes = f.read(limit + 1);
-    if (f.error() != QFileDevice::NoError) {
-        if (why) *why = f.errorString();
-        return false;
-    }
+    bytes = QByteArray(data.data(), static_cast<qsizetype>(data.size()));
     return true;
 }
 
 OpenResult read_calculation_file(const QString& path) {
     OpenResult out;
     out.companions = companions_for_open(path);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.message = corrupted_file_message(path, {0, "the file cannot be read (" + s(f.errorString()) + ")"});
+    std::string bytes;
+    if (const std::string why = read_regular_file(local_path(path), kMaxFileBytes, bytes); !why.empty()) {
+        out.message = corrupted_file_message(path, {0, "the file " + why});
         return out;
     }
-    if (f.size() > kMaxFileBytes) {
-        out.message = corrupted_file_message(path, {0, "the file is far too large for a calculation file"});
-        return out;
-    }
-    const QByteArray bytes = f.read(kMaxFileBytes + 1);
-    if (f.error() != QFileDevice::NoError) {
-        out.message = corrupted_file_message(path, {0, "the file cannot be read (" + s(f.errorString()) + ")"});
-        return out;
-    }
-    CalcFileParse parsed = parse_calc_file(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    CalcFileParse parsed = parse_calc_file(bytes);
     if (!parsed.file) {
         out.message = corrupted_file_message(path, parsed.problem);
         return out;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -30,8 +31,9 @@ CompanionFiles companions_for_open(const QString& calc_file);
 // success, else why not.
 std::string ensure_folder(const QString& parent, const std::string& name, QString& path);
 
-// A file written whole or not at all: the bytes go to a temporary file in
-// the same folder, which then replaces the old one. Empty on success, else why not.
+// A file written whole or not at all, and on the disk before it replaces the
+// old one (replace_file of disk_files.h: a link there is replaced, never
+// written through). Empty on success, else why not.
 std::string write_file_atomically(const QString& path, std::string_view bytes);
 
 inline constexpr std::string_view kSilentMode = "silent_mode";
@@ -71,8 +73,12 @@ QString batch_output_path(const QString& batch_file);
 // Calculation files are a few kilobytes; anything far larger is not one.
 inline constexpr qint64 kMaxFileBytes = 1 << 20;
 
-// The whole file when it holds at most `limit` bytes; false (and why, when
-// asked) when it cannot be read or is larger.
+// A path as the system's file functions take it.
+std::filesystem::path local_path(const QString& path);
+
+// The whole file when it is a regular file of at most `limit` bytes; false
+// (and why, when asked) when it cannot be read, is larger or is no regular
+// file (read_regular_file of disk_files.h).
 bool read_small_file(const QString& path, qint64 limit, QByteArray& bytes, QString* why = nullptr);
 
 struct OpenResult {

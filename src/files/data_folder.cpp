@@ -1,24 +1,28 @@
 #include "data_folder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <string_view>
 
+#include "design/disk_files.h"
 #include "files/calc_io.h"
 
 namespace mavrel::files {
 
-#ifndef MAVREL_MISC_FROM_BIN
-#define MAVREL_MISC_FROM_BIN "../share/mavrel/misc"
+#ifndef MAVREL_SHARE_FROM_BIN
+#define MAVREL_SHARE_FROM_BIN "../share/mavrel"
 #endif
 
-QString misc_folder(const QString& program_folder) {
-    // The build tree keeps the folder beside the program.
-    const QString beside = program_folder + "/misc";
-    if (QDir(beside).exists()) return beside;
-    return QDir::cleanPath(program_folder + "/" + QStringLiteral(MAVREL_MISC_FROM_BIN));
+QString installation_folder(const QString& program_folder) {
+    // The build tree keeps the misc folder beside the program.
+    if (QDir(program_folder + "/misc").exists()) return program_folder;
+    return QDir::cleanPath(program_folder + "/" + QStringLiteral(MAVREL_SHARE_FROM_BIN));
 }
+
+QString misc_folder(const QString& program_folder) { return installation_folder(program_folder) + "/misc"; }
 
 namespace {
 
@@ -52,6 +56,24 @@ bool present(const QFileInfo& target, const QFileInfo& original, bool rewritten)
     return rewritten || target.size() >= original.size();
 }
 
+constexpr qint64 kMaxShippedFileBytes = 64 << 20;
+
+// Files of the data folder that earlier versions wrote through a temporary
+// of their own naming, "<name>.<6 letters>", which a run cut off left behind.
+void remove_save_remnants(const QDir& data) {
+    QStringList patterns;
+    for (const EssentialFile& f : kEssentialFiles) patterns << QString::fromUtf8(f.name) + ".??????";
+    patterns << QStringLiteral("messages.inf.??????");
+    const QDateTime hour_ago = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QFileInfo& info : data.entryInfoList(patterns, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString tail = info.fileName().right(6);
+        const bool letters = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+        if (letters && !info.isSymLink() && info.lastModified() < hour_ago) QFile::remove(info.filePath());
+    }
+}
+
 }  // namespace
 
 bool write_file_atomically(const QString& path, const QByteArray& bytes) {
@@ -59,10 +81,8 @@ bool write_file_atomically(const QString& path, const QByteArray& bytes) {
 }
 
 bool copy_file_atomically(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) return false;
+    QByteArray bytes;
+    if (!read_small_file(source, kMaxShippedFileBytes, bytes)) return false;
     return write_file_atomically(target, bytes);
 }
 
@@ -71,6 +91,8 @@ bool check_essential_files(const std::string& data_folder, const std::string& mi
     bool ok = true;
     log("Checking for essential files");
     const QDir data(QString::fromStdString(data_folder)), originals(QString::fromStdString(misc));
+    remove_stale_temporaries(local_path(data.path()));
+    remove_save_remnants(data);
     for (const EssentialFile& f : kEssentialFiles) {
         const QString target = data.filePath(QString::fromUtf8(f.name));
         const QString source = originals.filePath(QString::fromUtf8(f.name));

@@ -8,9 +8,11 @@
 
 namespace mavrel::files {
 
-// The folder that holds the originals of the data files: "misc" next to the
-// executable (the build tree), else the installed share folder
-// (share/mavrel/misc of the prefix the program is installed in).
+// The installation's own folder, which holds the originals of the data files
+// ("misc") and the access codes: the program's folder in the build tree
+// (where "misc" lies beside the program), else the installed share folder
+// (share/mavrel of the prefix the program is installed in).
+QString installation_folder(const QString& program_folder);
 QString misc_folder(const QString& program_folder);
 
 // Writes the whole file or nothing: a failed or short write leaves the old

@@ -32,10 +32,9 @@ bool write_with_template(const QString& path, const QString& data_folder, const 
 
 std::string read_dxf_template(const QString& data_folder, std::string& bytes) {
     const QString path = QDir(data_folder).filePath(kDxfTemplateName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "the template " + s(path) + " cannot be read";
-    if (file.size() > kMaxTemplateBytes) return "the template " + s(path) + " is no DXF template";
-    const QByteArray data = file.readAll();
+    QByteArray data;
+    QString why;
+    if (!read_small_file(path, kMaxTemplateBytes, data, &why)) return "the template " + s(path) + " " + s(why);
     bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
     if (!std::string_view(bytes).ends_with(kOpenEntities))
         return "the template " + s(path) + " does not end in an open ENTITIES section";
@@ -115,7 +114,9 @@ QString create_dxf_file(const DxfSetup& setup, const DesignState& state, const P
     const QString path = QDir(folder.path).filePath(QString::fromStdString(project.column_reference + ".dxf"));
 
     DxfDrawing d;
-    dxf_position_layout(d, state, setup.master_copy_mode);
+    // A design that states no rails (a failed column face) draws none.
+    if (state.rails_per_location > 0) dxf_position_layout(d, state, setup.master_copy_mode);
+    else dxf_layout_without_rails(d, state);
     dxf_title_texts(d, state, dxf_title(project), setup.plain_rail_code);
     if (std::string why = write_dxf_file(path, setup.data_folder, d); !why.empty()) return failed(why);
     if (!setup.silent)

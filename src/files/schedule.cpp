@@ -1,7 +1,6 @@
 #include "files/schedule.h"
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <map>
 
@@ -13,9 +12,6 @@
 namespace mavrel::files {
 
 namespace {
-
-// No calculation file is near this size; reading stops here.
-constexpr qint64 kHeadBytes = 64 * 1024;
 
 std::string trimmed(std::string_view text) {
     std::size_t from = 0, to = text.size();
@@ -55,13 +51,13 @@ QStringList collect_calculation_files(const QString& folder) {
 ScheduleRow read_schedule_row(const QString& path) {
     ScheduleRow row;
     row.path = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        row.problem = "the file cannot be opened";
+    QByteArray bytes;
+    QString why;
+    if (!read_small_file(path, kMaxFileBytes, bytes, &why)) {
+        row.problem = "the file " + why.toStdString();
         return row;
     }
-    const QByteArray head = file.read(kHeadBytes);
-    const TextLines text = split_lines(std::string_view(head.constData(), static_cast<std::size_t>(head.size())));
+    const TextLines text = split_lines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (text.lines.size() < 13 || text.lines[0] != "*** Project information ***") {
         row.problem = "not a calculation file";
         return row;

@@ -1,7 +1,6 @@
 #include "server_message.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "design/cp1252.h"
 #include "design/text_number.h"
@@ -20,9 +19,8 @@ bool is_text(std::string_view bytes) {
 }
 
 std::optional<std::string> first_line(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = f.read(4096);
+    QByteArray bytes;
+    if (!read_small_file(path, 4096, bytes)) return std::nullopt;
     const TextLines text = split_lines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (text.lines.empty()) return std::string();
     return std::string(text.lines.front());

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,13 +38,6 @@ QToolButton* arrow_button(QWidget* parent, const char* name, Qt::ArrowType arrow
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// The whole file as bytes; none when it cannot be read.
-std::optional<std::string> read_file(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return f.readAll().toStdString();
-}
 
 constexpr double kZoomStep = 0.1;
 constexpr double kMaxZoom = 20;  // beyond this the picture is a few studs wide
@@ -274,7 +266,7 @@ void HolesWindow::load_layout_records() {
     lists_loaded_ = false;
     // A design without a layout leaves the records of an earlier one.
     if (!state_.layout_drawable) return;
-    const auto studs = read_file(state_.stud_record_file), rails = read_file(state_.rail_record_file);
+    const auto studs = read_record_file(state_.stud_record_file), rails = read_record_file(state_.rail_record_file);
     if (!studs || !rails) {
         messages_.show("I/O Error", "The stud and rail records of the layout could not be read.",
                        MessageIcon::Warning);

@@ -80,7 +80,6 @@ std::vector<InputRow> design_input_rows(const ReportSource& source) {
 
 void print_design_input_page(PageCanvas& c, const ReportSource& source, bool results_only,
                              const ResultsSheetLines& summary) {
-    const DesignState& s = *source.state;
     print_input_sketch(c, source);
     c.set_pen(Qt::black, 15);
     c.set_brush(Qt::white);
@@ -95,10 +94,14 @@ void print_design_input_page(PageCanvas& c, const ReportSource& source, bool res
     for (const InputRow& row : rows) c.text_in(0.356, row.y, row.label);
     for (const InputRow& row : rows) c.text_in(1.856, row.y, row.value);
 
-    // A design without rails has no area table to show beside its summary.
-    if ((s.result_status == 1 || s.result_status == 2) && !results_only) print_area_table(c, source);
-    if (!results_only) print_design_notes(c, source);
-    else print_results_summary(c, source, summary);
+    // Every layout's area table, its shortfall too, as the screen shows it;
+    // a design without rails has none to show beside its summary.
+    if (!results_only) {
+        print_area_table(c, source);
+        print_design_notes(c, source);
+    } else {
+        print_results_summary(c, source, summary);
+    }
 }
 
 void print_table_frame(PageCanvas& c, double left, double right, int rows, std::initializer_list<TableColumnRule> columns) {

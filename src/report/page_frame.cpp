@@ -3,6 +3,7 @@
 
 #include "report/report_pages.h"
 
+#include "design/disk_files.h"
 #include "files/maker.h"
 
 #include <QFileInfo>
@@ -61,7 +62,14 @@ QImage logo_picture(const CompanyDetails& company, const QImage& builtin_logo) {
     if (file.empty()) return {};
     if (file == "#") return builtin_logo;
     // A logo file that cannot be read prints no picture rather than stopping the report.
-    return QImage(QString::fromStdString(file));
+    return read_picture_file(file);
+}
+
+QImage read_picture_file(const std::string& path) {
+    constexpr std::size_t kMaxPictureBytes = 64 << 20;
+    std::string bytes;
+    if (path.empty() || !read_regular_file(path, kMaxPictureBytes, bytes).empty()) return {};
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
 void print_page_frame(PageCanvas& c, const ReportSource& source, int sheet_number, int sheet_count) {

@@ -38,8 +38,10 @@ void draw_sheet(PageCanvas& canvas, const ReportSource& source, const ReportPlan
 
 bool design_without_rail_layout(const DesignState& s) {
     const std::string& rails = s.status.line_1;
+    // A design that states no rails (a failed column face) prints no plan of
+    // rails it does not order.
     return rails == "NONE" || rails == "v > 2 vc" || s.result_status == 0 || s.result_status == 3 ||
-           s.result_status == 9;
+           s.result_status == 9 || s.rails_per_location <= 0;
 }
 
 ReportPlan plan_report(const ReportSource& source) {

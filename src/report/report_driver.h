@@ -30,8 +30,8 @@ struct ReportPlan {
     bool results_only = false;  // a design without rail layout: its results on the first sheet, no layout sheet
 };
 
-// A design without rail layout: no rails ("NONE", "v > 2 vc") or a result
-// status that has no layout (0, 3, 9).
+// A design without rail layout: no rails ("NONE", "v > 2 vc"), a result
+// status that has no layout (0, 3, 9), or no rails stated.
 bool design_without_rail_layout(const DesignState& s);
 
 ReportPlan plan_report(const ReportSource& source);

@@ -12,6 +12,9 @@ namespace mavrel::report {
 // The company's logo: the built-in one for "#", none for an empty name or a
 // picture that cannot be read.
 QImage logo_picture(const CompanyDetails& company, const QImage& builtin_logo);
+// A picture file (a logo): none when it is no regular file of a picture's size
+// or holds no picture.
+QImage read_picture_file(const std::string& path);
 
 // The frame, header block and footer that every sheet of the report has.
 void print_page_frame(PageCanvas& canvas, const ReportSource& source, int sheet_number, int sheet_count);

@@ -25,7 +25,10 @@ class MailLauncher;
 struct AppContext {
     QString documents_folder;  // the user's documents folder
     QString data_folder;       // documents folder + "/Mavrel software data"
-    QString program_folder;    // where the program and its misc folder are
+    QString program_folder;    // where the program is
+    // Where the program's own files are (the misc folder, the access codes);
+    // found from the program's folder unless set before the start-up (tests).
+    QString installation_folder;
     Settings settings;
     // "defaults.cfg" as last read or saved, and the role of its access code.
     files::Defaults defaults;

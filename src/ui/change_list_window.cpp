@@ -1,10 +1,11 @@
 #include "change_list_window.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "design/disk_files.h"
+#include "files/calc_io.h"
 #include "ui/update_rules.h"
 
 namespace mavrel::ui {
@@ -22,15 +23,13 @@ ChangeListWindow::ChangeListWindow(QWidget* parent) : QWidget(parent, Qt::Window
 }
 
 bool ChangeListWindow::load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const auto limit = static_cast<qint64>(update::kMaxChangeListBytes);
-    const QByteArray bytes = file.read(limit + 1);
-    const bool cut = bytes.size() > limit;
+    const auto limit = static_cast<std::size_t>(update::kMaxChangeListBytes);
+    std::string bytes;
+    bool cut = false;
+    if (!read_regular_file(files::local_path(path), limit, bytes, &cut).empty()) return false;
     // Cut at a line end, so that no character is split.
-    const QByteArray shown = cut ? bytes.left(bytes.lastIndexOf('\n', limit - 1) + 1) : bytes;
-    QString text = QString::fromStdString(
-        update::server_text_to_utf8(std::string_view(shown.constData(), static_cast<std::size_t>(shown.size()))));
+    if (cut) bytes.resize(bytes.rfind('\n') + 1);
+    QString text = QString::fromStdString(update::server_text_to_utf8(bytes));
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
     if (cut) text += "\n[The list goes on beyond " + QString::number(limit / 1024) + " KB.]";

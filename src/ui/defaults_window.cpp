@@ -17,6 +17,7 @@
 #include "design/messages.h"
 #include "file_chooser.h"
 #include "pictures.h"
+#include "report/report_pages.h"
 #include "widget_setters.h"
 
 namespace mavrel::ui {
@@ -37,7 +38,7 @@ void set_font_look(QLineEdit* e, const QColor& colour, bool bold) {
 }  // namespace
 
 DefaultsWindow::DefaultsWindow(AppContext& app, MessageSink& messages, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), app_(app), messages_(messages) {
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), app_(app), messages_(messages, this) {
     setObjectName("TForm2");
     setWindowTitle("Defaults");
 
@@ -254,13 +255,13 @@ void DefaultsWindow::browse_for_folder() {
     if (!app_.file_chooser) return;
     const QString current = projects_folder_edit->text() == files::kNoProjectsFolder ? QString() : projects_folder_edit->text();
     const QString chosen =
-        app_.file_chooser->folder_name("Please define default folder for Corvane\u00AE calculations", current);
+        app_.file_chooser->folder_name(this, "Please define default folder for Corvane\u00AE calculations", current);
     if (!chosen.isEmpty()) projects_folder_edit->setText(chosen);
 }
 
 void DefaultsWindow::change_logo() {
     if (!app_.file_chooser) return;
-    const QString chosen = app_.file_chooser->open_file_name("Change logo", {}, "Bitmap file (*.bmp)");
+    const QString chosen = app_.file_chooser->open_file_name(this, "Change logo", {}, "Bitmap file (*.bmp)");
     if (chosen.isEmpty()) return;
     logo_file_ = chosen.toStdString();
     show_logo();
@@ -270,7 +271,7 @@ void DefaultsWindow::show_logo() {
     // Drawn when the window shows: start-up and batch runs draw no logo.
     logo_pending_ = !isVisible();
     if (logo_pending_) return;
-    QPixmap pixmap = logo_file_ == "#" ? picture(u"logo_print") : QPixmap(q(logo_file_));
+    QPixmap pixmap = logo_file_ == "#" ? picture(u"logo_print") : QPixmap::fromImage(report::read_picture_file(logo_file_));
     if (pixmap.isNull()) {
         logo_image->setPixmap({});
         logo_image->setText(logo_file_.empty() ? QString() : "(no picture)");

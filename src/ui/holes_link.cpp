@@ -3,7 +3,6 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -13,9 +12,11 @@
 #include "design/flag_guard.h"
 #include "design/number_format.h"
 #include "drawing/drawing_state.h"
+#include "drawing/layout_records.h"
 #include "holes/holes_records.h"
 #include "holes/holes_window.h"
 #include "ui/layout_commands.h"
+#include "ui/qt_messages.h"
 #include "ui/results_display.h"
 #include "main_form.h"
 #include "widgets.h"
@@ -26,11 +27,7 @@ namespace {
 
 constexpr int kVoidsPage = 4;
 
-std::string file_text(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-}
+std::string file_text(const std::string& path) { return read_record_file(path).value_or(std::string()); }
 
 }  // namespace
 
@@ -49,7 +46,9 @@ HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), fo
 
 holes::HolesWindow* HolesLink::holes_window() {
     if (!window_) {
-        window_ = new holes::HolesWindow(form_.state(), form_.settings(), messages_, &form_);
+        auto* own = new OwnedMessages(messages_);
+        window_ = new holes::HolesWindow(form_.state(), form_.settings(), *own, &form_);
+        own->belong_to(window_);
         window_->on_reductions_handed_over = [this](const std::array<double, 9>& r) { hand_over(r); };
     }
     return window_;

@@ -45,7 +45,9 @@ StudsEditorWindow& LayoutEditingControls::studs_editor() {
                 return true;
             });
         };
-        studs_editor_->on_create_dxf = [this] { form_.create_studs_editor_dxf(); };
+        studs_editor_->on_create_dxf = [this](QWidget* editor, MessageSink& messages) {
+            form_.create_studs_editor_dxf(editor, messages);
+        };
     }
     return *studs_editor_;
 }

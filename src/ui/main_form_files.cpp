@@ -15,6 +15,7 @@
 
 #include "app_context.h"
 #include "design/buffer_file.h"
+#include "design/disk_files.h"
 #include "design/design.h"
 #include "design/layout.h"
 #include "design/link_conversion.h"
@@ -431,9 +432,9 @@ bool MainForm::save_calculation(const std::string& mode, const QString& projects
             const std::string from = bound;
             bound = companion.toStdString();
             if (from == bound) return std::string();
-            QFile file(QString::fromStdString(from));
-            if (!file.open(QIODevice::ReadOnly)) return std::string();
-            const std::string why = replace_file(bound, file.readAll().toStdString());
+            const std::optional<std::string> records = read_record_file(from);
+            if (!records) return std::string();
+            const std::string why = replace_file(bound, *records);
             return why.empty() ? why : bound + ": " + why;
         };
         std::string why = bind(state_.stud_record_file, saved.companions.stud_records);

@@ -46,6 +46,9 @@ public:
     void use_services(const InfoServices& services) { info_services_ = services; }
     // Nothing in a "-fes" run, which shows no window.
     InfoWindows* info_windows() { return info_.get(); }
+    // Where the program's own files are (the misc folder, the access codes);
+    // found from the program's folder unless set before start() (tests).
+    void use_installation_folder(const QString& folder) { app_.installation_folder = folder; }
 
 private:
     void create_main_form();

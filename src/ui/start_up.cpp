@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 #include "design/cp1252.h"
+#include "design/disk_files.h"
 #include "design/messages.h"
+#include "files/calc_io.h"
 #include "files/data_folder.h"
 #include "program_version.h"
 
@@ -17,10 +18,9 @@ StartUpLog::StartUpLog() { add(QStringLiteral("Starting the Corvane® Design Pro
 void StartUpLog::add(const QString& text) { lines_.append(text + "..."); }
 
 bool StartUpLog::save(const QString& path) const {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    for (const QString& line : lines_) out.write(QByteArray::fromStdString(utf8_to_cp1252(line.toStdString()) + "\r\n"));
-    return out.error() == QFile::NoError;
+    std::string text;
+    for (const QString& line : lines_) text += utf8_to_cp1252(line.toStdString()) + "\r\n";
+    return replace_file(files::local_path(path), text).empty();
 }
 
 bool start_up(AppContext& app, MessageSink& messages, const StartUpSteps& steps) {
@@ -36,6 +36,7 @@ bool start_up(AppContext& app, MessageSink& messages, const StartUpSteps& steps)
     };
     log("Searching for My Documents folder location");
     app.program_folder = QCoreApplication::applicationDirPath();
+    if (app.installation_folder.isEmpty()) app.installation_folder = files::installation_folder(app.program_folder);
     app.data_folder = app.documents_folder + "/Mavrel software data";
 
     log("Checking if Data folder exists");
@@ -46,7 +47,7 @@ bool start_up(AppContext& app, MessageSink& messages, const StartUpSteps& steps)
     } else {
         log("    > DATA FOLDER NOT CREATED");
     }
-    if (files::check_essential_files(app.data_folder.toStdString(), files::misc_folder(app.program_folder).toStdString(),
+    if (files::check_essential_files(app.data_folder.toStdString(), (app.installation_folder + "/misc").toStdString(),
                                      [&](const std::string& line) { log(QString::fromStdString(line)); }))
         log("    >>> FILES OK");
 
@@ -61,7 +62,7 @@ bool start_up(AppContext& app, MessageSink& messages, const StartUpSteps& steps)
     log("Assigning defaults file");
     log("Assigning dbase.inf file");
     log("Checking projects folder path");
-    app.access_codes = files::load_access_codes({app.data_folder, app.program_folder});
+    app.access_codes = files::load_access_codes(app.installation_folder);
     read_defaults_file(app, messages, true);
     app.reload_settings = [&app, &messages] { read_defaults_file(app, messages, false); };
     log("Show directories");

@@ -1,9 +1,9 @@
 #include "update_check.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSettings>
 
+#include "files/calc_io.h"
 #include "files/maker.h"
 #include "ui/desktop.h"
 #include "ui/update_transport.h"
@@ -84,9 +84,10 @@ void UpdateCheck::take_update() {
                      [this](const FetchResult& r) {
                          bool saved = false;
                          if (r.ok) {
-                             QSaveFile file(QDir(data_folder_).filePath("changes.txt"));
-                             saved = file.open(QIODevice::WriteOnly) && file.write(r.body) == r.body.size() &&
-                                     file.commit();
+                             saved = files::write_file_atomically(QDir(data_folder_).filePath("changes.txt"),
+                                                                  std::string_view(r.body.constData(),
+                                                                                   static_cast<std::size_t>(r.body.size())))
+                                         .empty();
                          }
                          if (!saved)
                              messages_.show("Live update",

@@ -201,7 +201,9 @@ TEST(LayoutDriver, RailsAlongTheFreeSlabEdges) {
         {"internal corner, c free", kInternalCorner, 300, 600, 100, {2, 0, 0, 0}, {150, 175, 175}, {}},
         // No free length along the left face: no rails there, not a rail off the slab.
         {"internal corner, no length along c", kInternalCorner, 100, -100, 600, {0, 0, 0, 0}, {}, {}},
-        {"wall edge", kWallEdge, 300, 300, 0, {1, 0, 0, 0}, {150, 250}, {}},
+        {"wall edge", kWallEdge, 300, 400, 0, {1, 0, 0, 0}, {150, 250}, {}},
+        // Too near for rails beyond the wall: none drawn, none counted.
+        {"wall edge near the slab edge", kWallEdge, 300, 399, 0, {0, 0, 0, 0}, {}, {}},
         {"internal", kInternal, 300, 900, 900, {0, 0, 0, 0}, {}, {}},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // "defaults.cfg", the projects folder and the access codes.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -111,10 +112,15 @@ TEST(AccessCodes, SaltedHashesFromTheSettingOnly) {
     EXPECT_NE(AccessCodes::setting_line(AccessRole::MasterCopy, "X", "a"),
               AccessCodes::setting_line(AccessRole::MasterCopy, "X", "b"));
 
-    QTemporaryDir first, second;
-    mavrel::files::testing::write_all(second.path() + "/access_codes.cfg", text);
-    EXPECT_EQ(load_access_codes({first.path(), second.path()}).role_of("TESTMASTER"), AccessRole::MasterCopy);
-    EXPECT_TRUE(load_access_codes({first.path()}).empty());
+    // The installation's file, whatever stands there instead of it.
+    QTemporaryDir with_codes, empty, fifo, none;
+    mavrel::files::testing::write_all(with_codes.path() + "/access_codes.cfg", text);
+    mavrel::files::testing::write_all(empty.path() + "/access_codes.cfg", "");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo.path() + "/access_codes.cfg").constData(), 0600), 0);
+    EXPECT_EQ(load_access_codes(with_codes.path()).role_of("TESTMASTER"), AccessRole::MasterCopy);
+    EXPECT_TRUE(load_access_codes(empty.path()).empty());
+    EXPECT_TRUE(load_access_codes(fifo.path()).empty());
+    EXPECT_TRUE(load_access_codes(none.path()).empty());
 }
 
 TEST(AccessCodes, RolesSetTheirSwitches) {

@@ -38,7 +38,11 @@ public:
     QTemporaryDir tmp;
     QString projects, data;
     RecordingMessages messages;
-    DesignState state = test::every_position().front().s;
+    DesignState state = stating_its_rails(test::every_position().front().s);
+    static DesignState stating_its_rails(DesignState s) {
+        s.rails_per_location = static_cast<int>(layout_geometry(s).rails.size());
+        return s;
+    }
     void SetUp() override {
         projects = tmp.filePath("Projects");
         data = tmp.filePath("data");
@@ -113,6 +117,29 @@ TEST_F(DxfExport, ExportingAgainReplacesTheFileWithHandlesFromTheStart) {
     dxf_title_texts(d, state, dxf_title(project()), false);
     write_dxf_trailer(d);
     EXPECT_EQ(read_all(second), expected + d.text);
+}
+
+// A design that states no rails (a failed column face) draws none: its
+// support, slab edges and perimeters, and the title's "0" rails.
+TEST_F(DxfExport, ADesignThatStatesNoRailsDrawsNone) {
+    for (const test::SolvedLayout& l : test::every_position()) {
+        SCOPED_TRACE(l.name);
+        DesignState s = stating_its_rails(l.s);
+        ASSERT_GT(s.rails_per_location, 0);
+        const auto entities = [&](const DesignState& design) {
+            return test::dxf_entities(read_all(create_dxf_file(setup(true), design, project(), messages)));
+        };
+        const std::map<std::string, int> with_rails = test::dxf_counts(entities(s));
+        s.rails_per_location = 0;
+        const std::vector<test::DxfEntity> without = entities(s);
+        std::map<std::string, int> counts = test::dxf_counts(without);
+        EXPECT_EQ(counts["CIRCLE Mavrel ghost rails"] + counts["LINE Mavrel ghost rails"] + counts["DIMENSION Mavrel dimension"], 0);
+        EXPECT_EQ(counts["CIRCLE Mavrel"], s.column_shape == kCircular ? 1 : 0);
+        EXPECT_LT(counts["LINE Mavrel"], with_rails.at("LINE Mavrel"));
+        EXPECT_EQ(counts["LINE Perimeters"], with_rails.at("LINE Perimeters"));
+        EXPECT_TRUE(std::any_of(without.begin(), without.end(),
+                                [](const test::DxfEntity& e) { return e.value("1") == "Number of rails: 0"; }));
+    }
 }
 
 TEST_F(DxfExport, NothingWrittenWithoutReferences) {

@@ -12,6 +12,7 @@
 #include "design/link_conversion.h"
 #include "report/report_source.h"
 #include "ui/calculate_command.h"
+#include "ui/layout_commands.h"
 #include "ui/pictures.h"
 
 namespace mavrel::report::testing {
@@ -115,6 +116,25 @@ inline Calculation eight_perimeters() {
     c.inputs.use_load_reduction = true;
     c.inputs.reduction_load = "10";
     calculate(c);
+    return c;
+}
+
+// A 200 mm column in a 200 mm slab whose perimeters are designed but whose
+// face fails: the verdict states no rails.
+inline Calculation column_face_failure() {
+    Calculation c;
+    c.inputs = slab_300("200", "550");
+    c.inputs.slab_depth = "200";
+    calculate(c);
+    return c;
+}
+
+// The internal column with the smallest stud the rails can carry: its areas
+// fall short.
+inline Calculation area_short() {
+    Calculation c = internal_column();
+    WindowHooks window;
+    choose_stud_diameter({c.state, c.inputs, c.settings, c.messages, window}, 8);
     return c;
 }
 

@@ -197,6 +197,19 @@ TEST(ReportPdf, EightPerimetersContinueOnASecondResultsSheet) {
     EXPECT_SHOWS(r.sheets[2], "therefore no more punching shear reinforcement is required");
 }
 
+// Areas that fall short: the table with its red shortfall, as on the screen.
+TEST(ReportPdf, AreasShortPrintTheirAreaTable) {
+    const Calculation c = area_short();
+    ASSERT_EQ(c.state.result_status, 6);
+    ReportFolder folder;
+    const PrintedReport r = print_to_pdf(c, folder.file("area_short.pdf"));
+    expect_a4(r, 3);
+    EXPECT_SHOWS(r.sheets[0], "Area table");
+    EXPECT_SHOWS(r.sheets[0], "Perimeter");
+    expect_area_table_as_on_screen(c, r.sheets[0]);
+    EXPECT_SHOWS(r.sheets[2], std::to_string(c.state.rails_per_location) + " rails per location");
+}
+
 TEST(ReportPdf, DesignWithoutReinforcementPrintsItsResultsOnOneSheet) {
     const Calculation c = no_reinforcement();
     ASSERT_TRUE(c.calculated);

@@ -140,6 +140,11 @@ TEST(ReportRules, SheetsOfAReport) {
     EXPECT_EQ(kinds(none, true, true), (std::vector<K>{K::DesignInput}));
     EXPECT_EQ(kinds(none, false, true), (std::vector<K>{}));
     EXPECT_NE(nothing_to_print_text(none.source()).find("no rail layout"), std::string::npos);
+    // A failed column face states no rails: no plan of rails either.
+    const report::testing::Calculation face = report::testing::column_face_failure();
+    ASSERT_EQ(face.state.result_status, 2);
+    ASSERT_EQ(face.state.rails_per_location, 0);
+    EXPECT_EQ(kinds(face, true, true), (std::vector<K>{K::DesignInput}));
 }
 
 TEST(ReportRules, JobTitle) {

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 
 #include "report/results_print_setup.h"
 #include "ui/file_chooser.h"
+#include "ui/voids_page.h"
 #include "window_fixture.h"
 
 using namespace mavrel;
@@ -173,4 +176,30 @@ TEST(PrintCommand, SiteLayoutPrintsTheLayoutSheetAloneAndKeepsTheTicks) {
     EXPECT_EQ(pdf_pages(w.pdf("site.pdf")), 1);
     EXPECT_TRUE(settings->print_results_box->isChecked());
     EXPECT_TRUE(settings->print_layout_box->isChecked());
+}
+
+// A void applied on the Voids page is drawn on the printed plan as on the screen.
+TEST(PrintCommand, TheLayoutSheetDrawsTheVoidOfTheVoidsPage) {
+    PrintingWindow w;
+    const auto blue_on_sheet = [&](const QString& name) {
+        w.files.answers << w.pdf(name + ".pdf");
+        w.open_settings()->site_layout_button->click();
+        QProcess p;
+        p.start("pdftoppm", {"-png", "-r", "50", "-singlefile", w.pdf(name + ".pdf"), w.pdf(name)});
+        p.waitForFinished(30000);
+        const QImage sheet(w.pdf(name + ".png"));
+        int blue = 0;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x) {
+                const QColor c = sheet.pixelColor(x, y);
+                blue += c.blue() > 200 && c.red() < 120 && c.green() < 120 ? 1 : 0;
+            }
+        return blue;
+    };
+    EXPECT_EQ(blue_on_sheet("without"), 0);
+    const char* cells[4] = {"200", "300", "700", "0"};
+    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
+    w.form->voids_page->voids_apply_check->click();
+    ASSERT_TRUE(w.form->voids_page->voids_apply_check->isChecked()) << testing::PrintToString(w.texts());
+    EXPECT_GT(blue_on_sheet("with"), 20);
 }

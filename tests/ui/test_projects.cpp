@@ -62,7 +62,10 @@ struct Filing : test::Window {
     ScriptedFileChooser choices;
     ProjectWindows& windows;
 
-    Filing() : windows(program.project_windows()) { program.context().file_chooser = &choices; }
+    explicit Filing(const std::function<void(Program&)>& before_start = {})
+        : test::Window(before_start), windows(program.project_windows()) {
+        program.context().file_chooser = &choices;
+    }
 
     // The open calculation saved through the save window.
     void save_as(const QString& reference, const QString& name, const QString& column, const QString& revision = {},
@@ -294,13 +297,15 @@ TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
 // Remove calculation and remove folder, each with its question answered both ways.
 TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     QDir(calcs()).removeRecursively();
-    // Master copy mode (for "Remove folder") through a code of the test's own.
-    write_bytes(data_folder() + "/access_codes.cfg",
+    // Master copy mode (for "Remove folder") through a code of the test's own installation.
+    QTemporaryDir installation;
+    write_bytes(installation.path() + "/access_codes.cfg",
                 QByteArray::fromStdString(files::AccessCodes::setting_line(files::AccessRole::MasterCopy, "TESTCODE", "salt")));
+    QFile::link(QCoreApplication::applicationDirPath() + "/misc", installation.path() + "/misc");
     files::Defaults d = with_projects_folder();
     d.access_code = "TESTCODE";
     write_defaults(d);
-    Filing w;
+    Filing w([&](Program& p) { p.use_installation_folder(installation.path()); });
     ASSERT_TRUE(w.program.context().settings.master_copy_mode);
     EXPECT_TRUE(w.form->windowTitle().endsWith("MASTER COPY"));
     w.internal_column();
@@ -363,7 +368,6 @@ TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     EXPECT_EQ(w.texts().back().rfind("Folder cannot be deleted", 0), 0u);
     EXPECT_TRUE(QFile::exists(outside.path() + "/keep.txt"));
     QFile::remove(calcs() + "/P5, Five.job");
-    QFile::remove(data_folder() + "/access_codes.cfg");
     write_defaults(with_projects_folder());
 }
 

@@ -13,11 +13,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "design/messages.h"
 #include "ui/disclaimer_window.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
+#include "ui/qt_messages.h"
 #include "ui/widgets.h"
 
 // Readable failures for Qt strings.
@@ -43,15 +45,43 @@ inline void accept_disclaimer(Program& program) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&program.main_form()));
 }
 
+// Keeps every message with the window its box would be owned by; answers
+// questions from a queue (Yes when it runs out). Shows nothing.
+class RecordingBoxes : public WindowMessages {
+public:
+    struct Message {
+        std::string caption;
+        std::string text;
+        MessageIcon icon;
+        QWidget* owner;
+    };
+    void show_for(QWidget* window, const std::string& caption, const std::string& text, MessageIcon icon) override {
+        messages.push_back({caption, text, icon, owner_for(window)});
+    }
+    Answer ask_for(QWidget* window, const std::string& caption, const std::string& text, Buttons,
+                   MessageIcon icon) override {
+        show_for(window, caption, text, icon);
+        if (answers.empty()) return Answer::Yes;
+        const Answer a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    }
+    std::vector<Message> messages;
+    std::vector<Answer> answers;
+};
+
 // A started program with its window, messages recorded.
 struct Window {
-    RecordingMessages messages;
+    RecordingBoxes messages;
     Program program{QStringList{"mavrel"}, &messages};
     MainForm* form = nullptr;
 
-    Window() {
+    // `before_start` prepares the program before it starts (its installation folder).
+    explicit Window(const std::function<void(Program&)>& before_start = {}) {
+        if (before_start) before_start(program);
         EXPECT_TRUE(program.start());
         form = &program.main_form();
+        messages.set_owner(form);
         form->main_timer->stop();  // ticks are driven by the test
         form->show();
         form->activateWindow();

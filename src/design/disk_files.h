@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace mavrel {
+
+// Every file the program reads and writes goes through these two, so that no
+// file that is not what it seems (a FIFO, a device, a folder, a link to
+// either or to nothing) makes it wait, read without end or write elsewhere.
+
+// Reads a regular file of at most `limit` bytes whole. Anything else is
+// refused at once, never opened in a way that waits and never read past
+// `limit`, whatever the file system says of its size. With `cut` set a
+// longer file gives its first `limit` bytes and *cut true instead. Empty on
+// success, else why not ("is a FIFO, not a file").
+std::string read_regular_file(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
+                              bool* cut = nullptr);
+
+// Whether the bytes reach the disk before the rename: a power cut may lose
+// the new file but never leave it empty. Working files rewritten at every
+// design go without.
+enum class Sync { No, Yes };
+
+// Writes `bytes` to `path` whole or not at all: into a temporary file of its
+// own beside it (named after the file and this process, so that runs sharing
+// a folder never meet), then one rename over `path`. A link at `path` is
+// replaced by the file itself, never written through; a folder or a
+// read-only file there is refused. A first failure is tried once more.
+// Empty on success, else why not.
+std::string replace_file(const std::filesystem::path& path, std::string_view bytes, Sync sync = Sync::No);
+
+// Removes what writes of this program left in `folder` when they were cut
+// off before their rename: temporaries whose process has ended (or, named
+// as older versions named them, an hour old). `name`: only those of that
+// file. Returns how many were removed.
+int remove_stale_temporaries(const std::filesystem::path& folder, std::string_view name = {});
+
+}  // namespace mavrel
