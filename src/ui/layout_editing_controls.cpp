@@ -76,10 +76,7 @@ void LayoutEditingControls::run(Command&& command) {
     form_.show_results();
 }
 
-bool LayoutEditingControls::layout_on_show() {
-    const DesignState& s = form_.state();
-    return !s.first_calculation && s.status.enabled && s.layout_drawable && !s.quiet_mode;
-}
+bool LayoutEditingControls::layout_on_show() { return layout_commands_live(form_.state()); }
 
 void LayoutEditingControls::redraw_view() {
     form_.window_hooks().redraw_layout();
@@ -121,7 +118,8 @@ void LayoutEditingControls::connect_layout_panels() {
     for (std::size_t i = 0; i < form_.stud_buttons.size(); ++i) {
         const int diameter = kStudDiameters[i];
         connect(form_.stud_buttons[i], &QRadioButton::clicked, this, [this, diameter] {
-            if (!layout_on_show()) return;
+            // Refused, the chosen button goes back to the design's diameter.
+            if (!layout_on_show()) return form_.show_results();
             run([diameter](const LayoutCommand& c) { return choose_stud_diameter(c, diameter); });
         });
     }

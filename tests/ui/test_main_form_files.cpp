@@ -260,7 +260,9 @@ TEST_P(WindowRoundTrip, CalculateSaveOpenSaveGivesTheSameBytes) {
     // The layout drawn after the load is recorded beside the file.
     EXPECT_EQ(opened.form->state().stud_record_file, dir.filePath("first.asr").toStdString());
     EXPECT_EQ(opened.form->state().rail_record_file, dir.filePath("first.arr").toStdString());
-    EXPECT_EQ(QFile::exists(dir.filePath("first.arr")), c.status == 1 || c.status == 2);
+    // It holds rails only where a layout is drawn: a design without one has none.
+    EXPECT_TRUE(QFile::exists(dir.filePath("first.arr")));
+    EXPECT_EQ(!bytes_of(dir.filePath("first.arr")).isEmpty(), c.status == 1 || c.status == 2);
     ASSERT_TRUE(opened.form->save_calculation("silent_mode", {}, dir.filePath("second.txt")));
     const QByteArray second = bytes_of(dir.filePath("second.jzq"));
     const QStringList a = lines_of(first), b = lines_of(second);

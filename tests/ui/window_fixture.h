@@ -70,14 +70,17 @@ public:
     std::vector<Answer> answers;
 };
 
-// A started program with its window, messages recorded.
+// A started program with its window, messages recorded; a command line's
+// run (a calculation file to open) is done at its first tick.
 struct Window {
     RecordingBoxes messages;
-    Program program{QStringList{"mavrel"}, &messages};
+    Program program;
     MainForm* form = nullptr;
 
     // `before_start` prepares the program before it starts (its installation folder).
-    explicit Window(const std::function<void(Program&)>& before_start = {}) {
+    explicit Window(const std::function<void(Program&)>& before_start = {}) : Window(QStringList{"mavrel"}, before_start) {}
+    explicit Window(const QStringList& arguments, const std::function<void(Program&)>& before_start = {})
+        : program(arguments, &messages) {
         if (before_start) before_start(program);
         EXPECT_TRUE(program.start());
         form = &program.main_form();
