@@ -200,7 +200,7 @@ public:
     // Project page.
     QTreeWidget* project_tree = nullptr;
     QPushButton *all_folders_button = nullptr, *tree_refresh_button = nullptr, *open_calc_button = nullptr, *project_next_button = nullptr;
-    QLabel *project_ref_value = nullptr, *project_name_value = nullptr, *column_ref_value = nullptr,
+    QLabel *project_ref_value = nullptr, *project_name_value = nullptr, *project_name_2_value = nullptr, *column_ref_value = nullptr,
            *revision_value = nullptr, *building_value = nullptr, *floor_value = nullptr;
 
     // Results: layout, panels, status box, area table, results grid.

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "app_context.h"
+#include "ui/calculate_command.h"
 #include "ui/command_rules.h"
 #include "design/link_conversion.h"
 #include "ui/results_display.h"
@@ -447,6 +448,8 @@ void MainForm::new_calculation() {
 void MainForm::update_project_info_field() {
     project_ref_value->setText(QString::fromStdString(project.project_reference));
     project_name_value->setText(QString::fromStdString(project.project_name));
+    project_name_2_value->setText(QString::fromStdString(project.project_name_2));
+    project_name_2_value->setVisible(!project.project_name_2.empty());
     column_ref_value->setText(QString::fromStdString(project.column_reference));
     revision_value->setText(QString::fromStdString(project.revision));
     building_value->setText(QString::fromStdString(project.building));
@@ -454,6 +457,11 @@ void MainForm::update_project_info_field() {
     // A caption shows only beside a value.
     for (QLabel* caption : project_page->findChildren<QLabel*>())
         if (const auto* value = qobject_cast<const QLabel*>(caption->buddy())) caption->setVisible(!value->text().isEmpty());
+    // A rail result names the locations the save window gave, whatever its verdict.
+    if (shows_rail_result(state_)) {
+        state_.status.line_1 = rails_and_locations(state_);
+        render_status_panel();
+    }
 }
 
 void MainForm::log_line(const QString& text) {
