@@ -246,6 +246,9 @@ protected:
 
 private:
     bool ending_ = false;  // the program is ending: no more questions
+    // The save question before the program ends: true when there is nothing
+    // to save or the user answered No; Yes shows the save window.
+    bool unsaved_work_let_go();
     bool calculation_lines_saved_ = true;  // the last calculation's lines reached "buffer.prt"
     void build_form();
     void build_menus();
