@@ -172,6 +172,8 @@ public:
     MainInputs file_inputs() const;
     QString calc_file_path;  // the opened file; after a save its folder
     QString calc_file_name;
+    // The folder of the calculation file opened or saved last; empty when none.
+    QString calculation_folder() const;
 
     bool calculation_modified = false;
     bool starting_up = true;

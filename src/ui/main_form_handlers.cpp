@@ -360,6 +360,8 @@ void MainForm::new_calculation() {
         return;
     log_line("New1 click - initial setup");
     reset_support_and_bars(state_);
+    calc_file_path.clear();
+    calc_file_name.clear();
     // A new design records its layout in the working files, never beside a saved calculation.
     state_.stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     state_.rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
