@@ -15,6 +15,8 @@ QMessageBox::Icon qt_icon(MessageIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+QString shown(const std::string& text) { return QString::fromStdString(printable_text(text)); }
 }  // namespace
 
 void keep_in_front_of_owner(QWidget* dialog, const QWidget* owner) {
@@ -30,8 +32,7 @@ QWidget* WindowMessages::owner_for(QWidget* window) const {
 void WindowMessages::show_for(QWidget* window, const std::string& caption, const std::string& text,
                               MessageIcon icon) {
     QWidget* owner = owner_for(window);
-    QMessageBox box(qt_icon(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
-                    owner);
+    QMessageBox box(qt_icon(icon), shown(caption), shown(text), QMessageBox::Ok, owner);
     // Texts are the program's own or a server's; never markup.
     box.setTextFormat(Qt::PlainText);
     keep_in_front_of_owner(&box, owner);
@@ -44,7 +45,7 @@ MessageSink::Answer WindowMessages::ask_for(QWidget* window, const std::string& 
     if (kind == Buttons::YesNoCancel) buttons |= QMessageBox::Cancel;
     if (kind == Buttons::OkCancel) buttons = QMessageBox::Ok | QMessageBox::Cancel;
     QWidget* owner = owner_for(window);
-    QMessageBox box(qt_icon(icon), QString::fromStdString(caption), QString::fromStdString(text), buttons, owner);
+    QMessageBox box(qt_icon(icon), shown(caption), shown(text), buttons, owner);
     box.setTextFormat(Qt::PlainText);
     keep_in_front_of_owner(&box, owner);
     const int answer = box.exec();

@@ -443,7 +443,7 @@ TEST(BatchRun, FailuresWriteNothing) {
         int exit_code;
         const char* says;
     } cases[] = {
-        {"missing", QByteArray(), 1, "cannot be read"},
+        {"missing", QByteArray(), 1, "the file does not exist"},
         {"word", word, 1, ", line 15"},
         {"thin", thin, 2, "could not be calculated"},
     };
@@ -585,7 +585,7 @@ TEST(BatchRun, ProgramRunsWithoutADisplay) {
     } cases[] = {
         {good, 0, ""},
         {bad, 1, ", line 16"},
-        {dir.filePath("none.txt"), 1, "cannot be read"},
+        {dir.filePath("none.txt"), 1, "the file does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.toStdString());
