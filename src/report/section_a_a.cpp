@@ -127,9 +127,10 @@ double print_section_a_a(PageCanvas& c, const ReportSource& source, const PlanPl
         print_horizontal_dimension(c, x0 + mm(P / 2 + s0 + (n - 1) * p), yd, s.first_stud_distance, "", 1, sc);
     }
     const int xv = x0 + t(P * sc / 2 + L * sc + 150 * sc + 20 * sp);
-    print_vertical_dimension(c, xv, y0 - half_h, s.top_cover, "", 1, sc);
+    // The covers are shorter than their values: above the slab and below it.
+    print_vertical_dimension(c, xv, y0 - half_h, s.top_cover, "", 1, sc, DimensionText::AboveStart);
     if (all) print_vertical_dimension(c, xv, y0 + t(Ct * sc) - half_h, s.slab_depth - s.bottom_cover - s.top_cover, "", 1, sc);
-    print_vertical_dimension(c, xv, y0 + t((h - Cb) * sc) - half_h, s.bottom_cover, "", 1, sc);
+    print_vertical_dimension(c, xv, y0 + t((h - Cb) * sc) - half_h, s.bottom_cover, "", 1, sc, DimensionText::BelowEnd);
     print_vertical_dimension(c, x0 + t(P * sc / 2 + L * sc + 150 * sc + 100 * sc + 20 * sp), y0 - half_h, s.slab_depth,
                              "", 1, sc);
     return sc;
