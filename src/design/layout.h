@@ -18,6 +18,7 @@ enum class Side : std::uint8_t { Top, Bottom, Left, Right };
 
 // The count of rails the state keeps for `side`.
 int& rails_on_side(DesignState& s, Side side);
+int rails_on_side(const DesignState& s, Side side);
 
 // How a layout run ended. Laid: a layout stands (solved, or kept as the user
 // made it). RailsTooClose: the rails that give enough area come closer than

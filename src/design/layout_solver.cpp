@@ -85,7 +85,10 @@ int free_edge_span(const DesignState& s, Side side) {
 
 }  // namespace
 
-int& rails_on_side(DesignState& s, Side side) {
+namespace {
+
+template <class State>
+auto& side_count(State& s, Side side) {
     switch (side) {
         case Side::Top: return s.rails_top;
         case Side::Bottom: return s.rails_bottom;
@@ -94,6 +97,11 @@ int& rails_on_side(DesignState& s, Side side) {
     }
     return s.rails_right;
 }
+
+}  // namespace
+
+int& rails_on_side(DesignState& s, Side side) { return side_count(s, side); }
+int rails_on_side(const DesignState& s, Side side) { return side_count(s, side); }
 
 LayoutOutcome report_no_solution(DesignState& s, MessageSink& messages) {
     s.layout_drawable = false;

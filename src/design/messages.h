@@ -1,11 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mavrel {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
+
+// A message text as it may be shown: what a bad file or a server put into it
+// that cannot be seen, or would steer a terminal or the text's direction,
+// shown as an escape ("\x1B", "\u202E"); bytes that are no UTF-8 as "\xFF".
+// Line breaks and tabs stay. Every message box and the batch run's stderr
+// show their texts through it.
+std::string printable_text(std::string_view utf8);
 
 // Every modal message of the program goes through this one interface: the
 // windows show a message box, tests answer and record, a batch run prints to

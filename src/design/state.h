@@ -52,7 +52,6 @@ struct ResultView {
     bool result_captions_grey = true;
     // Stud-diameter buttons 8 to 25 mm.
     std::array<bool, 7> stud_button_enabled = {false, true, true, true, true, true, true};
-    int checked_stud_diameter = 0;
     // Notes under the area table.
     std::string spacing_note;
     bool spacing_note_red = false;

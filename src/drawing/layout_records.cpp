@@ -22,7 +22,6 @@ std::string join(std::initializer_list<long long> fields) {
 
 void record_rail(const DesignState& s, LayoutRecords& records, int x, int y, int direction, int number,
                  RailKind kind) {
-    if (s.quiet_mode) return;
     const int flag = kind == RailKind::Ghost ? 2 : 1;
     records.rail_lines.push_back(join({x, y, direction, flag, number}));
     if (direction != 0 && direction != 90) return;

@@ -22,8 +22,7 @@ struct LayoutRecords {
 };
 
 // Appends one rail and its studs. x, y: the rail's start point in record
-// coordinates. Nothing is written while quiet_mode is set (a file being
-// read); a direction other than 0 or 90 gets its rail line alone.
+// coordinates; a direction other than 0 or 90 gets its rail line alone.
 void record_rail(const DesignState& s, LayoutRecords& records, int x, int y, int direction, int number,
                  RailKind kind);
 

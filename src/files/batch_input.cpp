@@ -37,7 +37,7 @@ public:
             if (needed) fail(line, std::string(what) + " is missing: this design needs it");
             return t;
         }
-        if (!is_numeric(t)) fail(line, std::string(what) + " should be a number, not \"" + t + "\"");
+        if (!is_numeric(t)) fail(line, std::string(what) + " should be a number, not " + quoted_text(t));
         return t;
     }
 
@@ -55,7 +55,7 @@ public:
         std::string t = number(line, what, needed);
         if (t.empty() || !needed) return t;
         const auto v = parse_whole_number(t);
-        if (!v) fail(line, std::string(what) + " should be a whole number of mm, not \"" + t + "\"");
+        if (!v) fail(line, std::string(what) + " should be a whole number of mm, not " + quoted_text(t));
         if (*v > kLargestLength || *v < -kLargestLength)
             fail(line, std::string(what) + " must lie between -1000000 and 1000000 mm, not " + t);
         return t;
@@ -64,7 +64,7 @@ public:
     int whole(int line, const char* what) const {
         const std::string& t = at(line);
         const auto v = parse_whole_number(t);
-        if (!v) fail(line, std::string(what) + (t.empty() ? " is missing" : " should be a whole number, not \"" + t + "\""));
+        if (!v) fail(line, std::string(what) + (t.empty() ? " is missing" : " should be a whole number, not " + quoted_text(t)));
         return *v;
     }
 

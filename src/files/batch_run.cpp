@@ -24,7 +24,7 @@ BatchRun run_batch(const QString& batch_file, DesignState& state, MainInputs& in
     const std::string path = batch_file.toStdString();
     std::string bytes;
     if (std::string why = read_small_file(batch_file, bytes); !why.empty()) {
-        messages.show("Error", batch_problem_message(path, {0, "cannot be read (" + why + ")"}), MessageIcon::Warning);
+        messages.show("Error", batch_problem_message(path, {0, "the file " + why}), MessageIcon::Warning);
         run.exit_code = 1;
         return run;
     }

@@ -221,11 +221,7 @@ struct ParseFailure {
 };
 
 // A file text quoted in a message: UTF-8, kept short.
-std::string quoted(std::string_view bytes) {
-    std::string t = cp1252_to_utf8(bytes.substr(0, 40));
-    if (bytes.size() > 40) t += "...";
-    return "\"" + t + "\"";
-}
+std::string quoted(std::string_view bytes) { return quoted_text(cp1252_to_utf8(bytes)); }
 
 class Reader {
 public:

@@ -52,12 +52,7 @@ std::string ensure_folder(const QString& parent, const std::string& name, QStrin
     return {};
 }
 
-CompanionFiles companions_for_save(const QString& folder, const std::string& column_reference) {
-    const QDir dir(folder);
-    return {dir.filePath(q(column_reference) + ".asr"), dir.filePath(q(column_reference) + ".arr")};
-}
-
-CompanionFiles companions_for_open(const QString& calc_file) {
+CompanionFiles companions_of(const QString& calc_file) {
     const QFileInfo info(calc_file);
     const QDir dir = info.dir();
     const QString stem = stem_of(calc_file);
@@ -137,7 +132,7 @@ SaveResult save_calculation(const SaveSetup& setup, DesignState& state, const Ma
                 return r;
             }
         }
-        companions = companions_for_save(folder, project.column_reference);
+        companions = companions_of(QDir(folder).filePath(file_name));
     }
 
     if (std::string why = write_file_atomically(QDir(folder).filePath(file_name), bytes); !why.empty())
@@ -175,7 +170,7 @@ bool read_small_file(const QString& path, qint64 limit, QByteArray& bytes, QStri
 
 OpenResult read_calculation_file(const QString& path) {
     OpenResult out;
-    out.companions = companions_for_open(path);
+    out.companions = companions_of(path);
     std::string bytes;
     if (const std::string why = read_regular_file(local_path(path), kMaxFileBytes, bytes); !why.empty()) {
         out.message = corrupted_file_message(path, {0, "the file " + why});

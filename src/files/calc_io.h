@@ -22,10 +22,9 @@ struct CompanionFiles {
     QString rail_records;  // ".arr"
     bool operator==(const CompanionFiles&) const = default;
 };
-// Beside a saved file: the column reference alone (without the revision).
-CompanionFiles companions_for_save(const QString& folder, const std::string& column_reference);
-// Beside an opened file: its own name with the extension replaced.
-CompanionFiles companions_for_open(const QString& calc_file);
+// Beside a calculation file, saved or opened: its own name with the
+// extension replaced, so that two revisions of a column keep their own.
+CompanionFiles companions_of(const QString& calc_file);
 
 // The folder `name` (UTF-8) inside `parent`, made when missing; empty on
 // success, else why not.

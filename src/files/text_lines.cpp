@@ -38,6 +38,16 @@ std::string with_decimal_point(std::string_view text) {
 
 std::optional<double> parse_decimal(std::string_view text) { return parse_number(with_decimal_point(text)); }
 
+std::string quoted_text(std::string_view utf8) {
+    constexpr int kShown = 40;
+    std::size_t end = 0;
+    for (int characters = 0; end < utf8.size() && characters < kShown; ++characters) {
+        ++end;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    }
+    return "\"" + std::string(utf8.substr(0, end)) + (end < utf8.size() ? "...\"" : "\"");
+}
+
 bool has_control_character(std::string_view text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);

@@ -22,6 +22,10 @@ std::optional<double> parse_decimal(std::string_view text);
 // a number; otherwise the text unchanged.
 std::string with_decimal_point(std::string_view text);
 
+// A file's text (UTF-8) quoted in a message: in double quotes, cut after 40
+// characters.
+std::string quoted_text(std::string_view utf8);
+
 // Bytes 0x00 to 0x1F and 0x7F.
 bool has_control_character(std::string_view text);
 // The five byte values that Windows-1252 leaves without a character.

@@ -15,6 +15,7 @@
 #include "ui/results_display.h"
 #include "design/text_number.h"
 #include "design/layout.h"
+#include "drawing/layout_records.h"
 
 namespace mavrel {
 
@@ -269,6 +270,9 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
     // decides DXF, print and save from the verdict.
     allow_dxf_and_print(s);
     check_radioboxes_against_max_allowed_dia(s);
+    // The records are always this design's: one without a layout on show has
+    // none, so that the holes window never shows an earlier design's rails.
+    if (s.view.layout_cleared) write_layout_records(s, LayoutRecords{}, messages);
     if (in.voids_apply) window.draw_holes_overlay();
     s.calculating = false;
     return ok;

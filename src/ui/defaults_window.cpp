@@ -38,7 +38,7 @@ void set_font_look(QLineEdit* e, const QColor& colour, bool bold) {
 }  // namespace
 
 DefaultsWindow::DefaultsWindow(AppContext& app, MessageSink& messages, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), app_(app), messages_(messages) {
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), app_(app), messages_(messages, this) {
     setObjectName("TForm2");
     setWindowTitle("Defaults");
 
@@ -255,13 +255,13 @@ void DefaultsWindow::browse_for_folder() {
     if (!app_.file_chooser) return;
     const QString current = projects_folder_edit->text() == files::kNoProjectsFolder ? QString() : projects_folder_edit->text();
     const QString chosen =
-        app_.file_chooser->folder_name("Please define default folder for Corvane\u00AE calculations", current);
+        app_.file_chooser->folder_name(this, "Please define default folder for Corvane\u00AE calculations", current);
     if (!chosen.isEmpty()) projects_folder_edit->setText(chosen);
 }
 
 void DefaultsWindow::change_logo() {
     if (!app_.file_chooser) return;
-    const QString chosen = app_.file_chooser->open_file_name("Change logo", {}, "Bitmap file (*.bmp)");
+    const QString chosen = app_.file_chooser->open_file_name(this, "Change logo", {}, "Bitmap file (*.bmp)");
     if (chosen.isEmpty()) return;
     logo_file_ = chosen.toStdString();
     show_logo();

@@ -5,6 +5,7 @@
 
 #include "files/access_codes.h"
 #include "files/defaults_file.h"
+#include "ui/qt_messages.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,10 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-
-namespace mavrel {
-class MessageSink;
-}
 
 namespace mavrel::ui {
 
@@ -78,7 +75,7 @@ private:
     bool any_diameter_ticked() const;
 
     AppContext& app_;
-    MessageSink& messages_;
+    OwnedMessages messages_;  // boxes owned by this window
     std::string logo_file_ = "#";
     bool logo_pending_ = false;  // the logo to be drawn when the window shows
     files::AccessRole role_ = files::AccessRole::None;

@@ -79,7 +79,6 @@ void name_rail(DesignState& s, const Settings& settings, MessageSink& messages) 
     if (settings.plain_rail_code) b.line_2 = plain;
     b.line_3_left = s.studs_per_rail == 8 ? 52 : 62;
     b.line_3 = s.spacing_text;
-    s.view.checked_stud_diameter = s.stud_diameter;
 }
 
 void create_final_text(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,

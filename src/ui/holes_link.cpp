@@ -16,6 +16,7 @@
 #include "holes/holes_records.h"
 #include "holes/holes_window.h"
 #include "ui/layout_commands.h"
+#include "ui/qt_messages.h"
 #include "ui/results_display.h"
 #include "main_form.h"
 #include "widgets.h"
@@ -45,7 +46,9 @@ HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), fo
 
 holes::HolesWindow* HolesLink::holes_window() {
     if (!window_) {
-        window_ = new holes::HolesWindow(form_.state(), form_.settings(), messages_, &form_);
+        auto* own = new OwnedMessages(messages_);
+        window_ = new holes::HolesWindow(form_.state(), form_.settings(), *own, &form_);
+        own->belong_to(window_);
         window_->on_reductions_handed_over = [this](const std::array<double, 9>& r) { hand_over(r); };
     }
     return window_;

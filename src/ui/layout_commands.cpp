@@ -100,11 +100,15 @@ RailChange add_rail(const LayoutCommand& c, Side side) {
     return RailChange::Changed;
 }
 
+bool rail_removable(const DesignState& s, Side side, const MainInputs& in) {
+    return rails_on_side(s, side) > 1 && can_remove_rail(s, side, in) &&
+           check_current_number_studs(s);
+}
+
 RailChange remove_rail(const LayoutCommand& c, Side side) {
     DesignState& s = c.s;
-    int& rails = rails_on_side(s, side);
-    if (rails <= 1 || !can_remove_rail(s, side, c.in) || !check_current_number_studs(s)) return RailChange::Unchanged;
-    --rails;
+    if (!rail_removable(s, side, c.in)) return RailChange::Unchanged;
+    --rails_on_side(s, side);
     relay_changed_rails(c);
     return RailChange::Changed;
 }

@@ -38,6 +38,9 @@ RailChange add_rail(const LayoutCommand& c, Side side);
 // One rail less; silently nothing on a side of one rail, when Auto would
 // leave a spacing over 1.5 d, or while a stud perimeter holds one stud.
 RailChange remove_rail(const LayoutCommand& c, Side side);
+// Whether remove_rail would take a rail off the side (the window blocks its
+// button where it would not).
+bool rail_removable(const DesignState& s, Side side, const MainInputs& in);
 // Another stud diameter on the same rails (nothing when it is the current one).
 bool choose_stud_diameter(const LayoutCommand& c, int diameter);
 // Auto ticked or unticked after a calculation: the layout follows.

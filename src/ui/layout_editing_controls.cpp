@@ -45,7 +45,9 @@ StudsEditorWindow& LayoutEditingControls::studs_editor() {
                 return true;
             });
         };
-        studs_editor_->on_create_dxf = [this] { form_.create_studs_editor_dxf(); };
+        studs_editor_->on_create_dxf = [this](QWidget* editor, MessageSink& messages) {
+            form_.create_studs_editor_dxf(editor, messages);
+        };
     }
     return *studs_editor_;
 }
@@ -74,10 +76,7 @@ void LayoutEditingControls::run(Command&& command) {
     form_.show_results();
 }
 
-bool LayoutEditingControls::layout_on_show() {
-    const DesignState& s = form_.state();
-    return !s.first_calculation && s.status.enabled && s.layout_drawable && !s.quiet_mode;
-}
+bool LayoutEditingControls::layout_on_show() { return layout_commands_live(form_.state()); }
 
 void LayoutEditingControls::redraw_view() {
     form_.window_hooks().redraw_layout();
@@ -119,7 +118,8 @@ void LayoutEditingControls::connect_layout_panels() {
     for (std::size_t i = 0; i < form_.stud_buttons.size(); ++i) {
         const int diameter = kStudDiameters[i];
         connect(form_.stud_buttons[i], &QRadioButton::clicked, this, [this, diameter] {
-            if (!layout_on_show()) return;
+            // Refused, the chosen button goes back to the design's diameter.
+            if (!layout_on_show()) return form_.show_results();
             run([diameter](const LayoutCommand& c) { return choose_stud_diameter(c, diameter); });
         });
     }

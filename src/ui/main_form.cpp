@@ -26,9 +26,9 @@
 #include "design/link_conversion.h"
 #include "ui/holes_link.h"
 #include "drawing/layout_paint.h"
-#include "design/flag_guard.h"
 #include "drawing/layout_records.h"
 #include "drawing/records_paint.h"
+#include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
 #include "design_input_page.h"
@@ -59,7 +59,11 @@ public:
         form.pages->setCurrentIndex(1);
         if (form.isVisible()) form.general_page->size_a_edit->setFocus();
     }
-    void clear_layout_canvas() override { form.layout_canvas->clear_canvas(); }
+    void clear_layout_canvas() override {
+        // The records of a picture no longer shown are not written.
+        records_pending = false;
+        form.layout_canvas->clear_canvas();
+    }
     void paint_layout() override {
         DesignState& s = form.state();
         form.layout_canvas->clear_canvas();
@@ -84,14 +88,7 @@ public:
         const LayoutGeometry layout =
             draw_position_layout(form.layout_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
         form.layout_canvas->update();
-        // Only the hand changes redraw: their quiet mode keeps area messages
-        // back, not the records of the rails they laid.
-        LayoutRecords records;
-        {
-            const FlagGuard recording(s.quiet_mode, false);
-            records = layout_records(s, layout);
-        }
-        last_records = std::move(records);
+        last_records = layout_records(s, layout);
         // The files follow once the new picture is on the screen: a hand
         // change then shows at once, however slow the disk, and a run of
         // them writes the files once.
@@ -267,11 +264,13 @@ void MainForm::show_results() {
     results_grid->show_lines(state_.lines);
     area_grid->show_table(state_);
     render_status_panel();
-    set_enabled(forced_spacing_box, v.forced_spacing_enabled);
-    set_enabled(stud_box, v.stud_choice_enabled);
-    set_enabled(rails_box, v.rail_editing_enabled);
+    // A panel whose commands would do nothing looks blocked.
+    const bool live = layout_commands_live(state_);
+    set_enabled(forced_spacing_box, v.forced_spacing_enabled && live);
+    set_enabled(stud_box, v.stud_choice_enabled && live);
+    set_enabled(rails_box, v.rail_editing_enabled && live);
     set_enabled(status_box, state_.status.enabled);
-    set_enabled(view_panel, v.view_moves_enabled);
+    set_enabled(view_panel, v.view_moves_enabled && live);
     const QColor caption = v.result_captions_grey ? QColor(172, 168, 153) : QColor(0, 0, 0);
     for (QGroupBox* g : {forced_spacing_box, stud_box, rails_box}) {
         QPalette p = g->palette();
@@ -281,9 +280,16 @@ void MainForm::show_results() {
         }
     }
     for (std::size_t i = 0; i < stud_buttons.size(); ++i) set_enabled(stud_buttons[i], v.stud_button_enabled[i]);
-    if (QAbstractButton* b = stud_group_->button(v.checked_stud_diameter); b && !b->isChecked()) {
-        const QSignalBlocker block(b);
-        b->setChecked(true);
+    // The chosen stud button is always the design's diameter (none before a design).
+    QAbstractButton* const chosen = stud_group_->button(state_.stud_diameter);
+    if (stud_group_->checkedButton() != chosen) {
+        const QSignalBlocker block(stud_group_);
+        stud_group_->setExclusive(false);
+        for (QAbstractButton* other : stud_group_->buttons()) {
+            const QSignalBlocker block_button(other);
+            other->setChecked(other == chosen);
+        }
+        stud_group_->setExclusive(true);
     }
     set_text(spacing_note, QString::fromStdString(v.spacing_note));
     {
@@ -300,11 +306,15 @@ void MainForm::show_results() {
     set_visible(perimeter_reduction_note, v.perimeter_reduction_note);
     set_visible(help_panel, v.help_panel_visible);
     rails_picture->show_picture(QString::fromStdString(v.add_rails_picture));
+    static constexpr Side sides[4] = {Side::Top, Side::Bottom, Side::Left, Side::Right};
+    const MainInputs in = live ? snapshot() : MainInputs{};
     for (std::size_t i = 0; i < rail_buttons.size(); ++i) {
         bool on = v.rail_buttons_visible;
         if (i < 2) on = on && v.rail_top_visible;
         if (i == 4 || i == 5) on = on && v.rail_left_visible;
         set_visible(rail_buttons[i], on);
+        // A removal that would be refused shows as blocked.
+        if (i % 2 == 1) set_enabled(rail_buttons[i], live && rail_removable(state_, sides[i / 2], in));
     }
     if (v.layout_cleared) layout_canvas->clear_canvas();
     render_commands();

@@ -156,8 +156,8 @@ public:
     // seven perimeters into a file the user chooses.
     void create_generic_dxf();
     // The studs editor's "Create dxf": the layout without its title block
-    // into a file the user chooses.
-    void create_studs_editor_dxf();
+    // into a file the user chooses, the questions owned by the editor.
+    void create_studs_editor_dxf(QWidget* editor, MessageSink& editor_messages);
     // The sketch of the typed support and its slab edges on the layout image.
     void draw_input_preview();
 

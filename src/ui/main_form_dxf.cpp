@@ -57,10 +57,10 @@ void MainForm::go_to_dxf_folder() {
 
 namespace {
 
-QString chosen_dxf_file(AppContext& app, QWidget* owner) {
-    DialogFileChooser dialogs(owner);
+QString chosen_dxf_file(AppContext& app, QWidget* window) {
+    DialogFileChooser dialogs(window);
     FileChooser& chooser = app.file_chooser ? *app.file_chooser : dialogs;
-    return with_dxf_suffix(chooser.save_file_name("Create dxf", {}, "DXF files (*.dxf)"));
+    return with_dxf_suffix(chooser.save_file_name(window, "Create dxf", {}, "DXF files (*.dxf)"));
 }
 
 }  // namespace
@@ -86,10 +86,10 @@ void MainForm::create_generic_dxf() {
     files::create_generic_dxf(path, app_.data_folder, support, messages_);
 }
 
-void MainForm::create_studs_editor_dxf() {
-    const QString path = chosen_dxf_file(app_, this);
+void MainForm::create_studs_editor_dxf(QWidget* editor, MessageSink& editor_messages) {
+    const QString path = chosen_dxf_file(app_, editor);
     if (path.isEmpty()) return;
-    files::create_layout_dxf(path, app_.data_folder, state_, settings().master_copy_mode, messages_);
+    files::create_layout_dxf(path, app_.data_folder, state_, settings().master_copy_mode, editor_messages);
 }
 
 void MainForm::draw_input_preview() {

@@ -312,12 +312,12 @@ bool MainForm::open_calculation(const QString& path, int source) {
         messages_.show(std::string(files::kReturnLengthCaption), std::string(files::kReturnLengthText),
                        MessageIcon::Warning);
     state_.view.studs_modified_note = state_.studs_modified_by_user;
-    state_.view.checked_stud_diameter = state_.stud_diameter;
     if (state_.result_status == 1) compute_rail_spacings(state_);
 
     try {
         MainInputs in = file_inputs();
-        // The design passes again, without the dialogs.
+        // The design passes again, without the dialogs, as the calculate command runs them.
+        state_.layout_drawable = true;
         if (design) {
             // The pass counts studs afresh; the file's counts, less the studs
             // taken off by hand, are the ones its layout is drawn with.
@@ -347,6 +347,8 @@ bool MainForm::open_calculation(const QString& path, int source) {
                                              fmt_int(state_.secondary_bar_diameter) + "/2",
                                          fmt1(state_.effective_depth) + " mm");
         }
+        // The printed lines are the opened design's, as after a calculation.
+        calculation_lines_saved_ = save_calculation_lines(app_.data_folder.toStdString(), state_, messages_);
         // "No reinforcement required" stands only where the design of the
         // file's own input agrees; a run that ended without a result once
         // saved that verdict.
@@ -399,6 +401,10 @@ bool MainForm::open_calculation(const QString& path, int source) {
                            "give that result.\n\rPlease calculate it again.",
                            MessageIcon::Warning);
         }
+        // The reader has designed it: the layout commands work on it as on one just calculated.
+        if (state_.status.enabled) state_.first_calculation = false;
+        // The records are this design's: one without a layout on show has none.
+        if (state_.view.layout_cleared) write_layout_records(state_, LayoutRecords{}, messages_);
     } catch (const std::exception& e) {
         // The values are in but no result stands: it is withdrawn, never half shown.
         show_calculation_panels(state_, false, snapshot(), settings());

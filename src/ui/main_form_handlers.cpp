@@ -359,6 +359,9 @@ void MainForm::new_calculation() {
         return;
     log_line("New1 click - initial setup");
     reset_support_and_bars(state_);
+    // A new design records its layout in the working files, never beside a saved calculation.
+    state_.stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
+    state_.rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
     clearing_link_input = true;
     log_line("Clearing Nicegrid1");
     state_.lines.clear_grid();

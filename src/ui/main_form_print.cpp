@@ -10,6 +10,7 @@
 #include "files/defaults_file.h"
 #include "files/dxf_export.h"
 #include "file_chooser.h"
+#include "qt_messages.h"
 #include "main_form.h"
 #include "pictures.h"
 #include "report/report_driver.h"
@@ -19,7 +20,9 @@ namespace mavrel::ui {
 
 void MainForm::show_print_settings() {
     if (!print_setup_) {
-        print_setup_ = new report::ResultsPrintSetup(messages_, this);
+        auto* own = new OwnedMessages(messages_);
+        print_setup_ = new report::ResultsPrintSetup(*own, this);
+        own->belong_to(print_setup_);
         print_setup_->on_print = [this](const report::PrintRequest& request) { print_report(request); };
     }
     print_setup_->show_for({settings().master_copy_mode, settings().extra_dimensions_mode, state_.studs_per_rail});
@@ -58,7 +61,7 @@ void MainForm::print_report(const report::PrintRequest& request) {
         const QString name = project.column_reference.empty() ? QStringLiteral("report")
                                                               : QString::fromStdString(project.column_reference);
         const QString suggested = QDir(app_.documents_folder).filePath(name + ".pdf");
-        target.pdf_file = choose_pdf_file(app_.file_chooser, "Save the report as PDF", suggested);
+        target.pdf_file = choose_pdf_file(app_.file_chooser, this, "Save the report as PDF", suggested);
         if (target.pdf_file.isEmpty()) return;
     } else {
         target.printer_name = request.printer_name;

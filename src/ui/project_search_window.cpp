@@ -21,7 +21,7 @@ ProjectSearchWindow::ProjectSearchWindow(QString index_file, MessageSink& messag
                                          std::function<bool(const QString&)> select_job, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint),
       index_file_(std::move(index_file)),
-      messages_(messages),
+      messages_(messages, this),
       select_job_(std::move(select_job)) {
     setObjectName("TForm5");
     setWindowTitle("Project search...");

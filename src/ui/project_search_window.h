@@ -3,14 +3,11 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include "ui/qt_messages.h"
 
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-
-namespace mavrel {
-class MessageSink;
-}
 
 namespace mavrel::ui {
 
@@ -35,7 +32,7 @@ public:
 
 private:
     QString index_file_;
-    MessageSink& messages_;
+    OwnedMessages messages_;  // boxes owned by this window
     std::function<bool(const QString&)> select_job_;
 };
 

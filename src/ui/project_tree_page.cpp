@@ -176,7 +176,7 @@ void ProjectTreePage::open_with_dialog() {
     if (messages_.ask("Open file ?", "Are you sure you want to open new calculation ?", false) != MessageSink::Answer::Yes)
         return;
     if (!app_.file_chooser) return;
-    const QString file = app_.file_chooser->open_file_name("Open", app_.projects_root, "Mavrel design file (*.jzq)");
+    const QString file = app_.file_chooser->open_file_name(&form_, "Open", app_.projects_root, "Mavrel design file (*.jzq)");
     if (file.isEmpty()) return;
     opened_from_tree_ = false;
     form_.open_calculation(file, 1);

@@ -23,7 +23,7 @@ const QStringList kDiameters = {"8", "10", "12", "16", "20", "25", "32", "40"};
 }  // namespace
 
 RcCalculator::RcCalculator(MessageSink& messages, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), messages_(messages) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), messages_(messages, this) {
     setObjectName("TForm4");
     setWindowTitle("Steel area calculator");
     setModal(false);

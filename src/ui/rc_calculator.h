@@ -4,6 +4,7 @@
 
 #include "design/messages.h"
 #include "design/state.h"
+#include "ui/qt_messages.h"
 
 class QComboBox;
 class QLineEdit;
@@ -37,7 +38,7 @@ private:
     void spacing_changed(QLineEdit* spacing, QLineEdit* area);
     void ok_clicked();
 
-    MessageSink& messages_;
+    OwnedMessages messages_;  // boxes owned by this window
     int target_ = 1;
     SteelAreaRecord* record_ = nullptr;
     bool showing_ = false;

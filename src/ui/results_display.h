@@ -12,6 +12,13 @@ inline constexpr const char* kRailsCaption = "No of rails:";
 // The status box shows a rail result: rails, code and spacing.
 inline bool shows_rail_result(const DesignState& s) { return s.status.caption_rails == kRailsCaption; }
 
+// The layout on show takes the hand changes of its panels: a design has
+// been calculated or opened and its layout drawn. Where it does not, the
+// panels show as blocked.
+inline bool layout_commands_live(const DesignState& s) {
+    return !s.first_calculation && s.status.enabled && s.layout_drawable && !s.quiet_mode;
+}
+
 // The result panels and the commands on or off. Off also withdraws the
 // shown result (grid, layout and area table cleared).
 void show_calculation_panels(DesignState& s, bool on, const MainInputs& in, const Settings& settings);

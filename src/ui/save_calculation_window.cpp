@@ -47,7 +47,7 @@ SaveStatusLine save_status_line(const DesignState& s) {
 }
 
 SaveCalculationWindow::SaveCalculationWindow(MessageSink& messages, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), messages_(messages) {
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), messages_(messages, this) {
     setObjectName("TForm3");
     setWindowTitle("Save calculation");
 

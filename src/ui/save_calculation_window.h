@@ -6,14 +6,11 @@
 
 #include "design/state.h"
 #include "files/project.h"
+#include "ui/qt_messages.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace mavrel {
-class MessageSink;
-}
 
 namespace mavrel::ui {
 
@@ -59,7 +56,7 @@ private:
     void update_save_button();
     void save_clicked();
 
-    MessageSink& messages_;
+    OwnedMessages messages_;  // boxes owned by this window
 };
 
 }  // namespace mavrel::ui

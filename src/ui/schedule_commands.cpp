@@ -7,6 +7,7 @@
 #include "app_context.h"
 #include "design/messages.h"
 #include "file_chooser.h"
+#include "qt_messages.h"
 #include "files/maker.h"
 #include "mail_launcher.h"
 #include "pictures.h"
@@ -73,7 +74,9 @@ void ScheduleCommands::print_schedule(const QString& folder) {
     source_.place = files::building_and_floor(folder, app_.projects_root);
     report::take_project_from_rows(source_);
     if (!setup_) {
-        setup_ = new report::SchedulePrintSetup(messages_, window_);
+        auto* own = new OwnedMessages(messages_);
+        setup_ = new report::SchedulePrintSetup(*own, window_);
+        own->belong_to(setup_);
         setup_->on_print = [this](const report::SchedulePrintRequest& request) { print(request); };
     }
     setup_->show_for(app_.settings.master_copy_mode);
@@ -92,7 +95,7 @@ void ScheduleCommands::print(const report::SchedulePrintRequest& request) {
     report::ReportTarget target;
     if (request.to_pdf_file) {
         const QString suggested = QDir(app_.documents_folder).filePath("schedule.pdf");
-        target.pdf_file = choose_pdf_file(app_.file_chooser, "Save the schedule as PDF", suggested);
+        target.pdf_file = choose_pdf_file(app_.file_chooser, window_, "Save the schedule as PDF", suggested);
         if (target.pdf_file.isEmpty()) return;
     } else {
         target.printer_name = request.printer_name;

@@ -14,7 +14,7 @@
 namespace mavrel::ui {
 
 StudsEditorWindow::StudsEditorWindow(MessageSink& messages, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), messages_(messages) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), messages_(messages, this) {
     setObjectName("TForm9");
     setWindowTitle("Number of studs - update");
     auto* layout = new QVBoxLayout(this);
@@ -59,7 +59,7 @@ StudsEditorWindow::StudsEditorWindow(MessageSink& messages, QWidget* parent)
     connect(ok_button, &QPushButton::clicked, this, &StudsEditorWindow::accept);
     connect(cancel_button, &QPushButton::clicked, this, &QWidget::hide);
     connect(dxf_button, &QPushButton::clicked, this, [this] {
-        if (on_create_dxf) on_create_dxf();
+        if (on_create_dxf) on_create_dxf(this, messages_);
     });
 }
 

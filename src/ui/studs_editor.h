@@ -6,6 +6,7 @@
 
 #include "design/layout_editing.h"
 #include "design/messages.h"
+#include "ui/qt_messages.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,7 +28,8 @@ public:
 
     // OK with the counts of the open rows (closed rows 0).
     std::function<void(const std::array<int, kEditorRows>&)> on_accept;
-    std::function<void()> on_create_dxf;
+    // "Create dxf", with the window's own messages for its file dialog and boxes.
+    std::function<void(QWidget* editor, MessageSink& messages)> on_create_dxf;
 
     std::array<QLineEdit*, kEditorRows> fields{};  // Edit1 .. Edit8
     std::array<QLabel*, kEditorRows> row_labels{};
@@ -38,7 +40,7 @@ private:
     void update_ok();
     void accept();
 
-    MessageSink& messages_;
+    OwnedMessages messages_;  // boxes owned by this window
     std::array<int, kEditorRows> full_{};
     int studs_per_rail_ = 0;
     bool filling_ = false;

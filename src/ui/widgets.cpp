@@ -83,7 +83,9 @@ bool kind_bold(RowKind kind) {
 void ResultsGrid::show_lines(const CalcLines& lines) {
     const int rows = lines.calc_row() + 1;
     setRowCount(rows);
-    const QColor text = palette().color(QPalette::WindowText);
+    // The colour of the enabled grid: lines shown while the window is still
+    // blocked (a file opened at start-up) are not drawn grey for ever.
+    const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
     for (int r = 0; r < rows; ++r) {
         const CalcRow empty;
         const CalcRow& row = r < lines.row_count() ? lines.row(r) : empty;
@@ -134,7 +136,7 @@ void AreaGrid::clear_table() {
     const char* titles[4] = {"Perim.", "  No. of studs", " Area prov.", "  Area req."};
     for (int c = 0; c < 4; ++c) {
         auto* item = new QTableWidgetItem(titles[c]);
-        item->setBackground(palette().color(QPalette::Button));
+        item->setBackground(palette().color(QPalette::Active, QPalette::Button));
         setItem(0, c, item);
     }
 }

@@ -22,7 +22,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 WorstCaseWindow::WorstCaseWindow(MessageSink& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), messages_(messages) {
+    : QWidget(parent, Qt::Window), messages_(messages, this) {
     setObjectName("TForm15");
     setWindowTitle("Worst case scenario manager");
     auto* layout = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 
 #include "design/layout_editing.h"
 #include "design/messages.h"
+#include "ui/qt_messages.h"
 
 class QComboBox;
 class QLabel;
@@ -50,7 +51,7 @@ private:
     QString cell(int row, int column) const;
     void put(int row, int column, const QString& text);
 
-    MessageSink& messages_;
+    OwnedMessages messages_;  // boxes owned by this window
     std::optional<int> governing_row_;
     bool writing_ = false;
 };

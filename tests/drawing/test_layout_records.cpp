@@ -65,13 +65,13 @@ TEST(LayoutRecords, RailAndStudLines) {
         EXPECT_EQ(r.stud_lines, c.studs);
     }
 
-    // While a calculation file is read nothing is recorded.
+    // A layout drawn while a calculation file is read is recorded as any other.
     DesignState quiet = three_studs();
     quiet.quiet_mode = true;
     LayoutRecords r;
     record_rail(quiet, r, -255, -200, 0, 1, RailKind::Design);
-    EXPECT_TRUE(r.rail_lines.empty());
-    EXPECT_TRUE(r.stud_lines.empty());
+    EXPECT_EQ(r.rail_lines, std::vector<std::string>{"-255 -200 0 1 1"});
+    EXPECT_EQ(r.stud_lines.size(), 3u);
 }
 
 TEST(LayoutRecords, LayoutOfAnEdgeColumnWithItsGhostRails) {
@@ -127,11 +127,8 @@ TEST(LayoutRecords, FilesEndEveryLineWithCrLf) {
     EXPECT_EQ(read_bytes(dir.path / "rail.arr"), "-255 -200 0 1 1\r\n");
     EXPECT_EQ(read_bytes(dir.path / "stud.arr"), "-255 -305 1 1\r\n-255 -465 1 1\r\n-255 -625 1 1\r\n");
 
-    // Each drawing replaces the files: a quiet one leaves them empty.
-    s.quiet_mode = true;
-    LayoutRecords none;
-    record_rail(s, none, -255, -200, 0, 1, RailKind::Design);
-    ASSERT_EQ(write_layout_records(s, none), "");
+    // Each drawing replaces the files: one without rails leaves them empty.
+    ASSERT_EQ(write_layout_records(s, LayoutRecords{}), "");
     EXPECT_EQ(read_bytes(dir.path / "rail.arr"), "");
     EXPECT_EQ(read_bytes(dir.path / "stud.arr"), "");
 

@@ -44,9 +44,9 @@ TEST_F(SaveTest, FilesTheCalculationInTheProjectFolders) {
     const QString folder = root + "/P100, Tower B\u00fcrogeb\u00e4ude.job/Building A.job/Floor 3.job";
     EXPECT_EQ(r.folder, folder);
     EXPECT_EQ(r.file_name, "C12 (B).jzq");
-    // The companions are named after the column reference alone; nothing is written to them.
-    EXPECT_EQ(r.companions.stud_records, folder + "/C12.asr");
-    EXPECT_EQ(r.companions.rail_records, folder + "/C12.arr");
+    // The companions are named as the file, as the reader names them; nothing is written to them.
+    EXPECT_EQ(r.companions.stud_records, folder + "/C12 (B).asr");
+    EXPECT_EQ(r.companions.rail_records, folder + "/C12 (B).arr");
     EXPECT_EQ(files_below(root), (QStringList{"P100, Tower B\u00fcrogeb\u00e4ude.job",
                                               "P100, Tower B\u00fcrogeb\u00e4ude.job/Building A.job",
                                               "P100, Tower B\u00fcrogeb\u00e4ude.job/Building A.job/Floor 3.job",

@@ -57,7 +57,6 @@ TEST(CalculateCommand, InternalColumnDesignWithRails) {
     EXPECT_TRUE(r.s.areas_sufficient);
     EXPECT_TRUE(r.s.status.enabled);
     EXPECT_TRUE(r.s.view.dxf_enabled);
-    EXPECT_EQ(r.s.view.checked_stud_diameter, r.s.stud_diameter);
     // The area table: 0.5d and U1 to U4 filled, each sufficient.
     EXPECT_EQ(r.s.area_table.cells[0][0], "0.5d");
     EXPECT_EQ(r.s.area_table.cells[4][0], "U4");

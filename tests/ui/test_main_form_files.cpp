@@ -260,7 +260,9 @@ TEST_P(WindowRoundTrip, CalculateSaveOpenSaveGivesTheSameBytes) {
     // The layout drawn after the load is recorded beside the file.
     EXPECT_EQ(opened.form->state().stud_record_file, dir.filePath("first.asr").toStdString());
     EXPECT_EQ(opened.form->state().rail_record_file, dir.filePath("first.arr").toStdString());
-    EXPECT_EQ(QFile::exists(dir.filePath("first.arr")), c.status == 1 || c.status == 2);
+    // It holds rails only where a layout is drawn: a design without one has none.
+    EXPECT_TRUE(QFile::exists(dir.filePath("first.arr")));
+    EXPECT_EQ(!bytes_of(dir.filePath("first.arr")).isEmpty(), c.status == 1 || c.status == 2);
     ASSERT_TRUE(opened.form->save_calculation("silent_mode", {}, dir.filePath("second.txt")));
     const QByteArray second = bytes_of(dir.filePath("second.jzq"));
     const QStringList a = lines_of(first), b = lines_of(second);
@@ -441,7 +443,7 @@ TEST(BatchRun, FailuresWriteNothing) {
         int exit_code;
         const char* says;
     } cases[] = {
-        {"missing", QByteArray(), 1, "cannot be read"},
+        {"missing", QByteArray(), 1, "the file does not exist"},
         {"word", word, 1, ", line 15"},
         {"thin", thin, 2, "could not be calculated"},
     };
@@ -583,7 +585,7 @@ TEST(BatchRun, ProgramRunsWithoutADisplay) {
     } cases[] = {
         {good, 0, ""},
         {bad, 1, ", line 16"},
-        {dir.filePath("none.txt"), 1, "cannot be read"},
+        {dir.filePath("none.txt"), 1, "the file does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.toStdString());

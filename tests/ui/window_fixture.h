@@ -19,6 +19,7 @@
 #include "ui/disclaimer_window.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
+#include "ui/qt_messages.h"
 #include "ui/widgets.h"
 
 // Readable failures for Qt strings.
@@ -44,17 +45,46 @@ inline void accept_disclaimer(Program& program) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&program.main_form()));
 }
 
-// A started program with its window, messages recorded.
+// Keeps every message with the window its box would be owned by; answers
+// questions from a queue (Yes when it runs out). Shows nothing.
+class RecordingBoxes : public WindowMessages {
+public:
+    struct Message {
+        std::string caption;
+        std::string text;
+        MessageIcon icon;
+        QWidget* owner;
+    };
+    void show_for(QWidget* window, const std::string& caption, const std::string& text, MessageIcon icon) override {
+        messages.push_back({caption, text, icon, owner_for(window)});
+    }
+    Answer ask_for(QWidget* window, const std::string& caption, const std::string& text, Buttons,
+                   MessageIcon icon) override {
+        show_for(window, caption, text, icon);
+        if (answers.empty()) return Answer::Yes;
+        const Answer a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    }
+    std::vector<Message> messages;
+    std::vector<Answer> answers;
+};
+
+// A started program with its window, messages recorded; a command line's
+// run (a calculation file to open) is done at its first tick.
 struct Window {
-    RecordingMessages messages;
-    Program program{QStringList{"mavrel"}, &messages};
+    RecordingBoxes messages;
+    Program program;
     MainForm* form = nullptr;
 
     // `before_start` prepares the program before it starts (its installation folder).
-    explicit Window(const std::function<void(Program&)>& before_start = {}) {
+    explicit Window(const std::function<void(Program&)>& before_start = {}) : Window(QStringList{"mavrel"}, before_start) {}
+    explicit Window(const QStringList& arguments, const std::function<void(Program&)>& before_start = {})
+        : program(arguments, &messages) {
         if (before_start) before_start(program);
         EXPECT_TRUE(program.start());
         form = &program.main_form();
+        messages.set_owner(form);
         form->main_timer->stop();  // ticks are driven by the test
         form->show();
         form->activateWindow();
