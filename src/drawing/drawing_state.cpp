@@ -62,4 +62,17 @@ void set_spacing_verdict(DesignState& s, bool spacing_exceeded) {
     s.view.spacing_note_red = spacing_exceeded;
 }
 
+LayoutGeometry position_layout_geometry(LayoutImageKind kind, DesignState& s, int image_width, int image_height) {
+    if (s.column_position != kWallCorner) set_drawing_scale(s, kind, image_height);
+    return layout_geometry(s, view_box(s, image_width, image_height));
+}
+
+LayoutGeometry lay_out_layout_picture(LayoutImageKind kind, DesignState& s, int image_width, int image_height) {
+    set_drawing_scale(s, kind, image_height);
+    centre_drawing(s, kind, image_width, image_height);
+    LayoutGeometry layout = position_layout_geometry(kind, s, image_width, image_height);
+    set_spacing_verdict(s, !layout.spacing_exceeded.empty());
+    return layout;
+}
+
 }  // namespace mavrel

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/state.h"
+#include "drawing/rail_geometry.h"
 
 namespace mavrel {
 
@@ -33,5 +34,15 @@ void shift_one_sided_layout(DesignState& s);
 // tested side of the layout spaces its rails more than 1.5 d apart.
 void set_spacing_verdict(DesignState& s, bool spacing_exceeded);
 std::string spacing_note(double effective_depth, bool spacing_exceeded);
+
+// The layout of the current position at the current origin on an image of
+// that size; the scale is set for the image first (the wall corner keeps
+// the one its caller set).
+LayoutGeometry position_layout_geometry(LayoutImageKind kind, DesignState& s, int image_width, int image_height);
+// What the drawing after a solve lays out: scale and centre for the image
+// (the centre stays where a Move put it), the layout of the current
+// position and the spacing verdict. Plain geometry: a batch run keeps the
+// records of this layout and paints nothing.
+LayoutGeometry lay_out_layout_picture(LayoutImageKind kind, DesignState& s, int image_width, int image_height);
 
 }  // namespace mavrel

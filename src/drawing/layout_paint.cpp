@@ -147,12 +147,6 @@ void clear_layout_canvas(QPaintDevice& image, LayoutImageKind kind, const Design
 
 namespace {
 
-LayoutGeometry position_geometry(LayoutImageKind kind, DesignState& s, int image_width, int image_height) {
-    // The wall corner keeps the scale its caller set.
-    if (s.column_position != kWallCorner) set_drawing_scale(s, kind, image_height);
-    return layout_geometry(s, view_box(s, image_width, image_height));
-}
-
 void paint_position_layout(QPaintDevice& image, const DesignState& s, const Settings& settings,
                            const LayoutGeometry& layout) {
     QPainter p(&image);
@@ -174,16 +168,8 @@ void paint_position_layout(QPaintDevice& image, const DesignState& s, const Sett
 
 LayoutGeometry draw_position_layout(QPaintDevice& image, LayoutImageKind kind, DesignState& s,
                                     const Settings& settings) {
-    LayoutGeometry layout = position_geometry(kind, s, image.width(), image.height());
+    LayoutGeometry layout = position_layout_geometry(kind, s, image.width(), image.height());
     paint_position_layout(image, s, settings, layout);
-    set_spacing_verdict(s, !layout.spacing_exceeded.empty());
-    return layout;
-}
-
-LayoutGeometry lay_out_layout_picture(LayoutImageKind kind, DesignState& s, int image_width, int image_height) {
-    set_drawing_scale(s, kind, image_height);
-    centre_drawing(s, kind, image_width, image_height);
-    LayoutGeometry layout = position_geometry(kind, s, image_width, image_height);
     set_spacing_verdict(s, !layout.spacing_exceeded.empty());
     return layout;
 }

@@ -29,14 +29,11 @@ int pixel_coordinate(double v);
 
 QPoint layout_pixel(const DesignState& s, double x_mm, double y_mm);
 
-// What the drawing after a solve paints: scale and centre for the image
-// (the centre stays where a Move put it), then the drawing of the current
-// position. Returns what was drawn, for the stud and rail records.
+// What the drawing after a solve paints: the layout of
+// lay_out_layout_picture on the image, painted. Returns what was drawn, for
+// the stud and rail records.
 LayoutGeometry draw_layout_picture(QPaintDevice& image, LayoutImageKind kind, DesignState& s,
                                    const Settings& settings);
-// The same layout and the same changes to the state, on an image of that
-// size, without painting it (a batch run keeps the records, not the picture).
-LayoutGeometry lay_out_layout_picture(LayoutImageKind kind, DesignState& s, int image_width, int image_height);
 
 // The drawing of the current position at the current origin, as the redraw
 // commands (zoom, move, stud diameter, rails added or removed) need it: the

@@ -8,6 +8,11 @@
 #include "design/settings.h"
 #include "files/access_codes.h"
 #include "files/defaults_file.h"
+#include "files/project_tree.h"
+
+namespace mavrel {
+class MessageSink;
+}
 
 namespace mavrel::ui {
 
@@ -20,7 +25,10 @@ class MailLauncher;
 struct AppContext {
     QString documents_folder;  // the user's documents folder
     QString data_folder;       // documents folder + "/Mavrel software data"
-    QString program_folder;    // where the program and its misc folder are
+    QString program_folder;    // where the program is
+    // Where the program's own files are (the misc folder, the access codes);
+    // found from the program's folder unless set before the start-up (tests).
+    QString installation_folder;
     Settings settings;
     // "defaults.cfg" as last read or saved, and the role of its access code.
     files::Defaults defaults;
@@ -56,5 +64,17 @@ struct AppContext {
     // A run from the command line: a calculation file, or "-fes"/"-fen" and a batch file.
     std::function<void(const QStringList&)> command_line_run;
 };
+
+// Reads "defaults.cfg" into the settings and the access role. At start-up
+// and when the defaults window closes (`startup`) also the projects folder
+// (its "Calcs" and "Dxf" made when missing), and a file that cannot be read
+// is reported; a later read that fails keeps the values in use.
+void read_defaults_file(AppContext& app, MessageSink& messages, bool startup);
+
+// "dbase.inf" from the jobs on disk below the projects root; false after a
+// message when it could not be written.
+bool rebuild_project_index(const AppContext& app, MessageSink& messages);
+// The same from the tree as just read from the disk.
+bool save_project_index(const files::ProjectNode& disk, const AppContext& app, MessageSink& messages);
 
 }  // namespace mavrel::ui

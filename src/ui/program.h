@@ -2,11 +2,10 @@
 
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 #include "app_context.h"
 #include "info_windows.h"
-#include "silent_run.h"
+#include "start_up.h"
 
 namespace mavrel {
 class MessageSink;
@@ -23,8 +22,8 @@ class WindowMessages;
 class DialogFileChooser;
 
 // The program's run: the start-up steps with their log, the windows, and a
-// command-line run. A "-fes" run makes no window: start() runs it whole and
-// leaves its exit code.
+// command-line run. A "-fes" run makes no window: start() runs it whole
+// (run_batch_program, as the program's main runs it) and leaves its exit code.
 class Program {
 public:
     // `messages` replaces the message boxes (tests answer and record them).
@@ -49,10 +48,11 @@ public:
     InfoWindows* info_windows() { return info_.get(); }
     // Where the program's own files are (the misc folder, the access codes);
     // found from the program's folder unless set before start() (tests).
-    void use_installation_folder(const QString& folder) { installation_folder_ = folder; }
+    void use_installation_folder(const QString& folder) { app_.installation_folder = folder; }
 
 private:
-    void form_create();
+    void create_main_form();
+    void finish_main_form();
     void run_command_line(const QStringList& args);
 
     QStringList arguments_;
@@ -60,13 +60,12 @@ private:
     std::unique_ptr<WindowMessages> window_messages_;
     std::unique_ptr<DialogFileChooser> file_dialogs_;
     std::unique_ptr<StderrMessages> batch_messages_;
+    StartUpLog log_;
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<MainForm> main_;
     std::unique_ptr<HttpsTransport> message_transport_;
     ProjectWindows* project_windows_ = nullptr;  // owned by the main window
-    std::optional<StartConditions> silent_start_;  // a "-fes" run's, until it runs
     InfoServices info_services_;
-    QString installation_folder_;
     std::unique_ptr<InfoWindows> info_;
     MessageSink* external_messages_ = nullptr;
     int exit_code_ = 0;

@@ -23,14 +23,6 @@ namespace {
 
 std::string s(const QString& text) { return text.toStdString(); }
 
-bool write_index(const files::ProjectNode& disk, const AppContext& app, MessageSink& messages) {
-    const std::string why =
-        files::write_project_index(disk, QDir(app.data_folder).filePath(files::kProjectIndexFileName));
-    if (why.empty()) return true;
-    messages.show("I/O Error", "Project index not saved...\n\r" + why, MessageIcon::Warning);
-    return false;
-}
-
 }  // namespace
 
 ProjectTreePage::ProjectTreePage(MainForm& form, AppContext& app, MessageSink& messages)
@@ -100,7 +92,7 @@ void ProjectTreePage::rebuild_project_tree() {
         return;
     }
     const files::ProjectNode disk = files::scan_project_tree(app_.projects_root);
-    write_index(disk, app_, messages_);
+    save_project_index(disk, app_, messages_);
     const files::ProjectNode shown = calcs_only_ ? files::calcs_only(disk) : disk;
     // Built apart and handed to the view whole: one model change, not one per item.
     auto* root = new QTreeWidgetItem(QStringList{shown.text});
@@ -120,10 +112,6 @@ void ProjectTreePage::rebuild_project_tree() {
     }
 }
 
-
-bool rebuild_project_index(const AppContext& app, MessageSink& messages) {
-    return write_index(files::scan_project_tree(app.projects_root), app, messages);
-}
 
 bool ProjectTreePage::rebuild_project_index() { return ui::rebuild_project_index(app_, messages_); }
 

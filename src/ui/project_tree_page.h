@@ -19,10 +19,6 @@ struct AppContext;
 class MainForm;
 class ScheduleCommands;
 
-// "dbase.inf" from the jobs on disk below the projects root; false after a
-// message when it could not be written.
-bool rebuild_project_index(const AppContext& app, MessageSink& messages);
-
 // The project tree on the Project page and its commands: open, remove, the
 // folder filter, the refresh and the popup menu. The tree is
 // rebuilt from the disk each time; every item keeps its path on disk.

@@ -20,12 +20,6 @@ class ProjectSearchWindow;
 class ProjectTreePage;
 class SaveCalculationWindow;
 
-// Reads "defaults.cfg" into the settings and the access role. At start-up
-// and when the defaults window closes (`startup`) also the projects folder
-// (its "Calcs" and "Dxf" made when missing), and a file that cannot be read
-// is reported; a later read that fails keeps the values in use.
-void read_defaults_file(AppContext& app, MessageSink& messages, bool startup);
-
 // Shows a window of its own over the middle of `owner`.
 void show_centred(QWidget* window, const QWidget* owner);
 

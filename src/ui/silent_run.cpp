@@ -5,12 +5,15 @@
 
 #include "silent_run.h"
 
+#include <QCoreApplication>
+#include <optional>
+
 #include "design/layout.h"
 #include "drawing/drawing_state.h"
-#include "drawing/layout_paint.h"
 #include "drawing/layout_records.h"
 #include "files/batch_run.h"
 #include "program_version.h"
+#include "start_up.h"
 #include "ui/calculate_command.h"
 #include "ui/command_rules.h"
 #include "ui/results_display.h"
@@ -137,6 +140,35 @@ int run_silent_batch(AppContext& app, StartConditions start, const QString& batc
     return files::run_batch(batch_file, start.state, start.inputs, app.settings, project,
                             program_version_number(app.version_text), no_buttons, calculate, messages)
         .exit_code;
+}
+
+bool run_batch_program(AppContext& app, const QStringList& arguments, MessageSink& messages, int& exit_code) {
+    app.silent = true;
+    StartUpLog log;
+    app.log = [&log](const QString& text) { log.add(text); };
+    std::optional<StartConditions> start;
+    StartUpSteps steps;
+    steps.show_directories = [&] { rebuild_project_index(app, messages); };
+    steps.set_start_conditions = [&] { start = start_conditions(app, app.log); };
+    const bool started = start_up(app, messages, steps);
+    if (started) log.save(app.documents_folder + "/" + kStartUpLogFileName);
+    app.log = nullptr;
+    if (!started) {
+        exit_code = 1;
+        return false;
+    }
+    // The run is the whole program: done before any event loop.
+    exit_code = run_silent_batch(app, std::move(*start), arguments.value(2), messages);
+    return true;
+}
+
+int batch_main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    StderrMessages messages;
+    AppContext app;
+    int exit_code = 1;
+    run_batch_program(app, QCoreApplication::arguments(), messages, exit_code);
+    return exit_code;
 }
 
 }  // namespace mavrel::ui

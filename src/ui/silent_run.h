@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "app_context.h"
@@ -27,5 +28,14 @@ StartConditions start_conditions(const AppContext& app, const std::function<void
 // and nothing drawn. Returns the exit code (0 saved; 1 the batch file; 2 the
 // calculation; 3 the save).
 int run_silent_batch(AppContext& app, StartConditions start, const QString& batch_file, MessageSink& messages);
+
+// The "-fes" program: the start-up steps without a window (the same log,
+// the index), then the run of the batch file that follows "-fes" in
+// `arguments`. False, with exit code 1, when the program could not start
+// (the reason said); else `exit_code` is the run's.
+bool run_batch_program(AppContext& app, const QStringList& arguments, MessageSink& messages, int& exit_code);
+
+// The program's main() for "-fes": Qt Core alone, the messages on stderr.
+int batch_main(int argc, char** argv);
 
 }  // namespace mavrel::ui

@@ -4,21 +4,15 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "design/cp1252.h"
-#include "design/disk_files.h"
-#include "files/calc_io.h"
 #include "picture_label.h"
+#include "start_up.h"
 
 namespace mavrel::ui {
 
-SplashScreen::SplashScreen(bool with_window, QWidget* parent)
+SplashScreen::SplashScreen(const StartUpLog& log, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint) {
     setObjectName("SplashScreen");
     setFixedSize(460, 300);
-    if (!with_window) {
-        ss_label(QStringLiteral("Starting the Corvane® Design Program"));
-        return;
-    }
     auto* layout = new QVBoxLayout(this);
     auto* logo = new PictureLabel(this);
     logo->setMinimumSize(140, 100);
@@ -36,19 +30,12 @@ SplashScreen::SplashScreen(bool with_window, QWidget* parent)
     layout->addWidget(logo);
     layout->addWidget(title);
     layout->addWidget(log_view, 1);
-    ss_label(QStringLiteral("Starting the Corvane® Design Program"));
+    for (const QString& line : log.lines()) log_view->append(line);
 }
 
-void SplashScreen::ss_label(const QString& text) {
-    lines_.append(text + "...");
-    if (log_view) log_view->append(lines_.back());
+void SplashScreen::show_line(const QString& line) {
+    log_view->append(line);
     if (isVisible()) repaint();
-}
-
-bool SplashScreen::save_log(const QString& path) const {
-    std::string text;
-    for (const QString& line : lines_) text += utf8_to_cp1252(line.toStdString()) + "\r\n";
-    return replace_file(files::local_path(path), text).empty();
 }
 
 }  // namespace mavrel::ui

@@ -6,24 +6,18 @@ class QTextEdit;
 
 namespace mavrel::ui {
 
+class StartUpLog;
+
 // The start-up window with its log of the start-up steps.
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    // Without `with_window` (a batch run) only the log is kept: nothing is
-    // built or drawn.
-    explicit SplashScreen(bool with_window = true, QWidget* parent = nullptr);
-    // Appends text + "..." as a new log line (also while hidden, so a silent
-    // run keeps its log).
-    void ss_label(const QString& text);
-    QStringList log_lines() const { return lines_; }
-    // Writes the log, one line a line, to `path`; false when it cannot.
-    bool save_log(const QString& path) const;
+    // Shows the lines the log holds so far.
+    explicit SplashScreen(const StartUpLog& log, QWidget* parent = nullptr);
+    // Appends a line of the log (the log keeps it; this shows it).
+    void show_line(const QString& line);
 
     QTextEdit* log_view = nullptr;
-
-private:
-    QStringList lines_;
 };
 
 }  // namespace mavrel::ui

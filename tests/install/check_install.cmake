@@ -18,7 +18,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(essential "Mavrel Help Manual.pdf" Corvane_kestrow_cert.pdf defaults.cfg jzq_file.ico dbase.inf changes.txt dxf.xqj)
-set(installed ${BINDIR}/mavrel ${DATADIR}/applications/mavrel.desktop
+set(installed ${BINDIR}/mavrel ${LIBDIR}/mavrel/libmavrel_windows.so ${DATADIR}/applications/mavrel.desktop
     ${DATADIR}/icons/hicolor/scalable/apps/mavrel.svg ${DATADIR}/mime/packages/mavrel.xml)
 foreach(f ${essential})
     list(APPEND installed "${DATADIR}/mavrel/misc/${f}")
@@ -53,6 +53,21 @@ foreach(f ${essential} messages.inf)
 endforeach()
 if(NOT EXISTS ${WORK_DIR}/run/col.jzq)
     fail("the batch run wrote no calculation file")
+endif()
+
+# A run with windows finds them in the installed library folder: the window
+# starts (its start-up log is written) and stays open until it is ended.
+file(REMOVE "${home}/Documents/mavrel_Debug.txt")
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=XDG_CONFIG_HOME
+        --unset=XDG_DATA_HOME --unset=XDG_DOCUMENTS_DIR HOME=${home} QT_QPA_PLATFORM=offscreen
+        ${prefix}/${BINDIR}/mavrel
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 5)
+if(EXISTS "${home}/Documents/mavrel_Debug.txt")
+    file(READ "${home}/Documents/mavrel_Debug.txt" log)
+endif()
+if(NOT log MATCHES "Form1 created")
+    fail("the installed program's window did not start (${rc}): ${err}")
 endif()
 
 # The desktop's own tools read the entry and the file type as a desktop would.
