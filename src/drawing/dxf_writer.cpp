@@ -80,9 +80,13 @@ void text_line(DxfDrawing& d, double y, const std::string& text) {
     pair(d, "21", ys);
 }
 
-// The bottom side's chains first, then top, right and left.
-int chain_rank(Side side) {
-    switch (side) {
+// The bottom side's spacings first, then top, right and left, then the
+// edge distances and the rails beyond the slab edges.
+int chain_rank(const DimensionChain& chain) {
+    using Kind = DimensionChain::Kind;
+    if (chain.kind == Kind::EdgeDistance) return 4;
+    if (chain.kind == Kind::EdgeRails) return 5;
+    switch (chain.side) {
         case Side::Bottom: return 0;
         case Side::Top: return 1;
         case Side::Right: return 2;
@@ -92,20 +96,14 @@ int chain_rank(Side side) {
 }
 
 void dxf_chain(DxfDrawing& d, const DimensionChain& chain) {
-    const bool along_x = chain.side == Side::Top || chain.side == Side::Bottom;
-    const int level = chain.side == Side::Top || chain.side == Side::Right ? 1 : -1;
-    long long at = chain.start;
+    long long x = chain.start.x, y = chain.start.y;
     for (int length : chain.lengths) {
         if (length != 0) {
-            if (along_x) dxf_horizontal_dimension(d, t(static_cast<double>(at)), chain.across, length, level);
-            else dxf_vertical_dimension(d, chain.across, t(static_cast<double>(at)), length, level);
+            if (chain.horizontal) dxf_horizontal_dimension(d, t(static_cast<double>(x)), t(static_cast<double>(y)), length, chain.level);
+            else dxf_vertical_dimension(d, t(static_cast<double>(x)), t(static_cast<double>(y)), length, chain.level);
         }
-        at += along_x ? length : -static_cast<long long>(length);
-    }
-    // The edge distance, one row further out.
-    if (chain.edge_distance > 0) {
-        if (along_x) dxf_horizontal_dimension(d, chain.start, chain.across, chain.edge_distance, 2 * level);
-        else dxf_vertical_dimension(d, chain.across, chain.start, chain.edge_distance, 2 * level);
+        if (chain.horizontal) x += length;
+        else y -= length;
     }
 }
 
@@ -322,7 +320,7 @@ void dxf_position_layout(DxfDrawing& d, const DesignState& s, bool master_copy_m
     for (const Rail& rail : layout.rails)
         dxf_rail(d, s, rail, rail.kind == RailKind::Ghost ? kDxfGhostRailColour : kDxfOutlineColour, three_strips);
     std::stable_sort(layout.chains.begin(), layout.chains.end(),
-                     [](const DimensionChain& x, const DimensionChain& y) { return chain_rank(x.side) < chain_rank(y.side); });
+                     [](const DimensionChain& x, const DimensionChain& y) { return chain_rank(x) < chain_rank(y); });
     for (const DimensionChain& chain : layout.chains) dxf_chain(d, chain);
     dxf_perimeters(d, s, 0);
 }

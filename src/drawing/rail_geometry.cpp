@@ -101,9 +101,7 @@ public:
             case Side::Right: across = hw + rail; break;
         }
         const int direction = along_x ? 0 : 90;
-        DimensionChain chain{side, trunc_mm(line), trunc_mm(outer_end(side)), {}, 0};
-        for (int i = 0; i <= rails; ++i) chain.lengths.push_back(gap(table, i));
-        chains_.push_back(std::move(chain));
+        DimensionChain chain = side_chain(side, line);
         std::vector<int> at;
         int p = trunc_mm(line + sign * gap(table, 0));
         for (int k = 0; k < rails; ++k) {
@@ -111,6 +109,11 @@ public:
             at.push_back(p);
             place(along_x, p, trunc_mm(across), direction);
         }
+        // From the line to the first rail as drawn, then the table's gaps.
+        chain.lengths.push_back(rails > 0 ? along_chain(chain, at.front()) : gap(table, 0));
+        for (int i = 1; i <= rails; ++i) chain.lengths.push_back(gap(table, i));
+        end_at_corner_line(chain);
+        chains_.push_back(std::move(chain));
         if (!needs_rail(s_, side)) return;
         for (int i = 0; i <= rails; ++i) {
             const double from = i == 0 ? line : at[static_cast<std::size_t>(i - 1)];
@@ -128,17 +131,19 @@ public:
         double face;     // the support face opposite the line
         double across;   // the rails' start coordinate across the side
         bool off, middle, spread;
-        double edge_distance = 0;  // from a slab edge at `line` to the support face
     };
     void free_side(const FreeSide& f) {
         const bool along_x = f.side == Side::Top || f.side == Side::Bottom;
         const int direction = along_x ? 0 : 90;
         if (f.off) return;
-        DimensionChain chain{f.side, trunc_mm(f.line), trunc_mm(outer_end(f.side)), {}, trunc_mm(f.edge_distance)};
+        DimensionChain chain = side_chain(f.side, f.line);
         if (f.middle) {
+            // Half-way between the line and the face, then on to the corner
+            // line s0 beyond the face.
             const int mid = trunc_mm((f.line + f.face) / 2);
             place(along_x, mid, trunc_mm(f.across), direction);
-            chain.lengths = {f.sign * (mid - chain.start), f.sign * (trunc_mm(f.face) - mid)};
+            chain.lengths = {along_chain(chain, mid), 0};
+            end_at_corner_line(chain);
             chains_.push_back(std::move(chain));
             return;
         }
@@ -147,11 +152,6 @@ public:
         // the rails the design counts.
         const int rails = rail_count(rails_on(f.side));
         const double q = 0.75 * s_.effective_depth;
-        // From the line: the fixed 0.75 d to an unspread side's first rail,
-        // then the gaps of the table that place the rails, on to the corner group.
-        if (!f.spread && rails > 0) chain.lengths.push_back(trunc_mm(q));
-        for (int i = 0; i < (f.spread ? rails + 1 : rails); ++i) chain.lengths.push_back(gap(table, i));
-        chains_.push_back(std::move(chain));
         std::vector<int> at;
         int p = trunc_mm(f.line + f.sign * (f.spread ? gap(table, 0) : q));
         for (int k = 0; k < rails; ++k) {
@@ -159,6 +159,15 @@ public:
             at.push_back(p);
             place(along_x, p, trunc_mm(f.across), direction);
         }
+        // From the line to the first rail as drawn (0.75 d, or the first gap
+        // of a spread side), then the gaps that place the others, on to the
+        // corner group.
+        const int first = f.spread ? 1 : 0;
+        if (rails > 0) chain.lengths.push_back(along_chain(chain, at.front()));
+        else if (f.spread) chain.lengths.push_back(gap(table, 0));
+        for (int i = first; i < rails + first; ++i) chain.lengths.push_back(gap(table, i));
+        end_at_corner_line(chain);
+        chains_.push_back(std::move(chain));
         if (!needs_rail(s_, f.side)) return;
         // The gaps of the side's table: from each rail to the next and on to
         // the corner group; a spread side's first gap starts at the line.
@@ -171,19 +180,58 @@ public:
         }
     }
 
-    void ghost_along_x(double first_x, const Table& gaps, int count, double y) {
+    // Rails beyond a free slab edge standing on the top face at y, the first
+    // the table's first gap from first_x; their chain runs along the slab
+    // edge at edge_y.
+    void ghost_along_x(double first_x, const Table& gaps, int count, double y, double edge_y) {
+        if (count <= 0) return;
         int x = trunc_mm(first_x + gap(gaps, 0));
+        DimensionChain chain{DimensionChain::Kind::EdgeRails, Side::Top, true, {trunc_mm(first_x), trunc_mm(edge_y)}, 1, {}};
+        chain.lengths.push_back(x - chain.start.x);
         for (int k = 0; k < count; ++k) {
             if (k > 0) x = step(x, gap(gaps, k));
             add_rail(x, trunc_mm(y), 0, RailKind::Ghost);
         }
+        for (int k = 1; k <= count; ++k) chain.lengths.push_back(gap(gaps, k));
+        chains_.push_back(std::move(chain));
     }
 
-    void ghost_along_y(double first_y, const Table& gaps, int count, double x) {
+    // Rails along the left face at x, the first the table's first gap below
+    // first_y (the top slab edge); their chain runs down the left slab edge
+    // at edge_x.
+    void ghost_along_y(double first_y, const Table& gaps, int count, double x, double edge_x) {
+        if (count <= 0) return;
         int y = trunc_mm(first_y - gap(gaps, 0));
+        DimensionChain chain{DimensionChain::Kind::EdgeRails, Side::Left, false, {trunc_mm(edge_x), trunc_mm(first_y)}, -1, {}};
+        chain.lengths.push_back(chain.start.y - y);
         for (int k = 0; k < count; ++k) {
             if (k > 0) y = step(y, -static_cast<long long>(gap(gaps, k)));
             add_rail(trunc_mm(x), y, 90, RailKind::Ghost);
+        }
+        for (int k = 1; k <= count; ++k) chain.lengths.push_back(gap(gaps, k));
+        chains_.push_back(std::move(chain));
+    }
+
+    // The distance from a slab edge to the support face: c down the centre
+    // line from the edge above, e along it from the edge on the left.
+    void edge_distances() {
+        const double hw = half_width(), hh = half_height();
+        const int c = s_.edge_distance_x, e = s_.edge_distance_y;
+        const auto vertical = [&] {
+            if (c > 0) chains_.push_back({DimensionChain::Kind::EdgeDistance, Side::Top, false, {0, trunc_mm(hh + c)}, 1, {c}});
+        };
+        const auto horizontal = [&] {
+            if (e > 0) chains_.push_back({DimensionChain::Kind::EdgeDistance, Side::Left, true, {trunc_mm(-hw - e), 0}, 1, {e}});
+        };
+        switch (s_.column_position) {
+            case kEdge:
+            case kWallEdge: vertical(); break;
+            case kInternalCorner:
+            case kExternalCorner:
+                vertical();
+                horizontal();
+                break;
+            default: break;
         }
     }
 
@@ -196,15 +244,15 @@ public:
         const double s0 = s.first_stud_distance;
         switch (s.column_position) {
             case kEdge:
-                if (c >= far) ghost_along_x(-hw - s0, s.edge_rail_gaps_a, count_a, hh);
+                if (c >= far) ghost_along_x(-hw - s0, s.edge_rail_gaps_a, count_a, hh, hh + c);
                 break;
             case kInternalCorner:
-                if (e >= far) ghost_along_y(hh + c, s.edge_rail_gaps_b, count_b, -hw);
-                if (c >= far && e < far) ghost_along_x(-hw - e, s.edge_rail_gaps_a, count_a, hh);
-                if (c >= far && e >= far) ghost_along_x(-hw - s0, s.edge_rail_gaps_a, count_a, hh);
+                if (e >= far) ghost_along_y(hh + c, s.edge_rail_gaps_b, count_b, -hw, -hw - e);
+                if (c >= far && e < far) ghost_along_x(-hw - e, s.edge_rail_gaps_a, count_a, hh, hh + c);
+                if (c >= far && e >= far) ghost_along_x(-hw - s0, s.edge_rail_gaps_a, count_a, hh, hh + c);
                 break;
             case kWallEdge:
-                if (c >= far) ghost_along_x(-hw, s.edge_rail_gaps_a, count_a, hh);
+                if (c >= far) ghost_along_x(-hw, s.edge_rail_gaps_a, count_a, hh, hh + c);
                 break;
             default: break;
         }
@@ -232,6 +280,31 @@ private:
             case Side::Right: break;
         }
         return s_.rails_right;
+    }
+    // A side's spacing chain from its reference line, standing at the far
+    // ends of the side's rails.
+    DimensionChain side_chain(Side side, double line) const {
+        const bool along_x = side == Side::Top || side == Side::Bottom;
+        const int across = trunc_mm(outer_end(side));
+        const int from = trunc_mm(line);
+        const int level = side == Side::Top || side == Side::Right ? 1 : -1;
+        return {DimensionChain::Kind::Spacings, side, along_x, along_x ? PointMm{from, across} : PointMm{across, from},
+                level, {}};
+    }
+    // The last dimension of a side's chain ends where the corner group's
+    // first rail or stud is drawn, s0 beyond the face.
+    void end_at_corner_line(DimensionChain& chain) const {
+        if (chain.lengths.empty()) return;
+        const double s0 = s_.first_stud_distance;
+        const int far = chain.horizontal ? trunc_mm(half_width() + s0) : trunc_mm(-half_height() - s0);
+        long long before = chain.horizontal ? chain.start.x : chain.start.y;
+        for (std::size_t i = 0; i + 1 < chain.lengths.size(); ++i)
+            before += chain.horizontal ? chain.lengths[i] : -static_cast<long long>(chain.lengths[i]);
+        chain.lengths.back() = static_cast<int>(chain.horizontal ? far - before : before - far);
+    }
+    // How far along the chain's direction `at` lies from its start.
+    static int along_chain(const DimensionChain& chain, int at) {
+        return chain.horizontal ? at - chain.start.x : chain.start.y - at;
     }
     void place(bool along_x, int along, int across, int direction) {
         if (along_x) add_rail(along, across, direction, RailKind::Design);
@@ -373,30 +446,27 @@ LayoutGeometry layout_geometry(const DesignState& s, const ViewBox& view) {
             g.fixed_side(Side::Right);
             break;
         case kInternalCorner:
-            g.free_side({Side::Bottom, -hw - e, 1, hw, -hh - rail, f.bottom_dropped, f.bottom_single, spread[2], e});
+            g.free_side({Side::Bottom, -hw - e, 1, hw, -hh - rail, f.bottom_dropped, f.bottom_single, spread[2]});
             g.corner_group(B::BottomRight);
-            g.free_side({Side::Right, hh + c, -1, -hh, hw + rail, f.right_dropped, f.right_single, spread[1], c});
+            g.free_side({Side::Right, hh + c, -1, -hh, hw + rail, f.right_dropped, f.right_single, spread[1]});
             break;
         case kExternalCorner:
-            g.free_side({Side::Top, -hw - e, 1, hw, hh, f.top_dropped, f.top_single, spread[3], e});
+            g.free_side({Side::Top, -hw - e, 1, hw, hh, f.top_dropped, f.top_single, spread[3]});
             g.corner_group(B::TopRight);
             g.corner_group(B::BottomLeft);
             g.fixed_side(Side::Bottom);
             g.corner_group(B::BottomRight);
             g.fixed_side(Side::Right);
-            g.free_side({Side::Left, hh + c, -1, -hh, -hw, f.left_dropped, f.left_single, spread[0], c});
+            g.free_side({Side::Left, hh + c, -1, -hh, -hw, f.left_dropped, f.left_single, spread[0]});
             break;
         case kEdge:
-        case kWallEnd: {
-            // A wall end's sides start at the wall line, no slab edge.
-            const double edge = s.column_position == kEdge ? c : 0;
+        case kWallEnd:
             g.corner_group(B::BottomLeft);
             g.fixed_side(Side::Bottom);
             g.corner_group(B::BottomRight);
-            g.free_side({Side::Left, hh + c, -1, -hh, -hw, f.sides_dropped, f.sides_single, spread[0], edge});
-            g.free_side({Side::Right, hh + c, -1, -hh, hw + rail, f.sides_dropped, f.sides_single, spread[1], edge});
+            g.free_side({Side::Left, hh + c, -1, -hh, -hw, f.sides_dropped, f.sides_single, spread[0]});
+            g.free_side({Side::Right, hh + c, -1, -hh, hw + rail, f.sides_dropped, f.sides_single, spread[1]});
             break;
-        }
         case kWallCorner:
         case kWallEdge: {
             // The bottom side starts at the wall line x = -a/2; the right side
@@ -404,13 +474,12 @@ LayoutGeometry layout_geometry(const DesignState& s, const ViewBox& view) {
             const double right_line = s.column_position == kWallCorner ? hh : hh + c;
             g.free_side({Side::Bottom, -hw, 1, hw, -hh - rail, f.bottom_dropped, f.bottom_single, spread[2]});
             g.corner_group(B::BottomRight);
-            const double right_edge = s.column_position == kWallCorner ? 0 : c;
-            g.free_side({Side::Right, right_line, -1, -hh, hw + rail, f.right_dropped, f.right_single, spread[1],
-                         right_edge});
+            g.free_side({Side::Right, right_line, -1, -hh, hw + rail, f.right_dropped, f.right_single, spread[1]});
             break;
         }
         default: break;
     }
+    g.edge_distances();
     g.ghosts();
 
     LayoutGeometry out;

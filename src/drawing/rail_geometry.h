@@ -68,18 +68,23 @@ struct ViewBox {
     double left = -1e6, right = 1e6, bottom = -1e6, top = 1e6;
 };
 
-// The spacings of one side as a chain of dimensions: from `start` along the
-// side's axis (x for the top and bottom, y for the left and right) each
-// length in turn, in +x along the top and bottom, in -y along the left and
-// right; `across` is the far end of the side's rails, where the chain stands.
-// A side that starts at a slab edge also has the edge distance from that
-// edge to the support face (0 for a wall line).
+// A chain of dimensions, each starting where the one before ended:
+// horizontal from `start` in +x, or vertical from `start` in -y. `level` +1
+// puts the dimension lines above (horizontal) or to the right (vertical), -1
+// below or to the left. Every length is measured between the points the
+// rails are drawn at.
 struct DimensionChain {
-    Side side = Side::Top;
-    int start = 0;
-    int across = 0;
+    enum class Kind : std::uint8_t {
+        Spacings,      // the rails of one side, from its reference line on to its far corner line
+        EdgeDistance,  // from a slab edge to the support face
+        EdgeRails,     // the rails beyond a free slab edge, along that edge
+    };
+    Kind kind = Kind::Spacings;
+    Side side = Side::Top;  // the side a spacing chain measures
+    bool horizontal = true;
+    PointMm start;
+    int level = 1;
     std::vector<int> lengths;
-    int edge_distance = 0;
 };
 
 struct LayoutGeometry {
@@ -88,7 +93,9 @@ struct LayoutGeometry {
     std::vector<Rail> rails;            // design rails in drawing order, then the ghost rails
     std::vector<Side> spacing_exceeded; // the position's tested sides whose spacing exceeds 1.5 d
     std::vector<PointMm> spacing_marks; // the middle of every gap of those sides
-    std::vector<DimensionChain> chains; // the spacings that place the side rails
+    // The spacings of every side that carries rails, then the edge
+    // distances, then the rails beyond the free slab edges.
+    std::vector<DimensionChain> chains;
 };
 
 // The view box of an image of this size at the state's origin and scale.

@@ -2,8 +2,11 @@
 // requirement block beside the section.
 
 #include <QColor>
+#include <QPainter>
+#include <algorithm>
 
 #include "design/rail_code.h"
+#include "report/ink_recorder.h"
 #include "report/layout_sheet.h"
 #include "report/report_pages.h"
 
@@ -55,10 +58,10 @@ double plan_scale(const DesignState& s, const PageModel& page) {
 PlanPlacement plan_placement(const DesignState& s, const PageModel& page) {
     PlanPlacement p;
     p.scale = plan_scale(s, page);
-    // The offsets are in mm of the support; they are taken as pixels of the
-    // 600 dpi sheet the layout was drawn for, so that the plan stands at the
-    // same place on the sheet at any resolution.
-    const double kx = page.print_ppi_x / 600, k = page.print_ppi_y / 600;
+    // The offsets are mm of the support at the plan's scale: the slab edge,
+    // the wall end or the corner stands at the inches given, whatever the
+    // printer's resolution.
+    const double k = p.scale;
     const double a = s.column_size_x, b = s.column_size_y, c = s.edge_distance_x, d = s.edge_distance_y;
     const double px = page.print_ppi_x, py = page.print_ppi_y;
     switch (s.column_position) {
@@ -72,14 +75,62 @@ PlanPlacement plan_placement(const DesignState& s, const PageModel& page) {
         case kWallEnd: p.origin_x = 4.134 * px, p.origin_y = 4 * py + (c + a / 2) * k; break;
         case kInternalCorner: {
             const double w = rectangular(s) ? b : a;
-            p.origin_x = 3 * px + (d + w / 2) * kx, p.origin_y = 4 * py + (c + a / 2) * k;
+            p.origin_x = 3 * px + (d + w / 2) * k, p.origin_y = 4 * py + (c + a / 2) * k;
             break;
         }
-        case kWallCorner: p.origin_x = 4 * px + a / 2 * kx, p.origin_y = 4 * py + a / 2 * k; break;
-        case kWallEdge: p.origin_x = 3 * px + a / 2 * kx, p.origin_y = 4 * py + (c + b / 2) * k; break;
+        case kWallCorner: p.origin_x = 4 * px + a / 2 * k, p.origin_y = 4 * py + a / 2 * k; break;
+        case kWallEdge: p.origin_x = 3 * px + a / 2 * k, p.origin_y = 4 * py + (c + b / 2) * k; break;
         default: break;
     }
     return p;
+}
+
+void print_plan_ink(PageCanvas& c, const ReportSource& source, const PlanPlacement& at) {
+    print_layout_plan(c, source, at);
+    if (!source.link_conversion() && source.inputs->design_mode && source.inputs->voids_apply)
+        print_voids(c, *source.inputs, at);
+    if (section_scale(*source.state, c.page()) > 0) print_section_marks(c, *source.state, at);
+}
+
+QRectF plan_ink_box(const ReportSource& source, const PageModel& page, const PlanPlacement& at) {
+    InkRecorder ink(page.printer_dpi_x, page.printer_dpi_y, page.x(kNominalPageWidth), page.y(kNominalPageHeight));
+    QPainter painter(&ink);
+    PageCanvas canvas(painter, page);
+    canvas.set_pen(Qt::black, 5);
+    canvas.set_brush_clear();
+    print_plan_ink(canvas, source, at);
+    painter.end();
+    return ink.bounds();
+}
+
+PlanPlacement fitted_plan_placement(const ReportSource& source, const PageModel& page) {
+    PlanPlacement at = plan_placement(*source.state, page);
+    if (!(at.scale > 0)) return at;
+    const QRectF area(QPointF(page.x(kPlanArea.left), page.y(kPlanArea.top)),
+                      QPointF(page.x(kPlanArea.right), page.y(kPlanArea.bottom)));
+    // Aimed a little inside, so that a plan just fitted stays in.
+    const QRectF aim = area.adjusted(3, 3, -3, -3);
+    // Pens and the steps of the dimension font do not scale with the plan:
+    // each try is measured again.
+    for (int tries = 0; tries < 10; ++tries) {
+        QRectF ink = plan_ink_box(source, page, at);
+        if (ink.isEmpty() || area.contains(ink)) return at;
+        const double k = std::min({1.0, aim.width() / ink.width(), aim.height() / ink.height()});
+        if (k < 1) {
+            const double f = k * (tries == 0 ? 1.0 : 0.98);
+            at.scale *= f;
+            const QPointF origin(at.origin_x, at.origin_y);
+            ink = QRectF(origin + (ink.topLeft() - origin) * f, origin + (ink.bottomRight() - origin) * f);
+        }
+        double dx = 0, dy = 0;
+        if (ink.left() < aim.left()) dx = aim.left() - ink.left();
+        else if (ink.right() > aim.right()) dx = aim.right() - ink.right();
+        if (ink.top() < aim.top()) dy = aim.top() - ink.top();
+        else if (ink.bottom() > aim.bottom()) dy = aim.bottom() - ink.bottom();
+        at.origin_x += dx;
+        at.origin_y += dy;
+    }
+    return at;
 }
 
 std::vector<std::string> requirement_lines(const DesignState& s) {
@@ -108,11 +159,10 @@ void print_layout_page(PageCanvas& c, const ReportSource& source) {
     c.set_pen_width(5);
     c.set_brush_clear();
 
-    const PlanPlacement plan = plan_placement(s, c.page());
+    const PlanPlacement plan = fitted_plan_placement(source, c.page());
     if (plan.scale > 0) {
-        print_layout_plan(c, source, plan);
-        if (!source.link_conversion() && source.inputs->design_mode && source.inputs->voids_apply)
-            print_voids(c, *source.inputs, plan);
+        print_plan_ink(c, source, plan);
+        print_plan_page_lines(c, s, plan);
     }
 
     c.set_brush(Qt::white);

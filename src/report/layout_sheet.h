@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,28 @@ struct PlanPlacement {
     double origin_x = 0, origin_y = 0;
     double scale = 0;
 };
+// The position's own place and scale: its slab edge, wall end or corner a
+// fixed distance from the sheet's top (and left) edge, at the scale that
+// spans the layout's extent.
 PlanPlacement plan_placement(const DesignState& s, const PageModel& page);
+
+// The part of the layout sheet the plan may use (inches): inside the frame,
+// below the heading "Layout Plan", above the rule over the section.
+struct PlanArea {
+    double left, top, right, bottom;
+};
+inline constexpr PlanArea kPlanArea{0.35, 2.19, 7.92, 8.47};
+
+// The position's own place and scale where all the plan draws fits the plan
+// area; else the plan is scaled down only as far as it must be and moved
+// only as far as it must be to lie inside the area.
+PlanPlacement fitted_plan_placement(const ReportSource& source, const PageModel& page);
+
+// Everything drawn on the plan that scales with it: the plan, the void and
+// the section marks.
+void print_plan_ink(PageCanvas& canvas, const ReportSource& source, const PlanPlacement& placement);
+// Where that ink lies on the sheet (device pixels); empty without ink.
+QRectF plan_ink_box(const ReportSource& source, const PageModel& page, const PlanPlacement& placement);
 
 // The rail-code line of the requirement block: the standard code
 // (diameter-studs-height-length) when the access code asks for it, or on a
@@ -34,14 +56,19 @@ std::string requirement_rail_code_line(const DesignState& s, const ReportSource&
 std::vector<std::string> requirement_lines(const DesignState& s);
 
 // The plan of the current layout at `placement`: support, slab edges, design
-// and ghost rails, gap markers and dimension chains, from the same geometry
-// as the screen and the DXF drawing.
+// rails and the rails beyond the slab edges, gap markers and dimension
+// chains, from the same geometry as the screen and the DXF drawing.
 void print_layout_plan(PageCanvas& canvas, const ReportSource& source, const PlanPlacement& placement);
+// The lines of the wall plans that run to fixed places on the sheet: the
+// dashed continuations of the wall faces and the wall edge's slab edge.
+void print_plan_page_lines(PageCanvas& canvas, const DesignState& s, const PlanPlacement& placement);
 // The first void of the voids table over the plan.
 void print_voids(PageCanvas& canvas, const MainInputs& inputs, const PlanPlacement& placement);
+// The two marks "A" of the section on the plan.
+void print_section_marks(PageCanvas& canvas, const DesignState& s, const PlanPlacement& plan);
 
-// Section A-A below the plan, with its two section marks on the plan.
-// Returns the section scale (pixels per mm); 0 when nothing could be drawn.
+// Section A-A below the plan. Returns the section scale (pixels per mm); 0
+// when nothing could be drawn.
 double print_section_a_a(PageCanvas& canvas, const ReportSource& source, const PlanPlacement& plan);
 
 // The section scale: the slab with its column stubs in 1.772 in of height,

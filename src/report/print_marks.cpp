@@ -1,5 +1,6 @@
 #include "report/print_marks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -75,7 +76,7 @@ int dimension_font_points(double r, double dpi) {
 }
 
 void print_vertical_dimension(PageCanvas& canvas, int x, int y, int length, const std::string& text, int side,
-                              double r) {
+                              double r, DimensionText place) {
     if (length == 0) return;
     const PageModel& page = canvas.page();
     const std::string label = dimension_text(text, length);
@@ -88,7 +89,11 @@ void print_vertical_dimension(PageCanvas& canvas, int x, int y, int length, cons
         canvas.line(line_x - t(15 * r), tick_y + t(15 * r), line_x + t(15 * r), tick_y - t(15 * r));
     canvas.set_pen_width(1);
     const int n = static_cast<int>(character_count(label));
-    const int text_y = y + t(length * r / 2) + t(n * dimension_character_width(page, r, page.print_ppi_y) / 2);
+    // The text runs up the page from text_y; 20 mm clears a tick's 15.
+    const int text_length = t(n * dimension_character_width(page, r, page.print_ppi_y));
+    int text_y = y + t(length * r / 2) + text_length / 2;
+    if (place == DimensionText::AboveStart) text_y = std::min(y, end_y) - t(20 * r);
+    else if (place == DimensionText::BelowEnd) text_y = std::max(y, end_y) + t(20 * r) + text_length;
     const int text_x = side > 0 ? x + t(70 * r - 25 * r) : x - t(130 * r + 25 * r);
     canvas.rotated_text_out(90, text_x, text_y, label);
 }

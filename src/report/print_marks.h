@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <cstdint>
 #include <string>
 
 #include "design/state.h"
@@ -36,8 +37,12 @@ double sketch_scale_horizontal(const PageModel& page);
 // for -1; the horizontal one from (x, y) to the right, its line above for
 // side +1 and below for -1. An empty text writes the length without sign;
 // a length of 0 draws nothing.
+// A vertical dimension's value stands beside the middle of its line, or
+// for one too short to hold it clear of the ticks, above its start or below
+// its end.
+enum class DimensionText : std::uint8_t { Middle, AboveStart, BelowEnd };
 void print_vertical_dimension(PageCanvas& canvas, int x, int y, int length, const std::string& text, int side,
-                              double r);
+                              double r, DimensionText place = DimensionText::Middle);
 void print_horizontal_dimension(PageCanvas& canvas, int x, int y, int length, const std::string& text, int side,
                                 double r);
 // Font size of the dimension texts: trunc(3 r) x trunc(1200 / dpi) points, at least 4.

@@ -18,8 +18,8 @@ double section_width(const DesignState& s) {
     return s.column_shape == kRectangular ? std::min(s.column_size_x, s.column_size_y) : s.column_size_x;
 }
 
-// The two marks "A" on the plan: bars at the column centre and beyond the
-// rail's end, and the start and end of the cut along the centre line.
+}  // namespace
+
 void print_section_marks(PageCanvas& c, const DesignState& s, const PlanPlacement& plan) {
     const double sp = plan.scale, ox = plan.origin_x, oy = plan.origin_y;
     const double half = (s.column_shape == kRectangular ? s.column_size_y : s.column_size_x) / 2.0;
@@ -34,8 +34,6 @@ void print_section_marks(PageCanvas& c, const DesignState& s, const PlanPlacemen
     c.text_out(t(ox + 20 * sp), t(oy - 65 * sp), "A");
     c.text_out(t(ox + (m + 20) * sp), t(oy - 65 * sp), "A");
 }
-
-}  // namespace
 
 double section_scale(const DesignState& s, const PageModel& page) {
     const double height = s.slab_depth + 300.0;
@@ -55,7 +53,6 @@ double print_section_a_a(PageCanvas& c, const ReportSource& source, const PlanPl
     const DesignState& s = *source.state;
     const double sc = section_scale(s, c.page());
     if (!(sc > 0)) return 0;
-    print_section_marks(c, s, plan);
 
     const double sp = plan.scale;
     const double P = section_width(s), h = s.slab_depth, Ct = s.top_cover, Cb = s.bottom_cover;
@@ -130,9 +127,10 @@ double print_section_a_a(PageCanvas& c, const ReportSource& source, const PlanPl
         print_horizontal_dimension(c, x0 + mm(P / 2 + s0 + (n - 1) * p), yd, s.first_stud_distance, "", 1, sc);
     }
     const int xv = x0 + t(P * sc / 2 + L * sc + 150 * sc + 20 * sp);
-    print_vertical_dimension(c, xv, y0 - half_h, s.top_cover, "", 1, sc);
+    // The covers are shorter than their values: above the slab and below it.
+    print_vertical_dimension(c, xv, y0 - half_h, s.top_cover, "", 1, sc, DimensionText::AboveStart);
     if (all) print_vertical_dimension(c, xv, y0 + t(Ct * sc) - half_h, s.slab_depth - s.bottom_cover - s.top_cover, "", 1, sc);
-    print_vertical_dimension(c, xv, y0 + t((h - Cb) * sc) - half_h, s.bottom_cover, "", 1, sc);
+    print_vertical_dimension(c, xv, y0 + t((h - Cb) * sc) - half_h, s.bottom_cover, "", 1, sc, DimensionText::BelowEnd);
     print_vertical_dimension(c, x0 + t(P * sc / 2 + L * sc + 150 * sc + 100 * sc + 20 * sp), y0 - half_h, s.slab_depth,
                              "", 1, sc);
     return sc;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <numeric>
 
 #include "drawing/dxf_writer.h"
@@ -284,10 +286,8 @@ TEST(DxfWriter, EveryPositionCountsPerTypeAndLayer) {
             (r.kind == RailKind::Ghost ? ghost_studs : design_studs) += static_cast<int>(r.studs.size());
         }
         int dimensions = 0;
-        for (const DimensionChain& c : g.chains) {
+        for (const DimensionChain& c : g.chains)
             for (int length : c.lengths) dimensions += length != 0 ? 1 : 0;
-            dimensions += c.edge_distance > 0 ? 1 : 0;
-        }
         const int pos = s.column_position;
         const bool column = pos <= kEdge, circular = s.column_shape == kCircular;
         EXPECT_GT(design_rails, 0);
@@ -329,29 +329,58 @@ TEST(DxfWriter, GenericDrawingHasNoRails) {
     }
 }
 
-TEST(DxfWriter, ChainsMeasureTheTablesThatPlaceTheRails) {
-    // Edge column: the sides hang from the slab edge, 0.75 d to the first
-    // rail unless spread; the edge distance one row further out.
-    for (const SolvedLayout& l : every_position()) {
-        if (l.s.column_position != kEdge) continue;
-        const LayoutGeometry g = layout_geometry(l.s);
+// Every chain measures the rails as drawn: each spacing chain runs from its
+// side's reference line over every rail of the side to the corner line s0
+// beyond the face, the edge distances from the slab edge to the face, the
+// chains of the rails beyond a slab edge over each of those rails.
+TEST(DxfWriter, ChainsMeasureTheRailsAsDrawn) {
+    std::vector<SolvedLayout> layouts = every_position();
+    // An odd width and 0.75 d = 112.5: the first rail of a free side stands
+    // at a truncated place.
+    layouts.push_back(solved(support("edge_odd", kEdge, kSquare, 401, 0, 300, 0, 150, {400, 700})));
+    layouts.push_back(solved(support("internal_corner_far", kInternalCorner, kSquare, 401, 0, 900, 900, 150, {300, 600})));
+    for (const SolvedLayout& l : layouts) {
+        SCOPED_TRACE(l.name);
+        const DesignState& s = l.s;
+        const LayoutGeometry g = layout_geometry(s);
         for (const DimensionChain& c : g.chains) {
-            if (c.side != Side::Left) continue;
-            const int edge = l.s.column_size_x / 2 + l.s.edge_distance_x;
-            EXPECT_EQ(c.start, edge);
-            EXPECT_EQ(c.edge_distance, l.s.edge_distance_x);
-            const int total = std::accumulate(c.lengths.begin(), c.lengths.end(), 0);
-            // From the slab edge to the corner group, s0 below the face.
-            EXPECT_NEAR(total, l.s.edge_distance_x + l.s.column_size_x + l.s.first_stud_distance, 1);
-            if (!l.s.side_gap_reset[0]) {
-                EXPECT_EQ(c.lengths.front(), static_cast<int>(0.75 * l.s.effective_depth));
-            }
-            // The first rail stands where the chain's first dimension ends.
-            for (const Rail& r : g.rails)
-                if (r.direction == 90 && r.start.x < 0 && r.start.y > -l.s.column_size_x / 2) {
-                    EXPECT_EQ(r.start.y, c.start - c.lengths.front());
-                    break;
+            // The points the chain's dimensions start and end at.
+            std::vector<int> at{c.horizontal ? c.start.x : c.start.y};
+            for (int length : c.lengths) at.push_back(at.back() + (c.horizontal ? length : -length));
+            std::vector<int> rails;
+            for (const Rail& r : g.rails) {
+                const bool ghost = r.kind == RailKind::Ghost;
+                if (ghost != (c.kind == DimensionChain::Kind::EdgeRails)) continue;
+                if (c.kind == DimensionChain::Kind::Spacings) {
+                    // The side's rails: across the chain at the rails' far ends.
+                    const bool on_side = c.horizontal ? r.direction == 0 && (r.start.y == c.start.y || r.start.y + s.rail_length == c.start.y)
+                                                      : r.direction == 90 && (r.start.x == c.start.x || r.start.x - s.rail_length == c.start.x);
+                    if (on_side) rails.push_back(c.horizontal ? r.start.x : r.start.y);
+                } else if (c.kind == DimensionChain::Kind::EdgeRails && (r.direction == 0) == c.horizontal) {
+                    rails.push_back(c.horizontal ? r.start.x : r.start.y);
                 }
+            }
+            if (c.kind == DimensionChain::Kind::EdgeDistance) {
+                ASSERT_EQ(c.lengths.size(), 1u);
+                EXPECT_EQ(c.lengths[0], c.horizontal ? s.edge_distance_y : s.edge_distance_x);
+                continue;
+            }
+            // The rails within the chain's reach (the corner groups lie at
+            // its ends and beyond) are the points between its ends.
+            const auto [low, high] = std::minmax_element(at.begin(), at.end());
+            std::vector<int> inside;
+            for (int rail : rails)
+                if (rail > *low && rail < *high) inside.push_back(rail);
+            std::vector<int> between(at.begin() + 1, at.end() - 1);
+            std::sort(inside.begin(), inside.end());
+            std::sort(between.begin(), between.end());
+            EXPECT_EQ(inside, between) << "side " << static_cast<int>(c.side);
+            if (c.kind == DimensionChain::Kind::Spacings) {
+                // On to the corner line s0 beyond the face.
+                const double hw = g.support.right, hh = g.support.top;
+                const int end = c.horizontal ? trunc_mm(hw + s.first_stud_distance) : trunc_mm(-hh - s.first_stud_distance);
+                EXPECT_EQ(at.back(), end) << "side " << static_cast<int>(c.side);
+            }
         }
     }
 }

@@ -249,11 +249,9 @@ TEST_F(DxfExport, DrawingsOfEveryPositionForTheReaders) {
                             std::to_string(s.column_shape) + "\nstuds_per_rail " + std::to_string(s.studs_per_rail) +
                             "\nstud_diameter " + std::to_string(s.stud_diameter) + "\ntitle_lines " +
                             std::to_string(5 + (p.revision.empty() ? 0 : 1) + (p.building.empty() ? 0 : 1)) + "\n";
-        for (const DimensionChain& c : layout_geometry(s).chains) {
+        for (const DimensionChain& c : layout_geometry(s).chains)
             for (int length : c.lengths)
                 if (length != 0) check += "dimension " + std::to_string(length) + "\n";
-            if (c.edge_distance > 0) check += "dimension " + std::to_string(c.edge_distance) + "\n";
-        }
         write_all(base + ".check", check);
     }
 }

@@ -137,8 +137,10 @@ TEST(LayoutSheet, PlanScaleAndOriginByPosition) {
     s.column_position = kEdge, s.edge_distance_x = 600;
     PlanPlacement p = plan_placement(s, page);
     EXPECT_DOUBLE_EQ(p.scale, 5.5555 * 600 / (550 + 400 + 600 + 350 - 200));
-    EXPECT_DOUBLE_EQ(p.origin_y, 4.5 * 600 + 600 + 200);
-    EXPECT_DOUBLE_EQ(plan_placement(s, page_at(300)).origin_y, 4.5 * 300 + (600 + 200) / 2.0);
+    // The slab edge 4.5 in from the top: c + a/2 at the plan's scale above the centre.
+    EXPECT_DOUBLE_EQ(p.origin_y, 4.5 * 600 + (600 + 200) * p.scale);
+    const PlanPlacement at_300 = plan_placement(s, page_at(300));
+    EXPECT_DOUBLE_EQ(at_300.origin_y, 4.5 * 300 + (600 + 200) * at_300.scale);
     s.edge_distance_x = 601 - 100;
     p = plan_placement(s, page);
     EXPECT_DOUBLE_EQ(p.scale, 5.5555 * 600 / (2 * 550 + 400));

@@ -110,6 +110,27 @@ TEST(PrintMarks, DimensionLineStandsBesideTheMeasuredLength) {
     EXPECT_FALSE(dark(image, 200, 320));  // it ends with the length (ticks aside)
 }
 
+// A cover of 30 mm is shorter than its value: the value stands above the
+// start or below the end, clear of the ticks, not over them.
+TEST(PrintMarks, AShortDimensionsValueStandsBeyondItsEnds) {
+    const auto ink_beside = [](DimensionText place, int from_y, int to_y) {
+        Picture p;
+        print_vertical_dimension(*p.canvas, 100, 300, 30, "", 1, 2.0, place);
+        const QImage& image = p.done();
+        int n = 0;
+        // Where the value stands across the line: 45 to 80 mm right of x, clear of the ticks.
+        for (int y = from_y; y < to_y; ++y)
+            for (int x = 190; x < 260; ++x) n += dark(image, x, y) ? 1 : 0;
+        return n;
+    };
+    // Between the extension lines at y 300 and 360.
+    EXPECT_GT(ink_beside(DimensionText::Middle, 303, 358), 0);
+    EXPECT_EQ(ink_beside(DimensionText::AboveStart, 303, 358), 0);
+    EXPECT_GT(ink_beside(DimensionText::AboveStart, 100, 298), 0);
+    EXPECT_EQ(ink_beside(DimensionText::BelowEnd, 303, 358), 0);
+    EXPECT_GT(ink_beside(DimensionText::BelowEnd, 362, 560), 0);
+}
+
 TEST(PrintMarks, DimensionFontSize) {
     EXPECT_EQ(dimension_font_points(1.2, 300), 12);  // trunc(3.6) x 4
     EXPECT_EQ(dimension_font_points(0.5, 600), 4);   // 1 x 2, raised to 4
