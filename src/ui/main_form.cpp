@@ -374,19 +374,23 @@ void MainForm::delete_working_files() {
     QFile::remove(app_.data_folder + "/buffer.prt");
 }
 
+bool MainForm::unsaved_work_let_go() {
+    if (!calculation_modified || !save_action->isEnabled()) return true;
+    // Only "No" lets the work go: Escape or closing the box keeps the program as it is.
+    const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?", true);
+    if (answer == MessageSink::Answer::Yes && app_.show_save_window) app_.show_save_window();
+    return answer == MessageSink::Answer::No;
+}
+
 void MainForm::closeEvent(QCloseEvent* event) {
     // Ending the program closes the window once more; it was asked already.
     if (ending_) {
         event->accept();
         return;
     }
-    if (calculation_modified && save_action->isEnabled()) {
-        const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?", false);
-        if (answer == MessageSink::Answer::Yes) {
-            event->ignore();
-            if (app_.show_save_window) app_.show_save_window();
-            return;
-        }
+    if (!unsaved_work_let_go()) {
+        event->ignore();
+        return;
     }
     delete_working_files();
     event->accept();
@@ -396,15 +400,9 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::exit_program() {
     if (messages_.question("Exit ?", "Are you sure you want to exit program ?", MessageSink::Buttons::OkCancel) !=
-        MessageSink::Answer::Yes)
+            MessageSink::Answer::Yes ||
+        !unsaved_work_let_go())
         return;
-    if (calculation_modified && save_action->isEnabled()) {
-        const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?", false);
-        if (answer == MessageSink::Answer::Yes) {
-            if (app_.show_save_window) app_.show_save_window();
-            return;
-        }
-    }
     delete_working_files();
     ending_ = true;
     QApplication::quit();

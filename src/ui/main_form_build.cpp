@@ -269,10 +269,15 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     QLabel** values[6] = {&project_ref_value, &project_name_value, &column_ref_value,
                           &revision_value,    &building_value,     &floor_value};
     auto* details = new QGridLayout;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0, row = 0; i < 6; ++i, ++row) {
         *values[i] = named_label(project_page, "", "");
-        details->addWidget(caption(project_page, "", captions[i], *values[i]), i, 0);
-        details->addWidget(*values[i], i, 1);
+        details->addWidget(caption(project_page, "", captions[i], *values[i]), row, 0);
+        details->addWidget(*values[i], row, 1);
+        // The second line of the project name, under the first, has no caption.
+        if (values[i] == &project_name_value) {
+            project_name_2_value = named_label(project_page, "", "");
+            details->addWidget(project_name_2_value, ++row, 1);
+        }
     }
     details->setColumnStretch(1, 1);
     project->addLayout(details);
