@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <sstream>
 
 #include "drawing/dxf_entities.h"
 #include "drawing/dxf_writer.h"
@@ -142,9 +143,12 @@ Rails recorded_rails(DesignState s) {
     const LayoutRecords records =
         layout_records(s, lay_out_layout_picture(LayoutImageKind::Main, s, kMainImageSize, kMainImageSize));
     Rails r;
+    // "x y direction flag number": flag 2 for a rail beyond the slab edge.
     for (const std::string& line : records.rail_lines) {
-        const std::string flag = line.substr(0, line.rfind(' ')).substr(line.substr(0, line.rfind(' ')).rfind(' ') + 1);
-        (flag == "2" ? r.ghost : r.design) += 1;
+        std::istringstream fields(line);
+        int x = 0, y = 0, direction = 0, flag = 0;
+        fields >> x >> y >> direction >> flag;
+        (flag == 2 ? r.ghost : r.design) += 1;
     }
     return r;
 }
