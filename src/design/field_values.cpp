@@ -11,8 +11,8 @@ namespace mavrel {
 
 int field_whole(const std::string& text, const char* field) {
     if (auto v = parse_whole_number(text)) {
-        if (*v > kLargestLength || *v < -kLargestLength)
-            throw DesignFault(std::string("\"") + field + "\" must lie between -1000000 and 1000000 mm.");
+        if (!within(kLengthRange, *v))
+            throw DesignFault(std::string("\"") + field + "\" must lie " + range_text(kLengthRange) + ".");
         return *v;
     }
     throw DesignFault(std::string("\"") + field + "\" must hold a whole number.");

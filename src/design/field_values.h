@@ -23,12 +23,17 @@ double field_number_or_zero(const std::string& text, const char* field);
 // and the file reader take the same.
 bool forced_spacing_valid(const std::string& text);
 
-// The sane range of a real input: beyond it a value is a typing error, and
-// within it every load and stress of the design stays a finite number.
+// The sane range of an input, one table for every way a value comes in: the
+// calculate command, the batch reader and the calculation-file reader each
+// refuse a value outside it, naming the field or the line. Beyond it a value
+// is a typing error; within it every load and stress of the design stays a
+// finite number and every sum of lengths fits the design's integers.
 struct ValueRange {
     double low, high;
     const char* unit;
 };
+// a, b, c, d, the slab depth and the covers.
+inline constexpr ValueRange kLengthRange{-kLargestLength, kLargestLength, "mm"};
 inline constexpr ValueRange kShearLoadRange{0, 1e6, "kN"};
 inline constexpr ValueRange kMomentRange{-1e6, 1e6, "kNm"};
 inline constexpr ValueRange kLoadFactorRange{0, 10, ""};
@@ -37,6 +42,11 @@ inline constexpr ValueRange kPtEffectRange{-100, 100, "N/mm²"};
 inline constexpr ValueRange kSteelAreaRange{0, 1e6, "mm²"};
 inline constexpr ValueRange kReductionLengthRange{-1e6, 1e6, "mm"};
 inline constexpr ValueRange kPercentageRange{0, 100, "%"};
+// The rails of one location as the results state them, and the locations the
+// save window takes: their product, summed over a folder's schedule, stays
+// far inside 64 bits.
+inline constexpr ValueRange kRailsPerLocationRange{0, 10 * kLargestLength, ""};
+inline constexpr ValueRange kLocationsRange{0, kLargestLength, ""};
 
 inline bool within(const ValueRange& r, double v) { return v >= r.low && v <= r.high; }
 // "between 0 and 1000000 kN"

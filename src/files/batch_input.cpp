@@ -56,8 +56,7 @@ public:
         if (t.empty() || !needed) return t;
         const auto v = parse_whole_number(t);
         if (!v) fail(line, std::string(what) + " should be a whole number of mm, not " + quoted_text(t));
-        if (*v > kLargestLength || *v < -kLargestLength)
-            fail(line, std::string(what) + " must lie between -1000000 and 1000000 mm, not " + t);
+        if (!within(kLengthRange, *v)) fail(line, std::string(what) + " must lie " + range_text(kLengthRange) + ", not " + t);
         return t;
     }
 

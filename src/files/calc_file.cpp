@@ -276,6 +276,11 @@ public:
         return *v;
     }
 
+    // A whole number of the design within its range of the inputs' table.
+    int whole_in(std::string_view what, const ValueRange& range) {
+        return whole(what, static_cast<long long>(range.low), static_cast<long long>(range.high));
+    }
+
     template <std::size_t N>
     int one_of(std::string_view what, const std::array<int, N>& allowed) {
         const int v = whole(what);
@@ -295,6 +300,21 @@ public:
         if (*v < min || *v > max) fail_here(std::string(what) + " is out of range: " + quoted(line));
         const double scale = std::pow(10.0, decimals);
         return std::round(*v * scale) / scale;
+    }
+
+    // A field the design reads as a number: refused when it holds one outside
+    // its range and `checked` (the field is in use), as the calculate command
+    // refuses it. Any other text is left to the design, as typed in the window.
+    std::string ranged_field(std::string_view what, const ValueRange& range, bool checked = true) {
+        std::string text = field(what);
+        check_range(static_cast<int>(next_), what, text, range, checked);
+        return text;
+    }
+    void check_range(int line, std::string_view what, const std::string& text, const ValueRange& range,
+                     bool checked) const {
+        const auto v = parse_number(text);
+        if (checked && v && !within(range, *v))
+            fail(line, std::string(what) + " must lie " + range_text(range) + ", not " + text);
     }
 
     void skip(int count, std::string_view what) {
@@ -351,12 +371,12 @@ void read_project(Reader& r, CalcFile::ProjectInformation& pi) {
     p.revision = name_line(r, "the revision");
     p.building = name_line(r, "the building");
     p.floor = name_line(r, "the floor");
-    pi.rails_per_location = r.whole("the number of rails", 0);
+    pi.rails_per_location = r.whole_in("the number of rails", kRailsPerLocationRange);
     pi.rail_code = r.text("the rail code");
     if (!pi.rail_code.empty() && !is_rail_code(pi.rail_code))
         r.fail_here("the rail code " + quoted(pi.rail_code) + " is not a rail code of this program");
     pi.spacing_text = r.text("the stud spacing");
-    pi.number_of_locations = r.whole("the number of locations");
+    pi.number_of_locations = r.whole_in("the number of locations", kLocationsRange);
 }
 
 void read_input(Reader& r, CalcFile::Input& in) {
@@ -369,15 +389,20 @@ void read_input(Reader& r, CalcFile::Input& in) {
     if ((in.column_position >= 4) != (in.column_shape == 99))
         r.fail_here(in.column_position >= 4 ? "a wall position needs the shape line 99 above it"
                                             : "a column position does not go with the wall shape 99 above it");
-    in.size_a = r.whole("a, the support size");
+    in.size_a = r.whole_in("a, the support size", kLengthRange);
     if (in.size_a < 0 && !(in.column_position >= 4 && in.design_mode))
         r.fail_here("a negative a marks a wall return of the design mode, and this support is none");
-    in.size_b = r.whole("b, the support size");
-    in.edge_distance_c = r.whole("c, the edge distance");
-    in.edge_distance_d = r.whole("d, the edge distance");
-    in.slab_depth = r.whole("the slab depth");
-    in.top_cover = r.whole("the top cover");
-    in.bottom_cover = r.whole("the bottom cover");
+    // A support has a size, as the calculate command holds it (a negative a
+    // of a wall marks its return found by the design).
+    if (in.size_a == 0) r.fail_here("a, the support size, should be greater than 0, not 0");
+    in.size_b = r.whole_in("b, the support size", kLengthRange);
+    if ((in.column_shape == 2 || in.column_shape == 99) && in.size_b <= 0)
+        r.fail_here("b, the support size, should be greater than 0, not " + fmt_int(in.size_b));
+    in.edge_distance_c = r.whole_in("c, the edge distance", kLengthRange);
+    in.edge_distance_d = r.whole_in("d, the edge distance", kLengthRange);
+    in.slab_depth = r.whole_in("the slab depth", kLengthRange);
+    in.top_cover = r.whole_in("the top cover", kLengthRange);
+    in.bottom_cover = r.whole_in("the bottom cover", kLengthRange);
     in.main_bar_diameter = r.one_of("the T1 bar diameter", kBarDiameters);
     in.secondary_bar_diameter = r.one_of("the T2 bar diameter", kBarDiameters);
     if (in.design_mode) {
@@ -387,6 +412,9 @@ void read_input(Reader& r, CalcFile::Input& in) {
         d.t1_area = r.field("the T1 area");
         d.t2_area = r.field("the T2 area");
         d.direct_area_input = r.flag("the direct area input flag");
+        // The areas are the design's only when entered directly.
+        r.check_range(r.lines_read() - 2, "the T1 area", d.t1_area, kSteelAreaRange, d.direct_area_input);
+        r.check_range(r.lines_read() - 1, "the T2 area", d.t2_area, kSteelAreaRange, d.direct_area_input);
         d.fcu = r.one_of("fcu", kConcreteStrengths);
         in.design = d;
     }
@@ -403,13 +431,15 @@ void read_links(Reader& r, CalcFile::Links& links) {
 
 void read_design(Reader& r, CalcFile::Design& d) {
     r.head(kDesignHead);
-    d.shear_load = r.field("the shear load");
+    d.shear_load = r.ranged_field("the shear load", kShearLoadRange);
     d.load_is_veff = r.flag("the load type (0 Vt, 1 Veff)");
-    d.load_factor = r.decimal("the load factor", 0.0, 1e6, 2);
-    d.moment_x = r.field("Mx");
-    d.moment_y = r.field("My");
+    // A load given as Veff takes no factor and no moments.
+    const bool vt = !d.load_is_veff;
+    d.load_factor = r.decimal("the load factor", 0.0, vt ? kLoadFactorRange.high : 1e6, 2);
+    d.moment_x = r.ranged_field("Mx", kMomentRange, vt);
+    d.moment_y = r.ranged_field("My", kMomentRange, vt);
     d.load_reduction = r.flag("the load reduction flag");
-    d.load_reduction_value = r.field("the load reduction");
+    d.load_reduction_value = r.ranged_field("the load reduction", kLoadReductionRange, d.load_reduction);
     for (auto& b : d.side_gap_reset) b = r.flag("a side gap flag");
     for (auto& b : d.rail_group_flags) b = r.flag("a rail group flag");
 }
@@ -463,13 +493,16 @@ void read_holes(Reader& r, CalcFile::Holes& h) {
         if (!is_numeric(h.reduction[i])) r.fail_here(what + " should be a number, not " + quoted(h.reduction[i]));
     }
     h.by_perimeter_length = r.flag("the by-perimeter-length flag");
+    for (std::size_t i = 0; i < 9; ++i)
+        r.check_range(r.lines_read() - 9 + static_cast<int>(i), "the reduction of perimeter " + fmt_int(static_cast<long long>(i)),
+                      h.reduction[i], kReductionLengthRange, h.by_perimeter_length);
     r.skip(20, "a reserved line of the holes");
 }
 
 void read_voids(Reader& r, CalcFile::Voids& v) {
     r.head(kVoidsHead);
     v.by_percentage = r.flag("the by-percentage flag");
-    v.percentage = r.field("the percentage");
+    v.percentage = r.ranged_field("the percentage", kPercentageRange, v.by_percentage);
     for (std::size_t row = 0; row < 8; ++row)
         for (std::size_t col = 0; col < 4; ++col)
             v.cells[row][col] = r.field("a cell of the voids table (\"X\" when empty)");
@@ -480,7 +513,7 @@ void read_voids(Reader& r, CalcFile::Voids& v) {
 void read_other(Reader& r, int version, CalcFile::Other& o) {
     r.head(kOtherHead);
     o.pt_effect = r.flag("the PT effect flag");
-    o.pt_effect_value = r.field("the PT effect");
+    o.pt_effect_value = r.ranged_field("the PT effect", kPtEffectRange, o.pt_effect);
     o.minimum_layout_applied = r.flag("the minimum layout flag");
     if (version < kSteelAreasVersion) {
         o.steel_areas.reset();

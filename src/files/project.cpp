@@ -28,6 +28,11 @@ std::string project_path_fault(const ProjectStrings& p) {
     return {};
 }
 
+bool files_under_a_project(const ProjectStrings& p) {
+    return !p.project_reference.empty() && !p.project_name.empty() && !p.column_reference.empty() &&
+           project_path_fault(p).empty();
+}
+
 std::string job_folder_name(const ProjectStrings& p) { return p.project_reference + ", " + p.project_name + ".job"; }
 std::string building_folder_name(const ProjectStrings& p) { return "Building " + p.building + ".job"; }
 std::string floor_folder_name(const ProjectStrings& p) { return "Floor " + p.floor + ".job"; }

@@ -25,6 +25,11 @@ ProjectStrings not_applicable_project();
 // empty when all can.
 std::string project_path_fault(const ProjectStrings& p);
 
+// The fields name a job to file copies under (the ".prn" copy and the DXF
+// of a print): a project reference, a project name and a column reference,
+// each a usable name. A batch run's "N/A" names none.
+bool files_under_a_project(const ProjectStrings& p);
+
 // Folder and file names of the project scheme.
 std::string job_folder_name(const ProjectStrings& p);       // "P100, Tower.job"
 std::string building_folder_name(const ProjectStrings& p);  // "Building A.job"

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "design/cp1252.h"
+#include "design/field_values.h"
 #include "design/text_number.h"
 #include "files/calc_io.h"
 #include "files/text_lines.h"
@@ -73,10 +74,17 @@ ScheduleRow read_schedule_row(const QString& path) {
     row.rail_code = line(11);
     row.spacing_text = line(12);
     row.locations_text = line(13);
-    row.rails_per_location = parse_whole_number(row.rails_text);
-    row.number_of_locations = parse_whole_number(row.locations_text);
-    if (!row.rails_per_location) row.problem = "line 10 (rails per location) is no whole number";
-    else if (!row.number_of_locations) row.problem = "line 13 (number of locations) is no whole number";
+    // A count the program never writes is no count: the row adds nothing.
+    const auto count = [&](const std::string& text, const ValueRange& range, const char* what) -> std::optional<int> {
+        const std::optional<int> v = parse_whole_number(text);
+        if (!v) row.problem = std::string(what) + " is no whole number";
+        else if (!within(range, *v)) row.problem = std::string(what) + " must lie " + range_text(range) + ", not " + text;
+        else return v;
+        return std::nullopt;
+    };
+    row.rails_per_location = count(row.rails_text, kRailsPerLocationRange, "line 10 (rails per location)");
+    if (row.rails_per_location)
+        row.number_of_locations = count(row.locations_text, kLocationsRange, "line 13 (number of locations)");
     return row;
 }
 
@@ -123,7 +131,10 @@ int sheets_for(long long rows, int rows_per_sheet) {
 }
 
 std::string csv_field(const std::string& text) {
-    std::string out = "\"";
+    // A spreadsheet takes a field that starts as a formula does for one
+    // ("=HYPERLINK(...)"); a leading apostrophe keeps it text.
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    std::string out = formula ? "\"'" : "\"";
     for (char c : text) {
         if (c == '"') out += '"';
         out += c;

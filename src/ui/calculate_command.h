@@ -34,6 +34,9 @@ void withdraw_layout(DesignState& s, const MainInputs& in, const Settings& setti
 void create_final_text(DesignState& s, const MainInputs& in, const Settings& settings, MessageSink& messages,
                        WindowHooks& window);
 
+// The status box's first line of a rail result: the rails of one location
+// and the number of locations.
+std::string rails_and_locations(const DesignState& s);
 // The rail code, the spacing text, the rails per location and the result
 // lines of a rail layout, as the final text writes them.
 void name_rail(DesignState& s, const Settings& settings, MessageSink& messages);

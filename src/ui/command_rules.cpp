@@ -108,8 +108,7 @@ std::string length_field_fault(const MainInputs& in) {
         {"First stud", &in.first_stud_spacing}, {"Subsequent studs", &in.subsequent_stud_spacing}};
     for (const auto& [name, text] : fields) {
         const auto v = parse_whole_number(*text);
-        if (v && (*v > kLargestLength || *v < -kLargestLength))
-            return std::string("\"") + name + "\" must lie between -1000000 and 1000000 mm.";
+        if (v && !within(kLengthRange, *v)) return std::string("\"") + name + "\" must lie " + range_text(kLengthRange) + ".";
     }
     return {};
 }

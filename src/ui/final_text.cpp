@@ -51,6 +51,10 @@ bool draw_layout(DesignState& s, const MainInputs& in, const Settings& settings,
     return true;
 }
 
+std::string rails_and_locations(const DesignState& s) {
+    return fmt_int(s.rails_per_location) + std::string(33, ' ') + "Locations: " + fmt_int(s.number_of_locations);
+}
+
 void name_rail(DesignState& s, const Settings& settings, MessageSink& messages) {
     const auto code = build_rail_code(s, settings);
     if (code) {
@@ -72,7 +76,7 @@ void name_rail(DesignState& s, const Settings& settings, MessageSink& messages) 
     b.caption_spacing = "Spacing:";
     b.line_1_top = 4, b.line_1_left = 62;
     b.line_2_top = 18, b.line_2_left = 62;
-    b.line_1 = fmt_int(s.rails_per_location) + std::string(33, ' ') + "Locations: " + fmt_int(s.number_of_locations);
+    b.line_1 = rails_and_locations(s);
     const std::string plain = plain_rail_name(s);
     b.line_2 = s.rail_code;
     if (settings.master_copy_mode) b.line_2 = s.rail_code + "   (" + plain + ")";

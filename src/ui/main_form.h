@@ -172,6 +172,8 @@ public:
     MainInputs file_inputs() const;
     QString calc_file_path;  // the opened file; after a save its folder
     QString calc_file_name;
+    // The folder of the calculation file opened or saved last; empty when none.
+    QString calculation_folder() const;
 
     bool calculation_modified = false;
     bool starting_up = true;
@@ -200,7 +202,7 @@ public:
     // Project page.
     QTreeWidget* project_tree = nullptr;
     QPushButton *all_folders_button = nullptr, *tree_refresh_button = nullptr, *open_calc_button = nullptr, *project_next_button = nullptr;
-    QLabel *project_ref_value = nullptr, *project_name_value = nullptr, *column_ref_value = nullptr,
+    QLabel *project_ref_value = nullptr, *project_name_value = nullptr, *project_name_2_value = nullptr, *column_ref_value = nullptr,
            *revision_value = nullptr, *building_value = nullptr, *floor_value = nullptr;
 
     // Results: layout, panels, status box, area table, results grid.
@@ -246,6 +248,9 @@ protected:
 
 private:
     bool ending_ = false;  // the program is ending: no more questions
+    // The save question before the program ends: true when there is nothing
+    // to save or the user answered No; Yes shows the save window.
+    bool unsaved_work_let_go();
     bool calculation_lines_saved_ = true;  // the last calculation's lines reached "buffer.prt"
     void build_form();
     void build_menus();

@@ -418,6 +418,12 @@ bool MainForm::open_calculation(const QString& path, int source) {
     return true;
 }
 
+QString MainForm::calculation_folder() const {
+    if (calc_file_path.isEmpty()) return {};
+    const QFileInfo info(calc_file_path);
+    return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
 bool MainForm::save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file,
                                 std::string* failure) {
     files::SaveSetup setup{mode, projects_root, batch_file, program_version_number(app_.version_text)};

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "app_context.h"
+#include "ui/calculate_command.h"
 #include "ui/command_rules.h"
 #include "design/link_conversion.h"
 #include "ui/results_display.h"
@@ -359,6 +360,8 @@ void MainForm::new_calculation() {
         return;
     log_line("New1 click - initial setup");
     reset_support_and_bars(state_);
+    calc_file_path.clear();
+    calc_file_name.clear();
     // A new design records its layout in the working files, never beside a saved calculation.
     state_.stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     state_.rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
@@ -447,6 +450,8 @@ void MainForm::new_calculation() {
 void MainForm::update_project_info_field() {
     project_ref_value->setText(QString::fromStdString(project.project_reference));
     project_name_value->setText(QString::fromStdString(project.project_name));
+    project_name_2_value->setText(QString::fromStdString(project.project_name_2));
+    project_name_2_value->setVisible(!project.project_name_2.empty());
     column_ref_value->setText(QString::fromStdString(project.column_reference));
     revision_value->setText(QString::fromStdString(project.revision));
     building_value->setText(QString::fromStdString(project.building));
@@ -454,6 +459,11 @@ void MainForm::update_project_info_field() {
     // A caption shows only beside a value.
     for (QLabel* caption : project_page->findChildren<QLabel*>())
         if (const auto* value = qobject_cast<const QLabel*>(caption->buddy())) caption->setVisible(!value->text().isEmpty());
+    // A rail result names the locations the save window gave, whatever its verdict.
+    if (shows_rail_result(state_)) {
+        state_.status.line_1 = rails_and_locations(state_);
+        render_status_panel();
+    }
 }
 
 void MainForm::log_line(const QString& text) {

@@ -9,6 +9,8 @@
 #include "design/buffer_file.h"
 #include "files/defaults_file.h"
 #include "files/dxf_export.h"
+#include "files/path_names.h"
+#include "files/project.h"
 #include "file_chooser.h"
 #include "qt_messages.h"
 #include "main_form.h"
@@ -58,9 +60,15 @@ void MainForm::print_report(const report::PrintRequest& request) {
     }
     report::ReportTarget target;
     if (request.to_pdf_file) {
-        const QString name = project.column_reference.empty() ? QStringLiteral("report")
-                                                              : QString::fromStdString(project.column_reference);
-        const QString suggested = QDir(app_.documents_folder).filePath(name + ".pdf");
+        // The column's name beside its calculation file (a batch run's "N/A"
+        // names no file: the calculation's own name then).
+        QString name = QStringLiteral("report");
+        if (files::is_safe_path_name(project.column_reference) && !project.column_reference.empty())
+            name = QString::fromStdString(project.column_reference);
+        else if (!calc_file_name.isEmpty())
+            name = QFileInfo(calc_file_name).completeBaseName();
+        const QString folder = calculation_folder();
+        const QString suggested = QDir(folder.isEmpty() ? app_.documents_folder : folder).filePath(name + ".pdf");
         target.pdf_file = choose_pdf_file(app_.file_chooser, this, "Save the report as PDF", suggested);
         if (target.pdf_file.isEmpty()) return;
     } else {
@@ -71,17 +79,18 @@ void MainForm::print_report(const report::PrintRequest& request) {
         return;
     }
 
-    if (!project.project_reference.empty() && !project.project_name.empty()) {
-        const files::ProjectsRoot root = files::prepare_projects_root(defaults.values.projects_folder);
-        std::string failure;
-        if (root.state == files::ProjectsRoot::State::NotDefined)
-            failure = "no projects folder is chosen in the default values";
-        else if (root.state == files::ProjectsRoot::State::Missing)
-            failure = "the projects folder " + root.folder.toStdString() + " cannot be used";
-        if (!failure.empty() || !save_calculation(".prn", root.calcs, {}, &failure))
-            messages_.show("I/O Error", "The printed calculation was not saved as \".prn\"...\n\r" + failure + ".",
-                           MessageIcon::Warning);
-    }
+    // Without a project to file under there is nowhere for the copies: the
+    // DXF command itself says why.
+    if (!files::files_under_a_project(project)) return;
+    const files::ProjectsRoot root = files::prepare_projects_root(defaults.values.projects_folder);
+    std::string failure;
+    if (root.state == files::ProjectsRoot::State::NotDefined)
+        failure = "no projects folder is chosen in the default values";
+    else if (root.state == files::ProjectsRoot::State::Missing)
+        failure = "the projects folder " + root.folder.toStdString() + " cannot be used";
+    if (!failure.empty() || !save_calculation(".prn", root.calcs, {}, &failure))
+        messages_.show("I/O Error", "The printed calculation was not saved as \".prn\"...\n\r" + failure + ".",
+                       MessageIcon::Warning);
     if (create_dxf_action->isEnabled()) write_dxf_after_print(defaults.values.projects_folder);
 }
 

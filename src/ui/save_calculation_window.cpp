@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "design/field_values.h"
 #include "design/messages.h"
+#include "design/number_format.h"
 #include "design/text_number.h"
 #include "files/path_names.h"
 #include "widget_setters.h"
@@ -161,8 +163,10 @@ void SaveCalculationWindow::save_clicked() {
         return;
     }
     const std::optional<int> locations = parse_whole_number(locations_edit->text().toStdString());
-    if (!locations || *locations < 1) {
-        messages_.show("Error", "'" + locations_edit->text().toStdString() + "' is not a valid number of locations.",
+    if (!locations || *locations < 1 || !within(kLocationsRange, *locations)) {
+        messages_.show("Error",
+                       "'" + locations_edit->text().toStdString() + "' is not a valid number of locations (1 to " +
+                           fmt0(kLocationsRange.high) + ").",
                        MessageIcon::Warning);
         return;
     }

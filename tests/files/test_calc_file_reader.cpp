@@ -57,12 +57,57 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{17, "4", "wall position"}, BadLine{18, "-300", "negative"},
                       BadLine{18, "300.5", "whole number"}, BadLine{25, "14", "one of 8, 10, 12, 16"},
                       BadLine{32, "33", "one of 25, 30, 35, 40"}, BadLine{36, "abc", "number"},
-                      BadLine{36, "-1.15", "out of range"}, BadLine{56, "13", "one of 0, 8, 10"},
+                      BadLine{36, "-1.15", "out of range"}, BadLine{18, "2147483647", "from -1000000 to 1000000"}, BadLine{56, "13", "one of 0, 8, 10"},
                       BadLine{58, "yes", "0 or 1"}, BadLine{61, "100", "from 0 to 99"},
                       BadLine{66, "40", "more than the"},
                       BadLine{81, "abc", "number"}, BadLine{111, "*** Rotations ***", "*** Rotation ***"},
                       BadLine{112, "2", "0 or 1"}, BadLine{117, "one", "number"}, BadLine{121, "1\x01", "control"},
                       BadLine{165, "256", "from 0 to 255"}));
+
+// Every number the design takes is read by the range table the calculate
+// command and the batch reader use: the edge of each range opens, one past
+// it is refused at its line; a field not in use is not asked (as the
+// calculate command does not ask it).
+TEST(CalcFileReader, NumbersWithinTheInputsRangeTable) {
+    struct Case {
+        std::vector<std::pair<int, const char*>> set;  // the lines changed, the last one the case's
+        bool read;
+    } cases[] = {
+        {{{10, "10000000"}}, true},  {{{10, "10000001"}}, false}, {{{10, "-1"}}, false},
+        {{{13, "1000000"}}, true},   {{{13, "1000001"}}, false},  {{{13, "-1"}}, false},
+        {{{18, "1000000"}}, true},   {{{18, "1000001"}}, false},  {{{18, "2147483647"}}, false},
+        {{{19, "1000000"}}, true},   {{{19, "1000001"}}, false},  {{{20, "-1000000"}}, true},
+        {{{20, "-1000001"}}, false}, {{{21, "1000001"}}, false},  {{{22, "1000000"}}, true},
+        {{{22, "1000001"}}, false},  {{{23, "-1000001"}}, false}, {{{24, "1000001"}}, false},
+        {{{34, "1000000"}}, true},   {{{34, "1000001"}}, false},  {{{34, "-1"}}, false},
+        {{{36, "10.00"}}, true},     {{{36, "10.01"}}, false},    {{{35, "1"}, {36, "20.00"}}, true},
+        {{{37, "1000000"}}, true},   {{{37, "-1000001"}}, false}, {{{38, "1e7"}}, false},
+        {{{35, "1"}, {37, "1e7"}}, true},
+        {{{39, "1"}, {40, "1000"}}, true},   {{{39, "1"}, {40, "1001"}}, false}, {{{39, "0"}, {40, "5000"}}, true},
+        {{{31, "1"}, {29, "1000000"}}, true}, {{{31, "1"}, {30, "1000001"}}, false},
+        {{{31, "0"}, {30, "1000001"}}, true},
+        {{{90, "1"}, {85, "1000000"}}, true}, {{{90, "1"}, {85, "-1000001"}}, false},
+        {{{90, "0"}, {85, "1000001"}}, true},
+        {{{119, "1"}, {120, "100"}}, true},  {{{119, "1"}, {120, "101"}}, false},
+        {{{119, "0"}, {120, "101"}}, true},
+        {{{162, "1"}, {163, "-100"}}, true}, {{{162, "1"}, {163, "100.5"}}, false},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = design_file();
+        for (const auto& [line, text] : c.set) bytes = with_line(bytes, line, text);
+        const int line = c.set.back().first;
+        SCOPED_TRACE("line " + std::to_string(line) + " \"" + c.set.back().second + "\"");
+        const CalcFileParse p = parse_calc_file(bytes);
+        EXPECT_EQ(p.file.has_value(), c.read) << p.problem.reason;
+        if (!c.read) {
+            EXPECT_EQ(p.problem.line, line);
+            EXPECT_TRUE(p.problem.reason.find("must lie between") != std::string::npos ||
+                        p.problem.reason.find("should be from") != std::string::npos ||
+                        p.problem.reason.find("out of range") != std::string::npos)
+                << p.problem.reason;
+        }
+    }
+}
 
 // Cut anywhere, the file is refused at the first line it lacks; cut inside a
 // line, at that line. The only cuts that read are at the two places where
@@ -190,6 +235,7 @@ TEST(CalcFileReader, ParsedFilesWriteBackTheSame) {
     for (bool design : {true, false}) {
         CalcFile fresh;
         fresh.input.design_mode = design;
+        fresh.input.size_a = 400;  // a support has a size
         const CalcFileParse p = parse_calc_file(write_calc_file(fresh));
         ASSERT_TRUE(p.file) << p.problem.line << ": " << p.problem.reason;
         EXPECT_EQ(p.file->version, 0);

@@ -149,9 +149,58 @@ TEST(Schedule, ExportFileHasARecordPerFileTheSeparatorTheProjectAndTheTakeOff) {
     EXPECT_FALSE(QFile::exists(dir.path() + "/missing/schedule.sch"));
 }
 
-TEST(Schedule, CsvFieldsDoubleTheirQuotes) {
+TEST(Schedule, CsvFieldsDoubleTheirQuotesAndStayText) {
     EXPECT_EQ(csv_field(""), "\"\"");
     EXPECT_EQ(csv_field("a,b"), "\"a,b\"");
     EXPECT_EQ(csv_field("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(csv_field("\""), "\"\"\"\"");
+    // What a spreadsheet would take for a formula is kept as text.
+    EXPECT_EQ(csv_field("=HYPERLINK(\"http://x\")"), "\"'=HYPERLINK(\"\"http://x\"\")\"");
+    for (const char* start : {"+", "-", "@", "\t"})
+        EXPECT_EQ(csv_field(std::string(start) + "1"), "\"'" + std::string(start) + "1\"") << start;
+    EXPECT_EQ(csv_field("C1=2"), "\"C1=2\"");
+}
+
+// Counts the program never writes are no counts: such a row adds nothing, so
+// no sum can overflow, and the take-off of the rest is as it would be.
+TEST(Schedule, ImpossibleCountsAreUnreadableRows) {
+    QTemporaryDir dir;
+    struct Case {
+        const char *rails, *locations;
+        long long quantity;  // -1: the row has none
+    } cases[] = {
+        {"2147483647", "1", -1}, {"2147483647", "2147483647", -1}, {"-8", "1", -1},  {"8", "-1", -1},
+        {"8", "2147483647", -1}, {"10000000", "1000000", 10000000000000}, {"0", "0", 0}, {"8", "3", 24},
+    };
+    QStringList files;
+    int i = 0;
+    for (const Case& c : cases) {
+        ScheduleCalc calc;
+        calc.column = "C" + std::to_string(++i);
+        calc.rail_code = "S3D";
+        calc.rails = c.rails;
+        calc.locations = c.locations;
+        const QString name = QString("C%1.jzq").arg(i);
+        ASSERT_TRUE(write_schedule_calc(dir.path(), name, schedule_calc_bytes(calc)));
+        files << dir.filePath(name);
+    }
+    const std::vector<ScheduleRow> rows = read_schedule_rows(files);
+    long long expected = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(rows[k].column_reference);
+        EXPECT_EQ(rows[k].has_quantity(), cases[k].quantity >= 0);
+        if (cases[k].quantity >= 0) {
+            EXPECT_EQ(rows[k].quantity(), cases[k].quantity);
+            expected += cases[k].quantity;
+        } else {
+            EXPECT_NE(rows[k].problem.find("must lie between"), std::string::npos) << rows[k].problem;
+        }
+    }
+    const std::vector<TakeOffLine> take_off = build_take_off(rows, true);
+    ASSERT_EQ(take_off.size(), 1u);
+    EXPECT_EQ(take_off[0].quantity, expected);
+    EXPECT_EQ(take_off_total(take_off), expected);
+    const std::string text = schedule_export_text(rows, {}).text;
+    EXPECT_NE(text.find("\"S3D\",\"" + std::to_string(expected) + "\"\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\"-"), std::string::npos);  // no negative quantity anywhere
 }

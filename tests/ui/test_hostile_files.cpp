@@ -298,3 +298,99 @@ TEST(HostileFiles, MessageBoxesShowUnprintableBytesEscaped) {
     EXPECT_EQ(caption, "Error\\x07");
     EXPECT_EQ(text, "Batch input file in.txt, line 8: a should be a number, not \"\\x1B[2J\\xFF\"");
 }
+
+namespace {
+
+// Batch inputs of one design at each support position (shape, position,
+// a, b, c, d, load, factor).
+struct Support {
+    const char* name;
+    int shape, position_code;
+    const char *a, *b, *c, *d, *shear, *factor;
+};
+constexpr Support kSupports[] = {
+    {"square internal", 0, 0, "400", "", "", "", "900", "1.15"},
+    {"circular edge", 1, 3, "400", "", "150", "", "500", "1.40"},
+    {"rectangular internal corner", 2, 1, "400", "300", "100", "120", "300", "1.25"},
+    {"square external corner", 0, 2, "400", "", "100", "120", "400", "1.25"},
+    {"wall end", 3, 0, "450", "220", "", "", "400", "1.15"},
+    {"wall edge", 3, 1, "450", "220", "150", "", "300", "1.25"},
+    {"wall corner", 3, 3, "450", "220", "", "", "250", "1.25"},
+};
+
+QByteArray batch_text(const Support& k) {
+    const QStringList lines = {"job", "name", "", "", "", QString::number(k.shape), QString::number(k.position_code),
+                               k.a, k.b, k.c, k.d, "275", "25", "25", "35", "16", "1340", "12", "1130", k.shear, "0",
+                               k.factor, "", "", "0"};
+    return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+QByteArray with_file_line(const QByteArray& bytes, int number, const QByteArray& text) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[number - 1] = text + "\r";
+    return lines.join('\n');
+}
+
+}  // namespace
+
+// A calculation file whose lengths and counts stand at the edges of the
+// inputs' range table opens and designs at every support position without
+// an overflow (the sanitizer build stops on one); one past the edge is
+// refused at its line before anything is designed.
+TEST(HostileFiles, CalculationFilesAtTheEdgesOfTheRangeTable) {
+    QTemporaryDir dir;
+    std::vector<QString> files;
+    for (const Support& k : kSupports) {
+        const QString input = dir.filePath(QString(k.name).replace(' ', '_') + ".txt");
+        QFile f(input);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(batch_text(k));
+        f.close();
+        RecordingMessages messages;
+        Program run(QStringList{"mavrel", "-fes", input}, &messages);
+        ASSERT_TRUE(run.start());
+        ASSERT_EQ(run.exit_code(), 0) << k.name;
+        files.push_back(input.chopped(4) + ".jzq");
+    }
+
+    test::Window w;
+    const QString opened = dir.filePath("edge.jzq");
+    struct Edge {
+        int line;
+        const char* text;
+        bool opens;
+    };
+    // A support has a size: an a of 0, and a b of 0 or below where the support has one, are refused.
+    std::vector<Edge> edges = {{10, "10000000", true}, {13, "1000000", true}, {18, "0", false}, {19, "0", true},
+                               {10, "10000001", false}, {13, "2147483647", false}};
+    for (int line = 18; line <= 24; ++line) {
+        for (const char* v : {"1000000", "-1000000"}) edges.push_back({line, v, true});
+        for (const char* v : {"1000001", "-2147483648"}) edges.push_back({line, v, false});
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        QFile f(files[i]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray good = f.readAll();
+        for (const Edge& e : edges) {
+            // A negative a marks a wall's automatic return: only walls take it.
+            if (e.line == 18 && e.text[0] == '-' && e.opens && i < 4) continue;
+            const bool has_b = kSupports[i].shape >= 2;  // rectangular, wall
+            const bool opens = e.opens && !(e.line == 19 && has_b && e.text[0] != '1');
+            SCOPED_TRACE(std::string(kSupports[i].name) + ", line " + std::to_string(e.line) + " " + e.text);
+            QFile out(opened);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(with_file_line(good, e.line, e.text));
+            out.close();
+            w.messages.messages.clear();
+            w.form->open_calculation(opened, 1);
+            const std::string said = last_text(w.messages);
+            if (opens) {
+                EXPECT_EQ(said.find("Calculation file corrupted"), std::string::npos) << said;
+                // Designed again as a user would, with the design's own checks.
+                w.form->calculate_action->trigger();
+            } else {
+                EXPECT_NE(said.find(", line " + std::to_string(e.line) + ": "), std::string::npos) << said;
+            }
+        }
+    }
+}

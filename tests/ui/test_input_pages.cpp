@@ -12,7 +12,9 @@
 #include <QToolButton>
 
 #include "ui/pictures.h"
+#include "ui/project_windows.h"
 #include "ui/rc_calculator.h"
+#include "ui/save_calculation_window.h"
 #include "window_fixture.h"
 
 using namespace mavrel;
@@ -572,6 +574,20 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     EXPECT_EQ(w.messages.messages[1].caption, "Save calculation ?");
     EXPECT_EQ(w.messages.messages[1].text, "Current calculation not saved.\n\rDo you wish to save it ?");
     EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
+    w.program.project_windows().save_window().close();
+    // OK, then Escape (or the box closed): nothing is lost, the program goes on;
+    // the window's own close the same.
+    for (const bool by_exit : {true, false}) {
+        w.messages.messages.clear();
+        w.messages.answers = by_exit ? std::vector{MessageSink::Answer::Yes, MessageSink::Answer::Cancel}
+                                     : std::vector{MessageSink::Answer::Cancel};
+        if (by_exit) f.exit_action->trigger();
+        else EXPECT_FALSE(f.close());
+        EXPECT_EQ(w.messages.messages.back().caption, "Save calculation ?");
+        EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(w.program.project_windows().save_window().isVisible());
+    }
     // OK, then No: the working files go and the program ends.
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};

@@ -160,6 +160,42 @@ TEST(PrintCommand, APrintKeepsThePrnCopyAndTheDxfAndReportsAFailedCopy) {
     EXPECT_NE(w.messages.messages[1].text.find("Dxf file error"), std::string::npos);
 }
 
+// A calculation of a batch run (its project fields "N/A") has no project to
+// file copies under: printed, it makes neither the ".prn" copy nor the DXF
+// and says nothing of them; the PDF is offered beside the calculation under
+// its own name. The DXF command itself still says why it writes none.
+TEST(PrintCommand, ABatchCalculationPrintsWithoutCopies) {
+    QTemporaryDir projects;
+    ASSERT_TRUE(QDir(projects.path()).mkpath("Calcs"));
+    write_defaults(projects.path());
+    QTemporaryDir runs;
+    const QString calc = runs.filePath("col7.jzq");
+    {
+        PrintingWindow w;
+        ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, runs.filePath("col7.txt")));
+    }
+    Window w({"mavrel", calc});
+    ScriptedFileChooser files;
+    w.program.context().file_chooser = &files;
+    ASSERT_EQ(w.texts(), std::vector<std::string>{});
+    ASSERT_EQ(w.form->project.project_reference, "N/A");
+    w.form->print_action->trigger();
+    report::ResultsPrintSetup* settings = w.form->print_setup();
+    settings->printer_list->setCurrentIndex(settings->printer_list->findText(report::kPdfFileEntry));
+    files.answers << runs.filePath("col7.pdf");
+    settings->print_button->click();
+    EXPECT_EQ(w.texts(), std::vector<std::string>{});
+    EXPECT_EQ(files.asked, QStringList{"Save the report as PDF: " + runs.filePath("col7.pdf")});
+    EXPECT_TRUE(QFile::exists(runs.filePath("col7.pdf")));
+    EXPECT_EQ(QDir(projects.filePath("Calcs")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    EXPECT_FALSE(QDir(projects.filePath("Dxf")).exists() &&
+                 !QDir(projects.filePath("Dxf")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    ASSERT_TRUE(w.form->create_dxf_action->isEnabled());
+    w.form->create_dxf_action->trigger();
+    ASSERT_EQ(w.messages.messages.size(), 1u);
+    EXPECT_NE(w.messages.messages[0].text.find("\"N/A\""), std::string::npos) << w.messages.messages[0].text;
+}
+
 TEST(PrintCommand, ACancelledFileChoicePrintsNothing) {
     PrintingWindow w;
     w.open_settings()->print_button->click();  // the chooser answers with a cancel

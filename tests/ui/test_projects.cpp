@@ -176,6 +176,35 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
     EXPECT_EQ(bytes_of(calcs() + kCalcFile), saved);
 }
 
+// The save window's number of locations and second name line show at once:
+// in the status box and on the Project page, before any new calculation.
+TEST(Filing, SavedLocationsAndSecondNameLineShowAtOnce) {
+    QDir(calcs()).removeRecursively();
+    Filing w;
+    w.internal_column();
+    w.press_f5();
+    ASSERT_TRUE(w.form->status_box->line(3).endsWith("Locations: 1"));
+    w.form->save_action->trigger();
+    SaveCalculationWindow& s = w.windows.save_window();
+    s.project_reference_edit->setText("P7");
+    s.project_name_edit->setText("Tower");
+    s.project_name_2_edit->setText("Phase 2");
+    s.column_reference_edit->setText("C3");
+    s.locations_edit->setText("4");
+    s.confirm_save_button->click();
+    w.tick();
+    EXPECT_EQ(w.form->state().number_of_locations, 4);
+    EXPECT_TRUE(w.form->status_box->line(3).endsWith("Locations: 4")) << w.form->status_box->line(3).toStdString();
+    EXPECT_EQ(w.form->project_name_2_value->text(), "Phase 2");
+    EXPECT_TRUE(w.form->project_name_2_value->isVisibleTo(w.form->project_page));
+    // Opened again, the file's lines show the same.
+    w.form->new_calculation();
+    EXPECT_FALSE(w.form->project_name_2_value->isVisibleTo(w.form->project_page));
+    w.double_click("C3");
+    EXPECT_TRUE(w.form->status_box->line(3).endsWith("Locations: 4"));
+    EXPECT_EQ(w.form->project_name_2_value->text(), "Phase 2");
+}
+
 // Opening from the tree with unsaved changes: the picked file opens only
 // after a save that succeeded; a cancelled save keeps the open calculation.
 TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {

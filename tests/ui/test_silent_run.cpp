@@ -211,6 +211,32 @@ TEST(SilentRun, WritesWhatTheWindowWrites) {
     EXPECT_GT(refused, 5);
 }
 
+// The records are always the last design's: a design that needs no rails
+// after one with rails leaves no rails in stud.arr and rail.arr, with or
+// without a window.
+TEST(SilentRun, ADesignWithoutRailsLeavesNoRailsInTheRecords) {
+    QTemporaryDir dir;
+    const QString with_rails = dir.filePath("rails.txt"), light = dir.filePath("light.txt");
+    write_bytes(with_rails, (batch_lines(0, 0, "275", "900", "0", "1.15", "", "", "0").join("\r\n") + "\r\n").toLatin1());
+    write_bytes(light, (batch_lines(0, 0, "275", "120", "0", "1.15", "", "", "0").join("\r\n") + "\r\n").toLatin1());
+    for (const char* mode : {"-fes", "-fen"}) {
+        SCOPED_TRACE(mode);
+        for (const QString& batch : {with_rails, light}) {
+            RecordingMessages messages;
+            Program program({"mavrel", mode, batch}, &messages);
+            ASSERT_TRUE(program.start());
+            if (!program.silent()) {
+                program.main_form().main_timer->stop();
+                program.main_form().refresh_controls();
+            }
+            ASSERT_EQ(program.exit_code(), 0) << describe(messages);
+            const bool rails = batch == with_rails;
+            EXPECT_EQ(bytes_of(data_folder() + "/rail.arr").isEmpty(), !rails);
+            EXPECT_EQ(bytes_of(data_folder() + "/stud.arr").isEmpty(), !rails);
+        }
+    }
+}
+
 // The start-up log of a run without a window is the window's, line for line.
 TEST(SilentRun, KeepsTheStartUpLog) {
     const QString log = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/mavrel_Debug.txt";
