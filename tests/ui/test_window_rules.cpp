@@ -539,3 +539,32 @@ TEST(MainWindow, OpensMaximizedOnALaptopScreen) {
 }
 
 }  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// "Show product range" shows the panel whatever the modified mark and leaves
+// the mark alone; the panel closes with its button.
+TEST(ProductRange, ShowsOverChangesAndCloses) {
+    Window w;
+    w.internal_column();
+    ASSERT_TRUE(w.form->calculation_modified);
+    w.form->product_range_action->trigger();
+    w.tick();
+    EXPECT_TRUE(w.form->product_range_panel->isVisible());
+    EXPECT_TRUE(w.form->calculation_modified);
+    ASSERT_TRUE(w.form->product_range_close_button->isVisible());
+    w.form->product_range_close_button->click();
+    w.tick();
+    EXPECT_FALSE(w.form->product_range_panel->isVisible());
+
+    // Shown over a saved calculation: the first change takes it away.
+    w.form->calculation_modified = false;
+    w.form->product_range_action->trigger();
+    w.tick();
+    ASSERT_TRUE(w.form->product_range_panel->isVisible());
+    w.type(w.form->general_page->size_a_edit, "650");
+    w.tick();
+    EXPECT_FALSE(w.form->product_range_panel->isVisible());
+}
+
+}  // namespace mavrel::test
