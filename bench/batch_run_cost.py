@@ -2,16 +2,20 @@
 """A "-fes" run of one design against a bare Qt Widgets program.
 
 Builds the bare program (QApplication, one QMainWindow, quit at once) itself,
-then runs it and the batch run alternately on the offscreen platform in a
-temporary HOME, and prints the medians of wall time and of processor time
-(user + system) and their ratios. The goal is a ratio of at most 1.5.
+then runs alternately, on the offscreen platform in temporary homes: the bare
+program, the batch run beside an empty projects folder, and the batch run
+beside a projects folder of --calculations calculations (jobs, buildings,
+floors, each calculation with its ".asr" and ".arr", as the program files
+them). Prints the medians of wall time and of processor time (user + system)
+and two ratios: the batch run to the bare program (goal: at most 0.6) and
+the run beside the full projects folder to the run beside the empty one
+(goal: at most 1.2).
 
-    bench/batch_run_cost.py [--program build/mavrel] [--runs 21]
+    bench/batch_run_cost.py [--program build/mavrel] [--runs 21] [--calculations 10000]
 """
 import argparse
 import os
 import resource
-import shutil
 import statistics
 import subprocess
 import sys
@@ -19,10 +23,8 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-# One design: a 400 mm square internal column in a 275 mm slab, 900 kN.
-BATCH = ["job", "name", "", "", "", "0", "0", "400", "", "", "", "275", "25", "25", "35",
-         "16", "1340", "12", "1130", "900", "0", "1.15", "", "", "0"]
+sys.path.insert(0, HERE)
+import project_trees  # noqa: E402
 
 
 def build_bare(build_dir):
@@ -44,10 +46,25 @@ def timed(cmd, env):
     return wall, cpu
 
 
+def batch_home(program, tmp, name, calculations, files, env):
+    """A home whose defaults name a projects folder holding `calculations`."""
+    home = os.path.join(tmp, name)
+    os.makedirs(home)
+    run = dict(env, HOME=home)
+    timed([program, "-fes", os.path.join(tmp, "col.txt")], run)  # makes the data folder
+    projects = os.path.join(home, "Projects")
+    os.makedirs(os.path.join(projects, "Calcs"))
+    project_trees.set_projects_folder(home, projects)
+    if calculations:
+        project_trees.make_tree(os.path.join(projects, "Calcs"), calculations, files)
+    return run
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", default=os.path.join(HERE, "..", "build", "mavrel"))
     parser.add_argument("--runs", type=int, default=21)
+    parser.add_argument("--calculations", type=int, default=10000)
     args = parser.parse_args()
     program = os.path.abspath(args.program)
     if not os.access(program, os.X_OK):
@@ -55,27 +72,33 @@ def main():
 
     with tempfile.TemporaryDirectory() as tmp:
         bare = build_bare(os.path.join(tmp, "bare"))
-        home = os.path.join(tmp, "home")
-        os.makedirs(home)
-        env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=tmp)
+        env.pop("DISPLAY", None)
         batch = os.path.join(tmp, "col.txt")
         with open(batch, "wb") as f:
-            f.write(("\r\n".join(BATCH) + "\r\n").encode("cp1252"))
-        # The first run makes the data folder; neither side is timed cold.
-        timed([program, "-fes", batch], env)
-        timed([bare], env)
-        runs = {"bare": [], "batch": []}
+            f.write(project_trees.batch_bytes())
+        files = project_trees.sample_files(program, tmp, env)
+        sides = {
+            "bare": ([bare], dict(env, HOME=os.path.join(tmp, "bare"))),
+            "none": ([program, "-fes", batch], batch_home(program, tmp, "none", 0, files, env)),
+            "full": ([program, "-fes", batch], batch_home(program, tmp, "full", args.calculations, files, env)),
+        }
+        # Neither side is timed cold.
+        for cmd, side_env in sides.values():
+            timed(cmd, side_env)
+        runs = {side: [] for side in sides}
         for _ in range(args.runs):
-            runs["bare"].append(timed([bare], env))
-            runs["batch"].append(timed([program, "-fes", batch], env))
+            for side, (cmd, side_env) in sides.items():
+                runs[side].append(timed(cmd, side_env))
 
     def median(side, i):
         return statistics.median(r[i] for r in runs[side])
 
     print(f"{args.runs} runs each, alternating, medians:")
     for i, what in ((0, "wall"), (1, "processor")):
-        b, p = median("bare", i), median("batch", i)
-        print(f"  {what:9s}  bare Qt {b * 1000:7.1f} ms   -fes {p * 1000:7.1f} ms   ratio {p / b:4.2f}")
+        b, n, f = median("bare", i), median("none", i), median("full", i)
+        print(f"  {what:9s}  bare Qt {b * 1000:6.1f} ms   -fes {n * 1000:6.1f} ms   ratio {n / b:4.2f}   "
+              f"beside {args.calculations} calculations {f * 1000:6.1f} ms   ratio {f / n:4.2f}")
 
 
 if __name__ == "__main__":

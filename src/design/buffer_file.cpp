@@ -6,7 +6,7 @@
 namespace mavrel {
 
 std::string write_results_buffer(const std::filesystem::path& path, const std::string& bytes) {
-    return replace_file(path, bytes);
+    return update_file(path, bytes);
 }
 
 std::vector<std::pair<std::string, std::string>> read_results_buffer(const std::string& bytes) {

@@ -227,6 +227,16 @@ std::string replace_file(const std::filesystem::path& path, std::string_view byt
     return write_once(path, bytes, sync);
 }
 
+std::string update_file(const std::filesystem::path& path, std::string_view bytes, Sync sync) {
+    // The name itself must be the file: a link there is replaced, as always.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) == bytes.size()) {
+        std::string current;
+        if (read_regular_file(path, bytes.size(), current).empty() && current == bytes) return {};
+    }
+    return replace_file(path, bytes, sync);
+}
+
 int remove_stale_temporaries(const std::filesystem::path& folder, std::string_view name) {
     using namespace std::chrono;
     std::error_code ec;

@@ -32,6 +32,11 @@ enum class Sync { No, Yes };
 // Empty on success, else why not.
 std::string replace_file(const std::filesystem::path& path, std::string_view bytes, Sync sync = Sync::No);
 
+// As replace_file, but a regular file that holds `bytes` already is left as
+// it is: no write, no rename (for files rewritten at every run that seldom
+// change). Empty when the file holds the bytes afterwards, else why not.
+std::string update_file(const std::filesystem::path& path, std::string_view bytes, Sync sync = Sync::No);
+
 // Removes what writes of this program left in `folder` when they were cut
 // off before their rename: temporaries whose process has ended (or, named
 // as older versions named them, an hour old). `name`: only those of that

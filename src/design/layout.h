@@ -109,6 +109,9 @@ void clear_side_flags(DesignState& s);
 bool set_free_edge_spacings(DesignState& s);
 // No side of the position that carries rails has a spacing above 1.5 d.
 bool spacings_within_limit(const DesignState& s);
+// A side whose rails the layout's rail-group flags fix (none or one rail at
+// a short free edge): no rail may be added or taken off there by hand.
+bool side_held_by_rail_groups(const DesignState& s, Side side);
 // Whether one rail may be taken off the side ("Auto" ticked: only while the
 // side's spacing stays within 1.5 d).
 bool can_remove_rail(const DesignState& s, Side side, const MainInputs& form);

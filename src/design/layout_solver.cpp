@@ -678,6 +678,27 @@ bool spacings_within_limit(const DesignState& s) {
     return !(s.rail_gap_bottom > limit) && !(s.rail_gap_right > limit);
 }
 
+bool side_held_by_rail_groups(const DesignState& s, Side side) {
+    const RailGroupFlags& f = s.rail_group_flags;
+    // Each flag counts only at the positions whose minimum layout sets it.
+    switch (s.column_position) {
+        case kEdge:
+        case kWallEnd:
+            return (side == Side::Left || side == Side::Right) && (f.sides_dropped || f.sides_single);
+        case kExternalCorner:
+            if (side == Side::Top) return f.top_dropped || f.top_single;
+            if (side == Side::Left) return f.left_dropped || f.left_single;
+            return false;
+        case kInternalCorner:
+        case kWallCorner:
+        case kWallEdge:
+            if (side == Side::Right) return f.right_dropped || f.right_single;
+            if (side == Side::Bottom) return f.bottom_dropped || f.bottom_single;
+            return false;
+        default: return false;
+    }
+}
+
 bool can_remove_rail(const DesignState& s, Side side, const MainInputs& form) {
     if (!form.auto_stud_diameter) return true;
     SideRails rails = rails_of(s);

@@ -61,7 +61,7 @@ struct ResultView {
     bool perimeter_reduction_note = false;
     // The DXF, print and save commands (menu entry and toolbar button alike).
     bool dxf_enabled = false, print_enabled = false, save_enabled = false;
-    bool rail_buttons_visible = true;  // all eight add/remove buttons
+    // The top and left add/remove pairs (the others always show).
     bool rail_top_visible = true, rail_left_visible = true;
     std::string add_rails_picture = "AddRails_off";
     bool help_panel_visible = false;

@@ -1,6 +1,7 @@
 #include "support_rules.h"
 
 #include "formulas.h"
+#include "text_number.h"
 #include "state.h"
 
 namespace mavrel {
@@ -29,6 +30,17 @@ void show_support_fields(MainInputs& m, int shape, int position, bool width_only
     m.load_factor_visible = m.load_is_vt;
     m.moment_x_visible = m.load_is_vt;
     m.moment_y_visible = m.load_is_vt;
+}
+
+std::string support_size_fault(const MainInputs& m, int shape) {
+    const auto above_zero = [](const std::string& text) {
+        const auto v = parse_whole_number(text);
+        return !v || *v > 0;  // a field that is no number is refused elsewhere
+    };
+    if (!above_zero(m.size_a)) return "\"a\" must be greater than 0 mm.";
+    const bool b_used = shape == kRectangular || (shape == kWall && m.size_b_visible);
+    if (b_used && !above_zero(m.size_b)) return "\"b\" must be greater than 0 mm.";
+    return {};
 }
 
 std::vector<std::string> load_factor_items(int position) {

@@ -15,6 +15,12 @@ namespace mavrel {
 // fields as the load buttons leave them (into the snapshot's visible flags).
 void show_support_fields(MainInputs& inputs, int shape, int position, bool width_only_wall);
 
+// A support has a size: a, and b where the support shows it (a rectangular
+// column, a wall's thickness), above 0. Why not, as the calculate command
+// says it; "" when it has. The calculation-file reader holds its lines to
+// the same rule, so that what is designed and saved opens again.
+std::string support_size_fault(const MainInputs& inputs, int shape);
+
 // The load-factor list of a position and its default choice.
 std::vector<std::string> load_factor_items(int position);
 std::string default_load_factor(int position);

@@ -47,8 +47,9 @@ std::string record_file_text(const std::vector<std::string>& lines) {
 }
 
 std::string write_record_file(const std::string& path, const std::vector<std::string>& lines) {
-    // Whole or not at all, and never in the way of another run's records.
-    if (std::string why = replace_file(path, record_file_text(lines)); !why.empty()) return path + ": " + why;
+    // Whole or not at all, and never in the way of another run's records;
+    // the second pass of a calculation draws what the first wrote.
+    if (std::string why = update_file(path, record_file_text(lines)); !why.empty()) return path + ": " + why;
     return {};
 }
 

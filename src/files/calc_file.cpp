@@ -392,7 +392,12 @@ void read_input(Reader& r, CalcFile::Input& in) {
     in.size_a = r.whole_in("a, the support size", kLengthRange);
     if (in.size_a < 0 && !(in.column_position >= 4 && in.design_mode))
         r.fail_here("a negative a marks a wall return of the design mode, and this support is none");
+    // A support has a size, as the calculate command holds it (a negative a
+    // of a wall marks its return found by the design).
+    if (in.size_a == 0) r.fail_here("a, the support size, should be greater than 0, not 0");
     in.size_b = r.whole_in("b, the support size", kLengthRange);
+    if ((in.column_shape == 2 || in.column_shape == 99) && in.size_b <= 0)
+        r.fail_here("b, the support size, should be greater than 0, not " + fmt_int(in.size_b));
     in.edge_distance_c = r.whole_in("c, the edge distance", kLengthRange);
     in.edge_distance_d = r.whole_in("d, the edge distance", kLengthRange);
     in.slab_depth = r.whole_in("the slab depth", kLengthRange);

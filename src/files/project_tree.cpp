@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "design/cp1252.h"
+#include "design/disk_files.h"
 #include "files/calc_io.h"
 #include "files/text_lines.h"
 
@@ -19,8 +20,8 @@ constexpr qint64 kMaxIndexBytes = 16 * 1024 * 1024;
 
 std::string s(const QString& text) { return text.toStdString(); }
 
-void add_folder_nodes(ProjectNode& parent, int depth, std::vector<QString>& ancestors) {
-    if (depth >= kMaxProjectTreeDepth) return;
+void add_folder_nodes(ProjectNode& parent, int depth, int levels, std::vector<QString>& ancestors) {
+    if (depth >= levels) return;
     const QDir dir(parent.path);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -34,11 +35,13 @@ void add_folder_nodes(ProjectNode& parent, int depth, std::vector<QString>& ance
             if (!name.endsWith(QStringLiteral(".job"), Qt::CaseInsensitive)) continue;
             node.kind = ProjectNode::Kind::Folder;
             node.text = name.chopped(4);
-            const QString canonical = entry.canonicalFilePath();
-            if (std::find(ancestors.begin(), ancestors.end(), canonical) == ancestors.end()) {
-                ancestors.push_back(canonical);
-                add_folder_nodes(node, depth + 1, ancestors);
-                ancestors.pop_back();
+            if (depth + 1 < levels) {
+                const QString canonical = entry.canonicalFilePath();
+                if (std::find(ancestors.begin(), ancestors.end(), canonical) == ancestors.end()) {
+                    ancestors.push_back(canonical);
+                    add_folder_nodes(node, depth + 1, levels, ancestors);
+                    ancestors.pop_back();
+                }
             }
         } else {
             // The file's own name: an opened "C1.JZQ" would be looked for as "C1.jzq".
@@ -72,14 +75,14 @@ std::string inside_root_fault(const QString& projects_root, const QString& path)
 
 }  // namespace
 
-ProjectNode scan_project_tree(const QString& projects_root) {
+ProjectNode scan_project_tree(const QString& projects_root, int levels) {
     ProjectNode root;
     root.kind = ProjectNode::Kind::Root;
     root.text = projects_root;
     root.path = projects_root;
     if (projects_root.isEmpty() || !QFileInfo(projects_root).isDir()) return root;
     std::vector<QString> ancestors{QFileInfo(projects_root).canonicalFilePath()};
-    add_folder_nodes(root, 0, ancestors);
+    add_folder_nodes(root, 0, std::min(levels, kMaxProjectTreeDepth), ancestors);
     return root;
 }
 
@@ -120,7 +123,7 @@ std::string project_index_bytes(const ProjectNode& root) {
 }
 
 std::string write_project_index(const ProjectNode& root, const QString& index_file) {
-    return write_file_atomically(index_file, project_index_bytes(root));
+    return update_file(local_path(index_file), project_index_bytes(root));
 }
 
 std::vector<IndexedJob> read_project_index(const QString& index_file, std::string& problem) {

@@ -26,8 +26,9 @@ inline constexpr int kMaxProjectTreeDepth = 8;
 // The tree as the disk holds it below `projects_root`, sorted by name
 // (ignoring case), folders before files. Hidden entries (a leading ".") are
 // skipped; a folder that is an ancestor of itself through a link is not
-// entered twice. A missing root gives the root alone.
-ProjectNode scan_project_tree(const QString& projects_root);
+// entered twice. A missing root gives the root alone. `levels`: how many
+// levels are listed (1: what lies directly in the root, no folder entered).
+ProjectNode scan_project_tree(const QString& projects_root, int levels = kMaxProjectTreeDepth);
 
 // Every node below the root in tree order (depth first, parents first).
 std::vector<const ProjectNode*> nodes_in_order(const ProjectNode& root);
@@ -39,10 +40,13 @@ const ProjectNode* find_node_by_text(const ProjectNode& root, const QString& tex
 ProjectNode calcs_only(const ProjectNode& root);
 
 // The three lines of every job's "data.inf", job after job in tree order
-// (only jobs directly under the root; a job without a readable one is left
-// out). Lines are Windows-1252, each ended CR LF.
+// (only jobs directly under the root, so a scan of one level is enough; a
+// job without a readable one is left out). Lines are Windows-1252, each
+// ended CR LF.
 std::string project_index_bytes(const ProjectNode& root);
-// Rewrites the index file whole; empty on success, else why not.
+// Rewrites the index file whole, unless it holds those bytes already (it is
+// made again at every start, so it is not synced); empty on success, else
+// why not.
 std::string write_project_index(const ProjectNode& root, const QString& index_file);
 
 // One job of the index, UTF-8.

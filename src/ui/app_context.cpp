@@ -37,7 +37,7 @@ bool save_project_index(const files::ProjectNode& disk, const AppContext& app, M
 }
 
 bool rebuild_project_index(const AppContext& app, MessageSink& messages) {
-    return save_project_index(files::scan_project_tree(app.projects_root), app, messages);
+    return save_project_index(files::scan_project_tree(app.projects_root, 1), app, messages);
 }
 
 }  // namespace mavrel::ui

@@ -13,6 +13,7 @@
 #include "design/link_conversion.h"
 #include "design/number_format.h"
 #include "ui/results_display.h"
+#include "design/support_rules.h"
 #include "design/text_number.h"
 #include "design/layout.h"
 #include "drawing/layout_records.h"
@@ -129,6 +130,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         return false;
     };
     if (const std::string fault = length_field_fault(in); !fault.empty()) return refuse(fault);
+    if (const std::string fault = support_size_fault(in, s.column_shape); !fault.empty()) return refuse(fault);
     if (const std::string fault = real_field_fault(in); !fault.empty()) return refuse(fault);
     if (const std::string fault = perimeter_reduction_fault(s, in, settings); !fault.empty()) return refuse(fault);
     // Forced spacings that are no whole numbers have no meaning as a stud distance.

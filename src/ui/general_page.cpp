@@ -120,6 +120,23 @@ GeneralPage::GeneralPage(QWidget* parent) : QWidget(parent) {
     back_button = push_button(this, "ColorButton5", "Back");
     next_button = push_button(this, "ColorButton2", "Next");
     page->addLayout(page_foot(back_button, next_button));
+    // The widest arrangement is the one the page starts with.
+    sizeHint();
+    minimumSizeHint();
+}
+
+QSize GeneralPage::sizeHint() const {
+    QSize s = QWidget::sizeHint();
+    widest_hint_ = std::max(widest_hint_, s.width());
+    s.setWidth(widest_hint_);
+    return s;
+}
+
+QSize GeneralPage::minimumSizeHint() const {
+    QSize s = QWidget::minimumSizeHint();
+    widest_minimum_ = std::max(widest_minimum_, s.width());
+    s.setWidth(widest_minimum_);
+    return s;
 }
 
 void GeneralPage::fill_inputs(MainInputs& in) const {

@@ -46,6 +46,15 @@ public:
     QPushButton *steel_calculator_t1 = nullptr, *steel_calculator_t2 = nullptr;
     QCheckBox *direct_area_check = nullptr, *rail_too_close_check = nullptr;
     QPushButton *back_button = nullptr, *next_button = nullptr;
+
+    // As wide as the widest arrangement of the fields so far (the design
+    // mode's with spacings and areas), so that the window's columns do not
+    // move when a mode or the direct input hides some of them.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    mutable int widest_hint_ = 0, widest_minimum_ = 0;
 };
 
 // A field counts as completed while its background is white (the

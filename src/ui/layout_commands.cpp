@@ -83,6 +83,7 @@ void draw_forced_layout(const LayoutCommand& c, bool place_from_file) {
 
 RailChange add_rail(const LayoutCommand& c, Side side) {
     DesignState& s = c.s;
+    if (side_held_by_rail_groups(s, side)) return RailChange::Unchanged;
     int& rails = rails_on_side(s, side);
     ++rails;
     compute_rail_spacings(s);
@@ -101,7 +102,7 @@ RailChange add_rail(const LayoutCommand& c, Side side) {
 }
 
 bool rail_removable(const DesignState& s, Side side, const MainInputs& in) {
-    return rails_on_side(s, side) > 1 && can_remove_rail(s, side, in) &&
+    return rails_on_side(s, side) > 1 && !side_held_by_rail_groups(s, side) && can_remove_rail(s, side, in) &&
            check_current_number_studs(s);
 }
 

@@ -34,6 +34,7 @@ void draw_forced_layout(const LayoutCommand& c, bool place_from_file = false);
 enum class RailChange { Changed, Refused, Unchanged };
 // One rail more on the side; refused ("Spacing error") when a spacing would
 // fall below 3 x diameter + 40 mm, the spacings then those of the kept count.
+// Nothing on a side the rail-group flags hold (nor a removal there).
 RailChange add_rail(const LayoutCommand& c, Side side);
 // One rail less; silently nothing on a side of one rail, when Auto would
 // leave a spacing over 1.5 d, or while a stud perimeter holds one stud.

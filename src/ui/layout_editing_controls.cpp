@@ -13,6 +13,7 @@
 
 #include "design/flag_guard.h"
 #include "design/settings.h"
+#include "design/support_rules.h"
 #include "design/text_number.h"
 #include "ui/command_rules.h"
 #include "ui/main_form.h"
@@ -56,15 +57,33 @@ WorstCaseWindow& LayoutEditingControls::worst_case() {
     if (!worst_case_) {
         worst_case_ = std::make_unique<WorstCaseWindow>(form_.messages(), &form_);
         worst_case_->on_load = [this](const QString& load, const QString& mx, const QString& my) {
-            form_.design_page->shear_load_edit->setText(load);
-            form_.design_page->moment_x_edit->setText(mx);
-            form_.design_page->moment_y_edit->setText(my);
+            load_worst_case(load, mx, my);
         };
     }
     return *worst_case_;
 }
 
 LayoutEditingControls::~LayoutEditingControls() = default;
+
+void LayoutEditingControls::load_worst_case(const QString& load, const QString& mx, const QString& my) {
+    DesignInputPage& page = *form_.design_page;
+    // The design takes the case as the window weighed it: the load as Vt with
+    // its moments, never a load factor on it (which could be less).
+    page.vt_radio->setChecked(true);
+    page.shear_load_edit->setText(load);
+    if (moments_allowed(form_.state().column_position)) {
+        page.moment_x_edit->setText(mx);
+        page.moment_y_edit->setText(my);
+        page.moments_radio->setChecked(true);
+    }
+    // A result on show was made from another load.
+    show_calculation_panels(form_.state(), false, form_.snapshot(), form_.settings());
+    form_.show_results();
+    form_.draw_input_preview();
+    form_.calculation_modified = true;
+    form_.check_calc_button();
+    form_.mark_changed();
+}
 
 template <class Command>
 void LayoutEditingControls::run(Command&& command) {

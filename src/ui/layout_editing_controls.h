@@ -41,6 +41,9 @@ public:
     void open_studs_editor(bool update_pressed);
     // The worst-case window with the main window's support and slab.
     void open_worst_case();
+    // "Load to program": the governing case into the load and moment fields,
+    // the moments chosen (at the positions that take moments).
+    void load_worst_case(const QString& load, const QString& mx, const QString& my);
 
     // The layout picture again at the current zoom and origin.
     void redraw_view();

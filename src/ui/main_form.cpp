@@ -274,11 +274,16 @@ void MainForm::show_results() {
     const QColor caption = v.result_captions_grey ? QColor(172, 168, 153) : QColor(0, 0, 0);
     for (QGroupBox* g : {forced_spacing_box, stud_box, rails_box}) {
         QPalette p = g->palette();
-        if (p.color(QPalette::WindowText) != caption) {
-            p.setColor(QPalette::WindowText, caption);
+        if (p.color(QPalette::Active, QPalette::WindowText) != caption) {
+            // The enabled look only: the captions of disabled controls inside
+            // keep the grey that tells them apart.
+            p.setColor(QPalette::Active, QPalette::WindowText, caption);
+            p.setColor(QPalette::Inactive, QPalette::WindowText, caption);
             g->setPalette(p);
         }
     }
+    // A result on show, a green one too, is the layout's, not the preview's.
+    if (state_.status.enabled && layout_box->title() != " Layout  ") layout_box->setTitle(" Layout  ");
     for (std::size_t i = 0; i < stud_buttons.size(); ++i) set_enabled(stud_buttons[i], v.stud_button_enabled[i]);
     // The chosen stud button is always the design's diameter (none before a design).
     QAbstractButton* const chosen = stud_group_->button(state_.stud_diameter);
@@ -306,15 +311,15 @@ void MainForm::show_results() {
     set_visible(perimeter_reduction_note, v.perimeter_reduction_note);
     set_visible(help_panel, v.help_panel_visible);
     rails_picture->show_picture(QString::fromStdString(v.add_rails_picture));
+    // rail_buttons: add and remove of the top, bottom, left and right sides.
     static constexpr Side sides[4] = {Side::Top, Side::Bottom, Side::Left, Side::Right};
     const MainInputs in = live ? snapshot() : MainInputs{};
     for (std::size_t i = 0; i < rail_buttons.size(); ++i) {
-        bool on = v.rail_buttons_visible;
-        if (i < 2) on = on && v.rail_top_visible;
-        if (i == 4 || i == 5) on = on && v.rail_left_visible;
-        set_visible(rail_buttons[i], on);
-        // A removal that would be refused shows as blocked.
-        if (i % 2 == 1) set_enabled(rail_buttons[i], live && rail_removable(state_, sides[i / 2], in));
+        const Side side = sides[i / 2];
+        set_visible(rail_buttons[i], (side != Side::Top || v.rail_top_visible) && (side != Side::Left || v.rail_left_visible));
+        // A change that would be refused shows as blocked.
+        const bool held = side_held_by_rail_groups(state_, side);
+        set_enabled(rail_buttons[i], i % 2 == 0 ? !held : live && rail_removable(state_, side, in));
     }
     if (v.layout_cleared) layout_canvas->clear_canvas();
     render_commands();

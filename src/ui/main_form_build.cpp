@@ -404,16 +404,18 @@ void MainForm::build_results(QWidget* parent, QGridLayout* results) {
         v->addStretch(1);
         return v;
     };
+    // The corner buttons at their corners: SpeedButton25 top left, 28 top
+    // right, 26 bottom left, 27 bottom right.
     rails->setColumnStretch(0, 1);
     rails->addWidget(corner_buttons[0], 0, 2, Qt::AlignLeft);
     rails->addLayout(pair(0), 0, 3, Qt::AlignHCenter);
-    rails->addWidget(corner_buttons[1], 0, 4, Qt::AlignRight);
+    rails->addWidget(corner_buttons[3], 0, 4, Qt::AlignRight);
     rails->addLayout(column_pair(4), 1, 1);
     rails->addWidget(rails_picture, 1, 2, 1, 3, Qt::AlignCenter);
     rails->addLayout(column_pair(6), 1, 5);
-    rails->addWidget(corner_buttons[2], 2, 2, Qt::AlignLeft);
+    rails->addWidget(corner_buttons[1], 2, 2, Qt::AlignLeft);
     rails->addLayout(pair(2), 2, 3, Qt::AlignHCenter);
-    rails->addWidget(corner_buttons[3], 2, 4, Qt::AlignRight);
+    rails->addWidget(corner_buttons[2], 2, 4, Qt::AlignRight);
     rails->setColumnStretch(6, 1);
     panels->addWidget(rails_box);
 

@@ -25,7 +25,7 @@ void show_calculation_panels(DesignState& s, bool on, const MainInputs& in, cons
         v.perimeter_reduction_note = false;
         if (!s.first_calculation) green_red_box(s);
         v.add_rails_picture = "AddRails_off";
-        v.rail_buttons_visible = true;
+        v.rail_top_visible = v.rail_left_visible = true;
     }
     v.spacing_note_visible = on;
     v.dxf_enabled = v.print_enabled = v.save_enabled = on;

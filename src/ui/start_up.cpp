@@ -20,7 +20,7 @@ void StartUpLog::add(const QString& text) { lines_.append(text + "..."); }
 bool StartUpLog::save(const QString& path) const {
     std::string text;
     for (const QString& line : lines_) text += utf8_to_cp1252(line.toStdString()) + "\r\n";
-    return replace_file(files::local_path(path), text).empty();
+    return update_file(files::local_path(path), text).empty();
 }
 
 bool start_up(AppContext& app, MessageSink& messages, const StartUpSteps& steps) {

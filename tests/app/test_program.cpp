@@ -2,6 +2,7 @@
 // no more than the work it does. Any other run loads the windows.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,37 @@ TEST(Program, BatchRunLoadsNoGuiLibrary) {
                             "libfontconfig", "libfreetype", "libX11", "libxcb", "libEGL", "libGL", "mavrel_windows",
                             "platforms/"})
         EXPECT_TRUE(loaded.filter(gui).isEmpty()) << gui << " loaded: " << loaded.join(' ').toStdString();
+}
+
+// A second run of the same batch input writes its calculation file again
+// and leaves the working files that already hold its bytes as they are.
+TEST(Program, RepeatedBatchRunRewritesOnlyItsCalculation) {
+    QTemporaryDir home, run;
+    const QString input = run.filePath("col.txt");
+    ASSERT_TRUE(QFile::copy(MAVREL_BATCH_INPUT, input));
+    const QString data = home.path() + "/Documents/Mavrel software data/";
+    const QStringList files = {data + "dbase.inf", data + "stud.arr", data + "rail.arr", data + "buffer.prt",
+                               home.path() + "/Documents/mavrel_Debug.txt", run.filePath("col.jzq")};
+    const auto inodes = [&] {
+        QList<quint64> out;
+        for (const QString& f : files) {
+            struct stat st {};
+            out << (::lstat(QFile::encodeName(f).constData(), &st) == 0 ? st.st_ino : 0);
+        }
+        return out;
+    };
+    QList<QList<quint64>> seen;
+    for (int i = 0; i < 3; ++i) {
+        QProcess program;
+        program.setProcessEnvironment(environment(home));
+        program.start(MAVREL_PROGRAM, {"-fes", input});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        seen << inodes();
+    }
+    // The first run's log says it made the data folder; the later ones agree.
+    for (qsizetype f = 0; f + 1 < files.size(); ++f) EXPECT_EQ(seen[2][f], seen[1][f]) << files[f].toStdString();
+    EXPECT_NE(seen[2].back(), seen[1].back());
 }
 
 // A run with windows finds its library beside the program and starts: the

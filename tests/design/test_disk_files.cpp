@@ -157,6 +157,37 @@ TEST(DiskFiles, ReplacesWhatStandsAtTheNameAndWritesNowhereElse) {
     EXPECT_EQ(entries, 2);
 }
 
+// A working file rewritten at every run is left alone while it holds the
+// bytes already; any other file or difference is a whole replacement.
+TEST(DiskFiles, UpdateLeavesAFileThatHoldsTheBytesAlready) {
+    Folder dir("update");
+    Folder outside("update-outside");
+    const auto inode = [](const fs::path& p) {
+        struct stat st {};
+        return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    put(dir / "same", "lines\r\n");
+    put(dir / "other", "lines\r\nmore\r\n");
+    put(dir / "longer", "lines\r\n\r\n");
+    put(outside / "target", "lines\r\n");
+    fs::create_symlink(outside / "target", dir / "link");
+    struct Case {
+        const char* name;
+        bool kept;
+    } cases[] = {{"same", true}, {"other", false}, {"longer", false}, {"link", false}, {"missing", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = dir / c.name;
+        const auto before = inode(path);
+        EXPECT_EQ(update_file(path, "lines\r\n"), "");
+        EXPECT_EQ(inode(path) == before, c.kept);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_EQ(bytes_of(path), "lines\r\n");
+    }
+    EXPECT_EQ(bytes_of(outside / "target"), "lines\r\n");
+    EXPECT_EQ(update_file(dir.path, "lines\r\n"), dir.path.string() + " is a folder, not a file");
+}
+
 TEST(DiskFiles, TemporariesOfEndedWritesAreRemoved) {
     Folder dir("stale");
     // A process number that has certainly ended: a child that has been waited for.

@@ -235,6 +235,7 @@ TEST(CalcFileReader, ParsedFilesWriteBackTheSame) {
     for (bool design : {true, false}) {
         CalcFile fresh;
         fresh.input.design_mode = design;
+        fresh.input.size_a = 400;  // a support has a size
         const CalcFileParse p = parse_calc_file(write_calc_file(fresh));
         ASSERT_TRUE(p.file) << p.problem.line << ": " << p.problem.reason;
         EXPECT_EQ(p.file->version, 0);

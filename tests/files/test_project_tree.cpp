@@ -111,6 +111,10 @@ TEST(ProjectIndex, JobsWithDataFilesInTreeOrder) {
     Projects p;
     const ProjectNode tree = scan_project_tree(p.root());
     EXPECT_EQ(project_index_bytes(tree), "P100\r\nTower\r\nNorth wing\r\nP200\r\nBRIDGE\r\n\r\n");
+    // The jobs alone give it: a scan of the root's own entries is enough.
+    const ProjectNode jobs_only = scan_project_tree(p.root(), 1);
+    EXPECT_EQ(outline(jobs_only), (QStringList{"Loose, folder/", "P100, Tower/", "p200, bridge/", "Top"}));
+    EXPECT_EQ(project_index_bytes(jobs_only), project_index_bytes(tree));
     const QString index = p.dir.path() + "/dbase.inf";
     EXPECT_EQ(write_project_index(tree, index), "");
     std::string problem;

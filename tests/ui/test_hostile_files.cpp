@@ -360,7 +360,8 @@ TEST(HostileFiles, CalculationFilesAtTheEdgesOfTheRangeTable) {
         const char* text;
         bool opens;
     };
-    std::vector<Edge> edges = {{10, "10000000", true}, {13, "1000000", true}, {18, "0", true},
+    // A support has a size: an a of 0, and a b of 0 or below where the support has one, are refused.
+    std::vector<Edge> edges = {{10, "10000000", true}, {13, "1000000", true}, {18, "0", false}, {19, "0", true},
                                {10, "10000001", false}, {13, "2147483647", false}};
     for (int line = 18; line <= 24; ++line) {
         for (const char* v : {"1000000", "-1000000"}) edges.push_back({line, v, true});
@@ -373,6 +374,8 @@ TEST(HostileFiles, CalculationFilesAtTheEdgesOfTheRangeTable) {
         for (const Edge& e : edges) {
             // A negative a marks a wall's automatic return: only walls take it.
             if (e.line == 18 && e.text[0] == '-' && e.opens && i < 4) continue;
+            const bool has_b = kSupports[i].shape >= 2;  // rectangular, wall
+            const bool opens = e.opens && !(e.line == 19 && has_b && e.text[0] != '1');
             SCOPED_TRACE(std::string(kSupports[i].name) + ", line " + std::to_string(e.line) + " " + e.text);
             QFile out(opened);
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -381,7 +384,7 @@ TEST(HostileFiles, CalculationFilesAtTheEdgesOfTheRangeTable) {
             w.messages.messages.clear();
             w.form->open_calculation(opened, 1);
             const std::string said = last_text(w.messages);
-            if (e.opens) {
+            if (opens) {
                 EXPECT_EQ(said.find("Calculation file corrupted"), std::string::npos) << said;
                 // Designed again as a user would, with the design's own checks.
                 w.form->calculate_action->trigger();

@@ -462,6 +462,69 @@ TEST(BatchRun, FailuresWriteNothing) {
     }
 }
 
+// A support without a size (a rectangular column of a = 0 among them, which
+// a batch run once designed and saved, and its file then did not open) is
+// refused alike by the batch run and the calculate command; a calculation
+// file holding one is refused at its line, so what is saved always opens.
+TEST(BatchRun, SupportWithoutASizeIsRefusedAsByTheCalculateCommand) {
+    QTemporaryDir dir;
+    struct Case {
+        BatchCase batch;
+        const char* says;
+        int file_line;  // the calculation file's line of the size
+    };
+    const Case cases[] = {
+        {{"rectangular a = 0", 2, 0, 3, 5, "0", "300", "", "", "900", "1.15"}, "\"a\" must be greater than 0 mm.", 18},
+        {{"rectangular b = 0", 2, 0, 3, 5, "400", "0", "", "", "900", "1.15"}, "\"b\" must be greater than 0 mm.", 19},
+        {{"square a = 0", 0, 0, 1, 5, "0", "", "", "", "900", "1.15"}, "\"a\" must be greater than 0 mm.", 18},
+        {{"rectangular a < 0", 2, 0, 3, 5, "-400", "300", "", "", "900", "1.15"}, "\"a\" must be greater than 0 mm.", 18},
+        {{"wall of no thickness", 3, 0, 4, 5, "450", "0", "", "", "400", "1.15"}, "\"b\" must be greater than 0 mm.", 19},
+    };
+    // A sound file of each support, to write the size into.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.batch.name);
+        const QString input = dir.filePath("sized.txt");
+        write_bytes(input, batch_file(c.batch));
+        for (const char* mode : {"-fes", "-fen"}) {
+            SCOPED_TRACE(mode);
+            Started run({"mavrel", mode, input});
+            EXPECT_EQ(run.program.exit_code(), run.form ? 0 : 2);
+            EXPECT_FALSE(QFile::exists(dir.filePath("sized.jzq")));
+            ASSERT_FALSE(run.messages.messages.empty());
+            const std::string said = run.messages.messages.back().text;
+            EXPECT_NE(said.find(std::string("could not be calculated: ") + c.says), std::string::npos) << said;
+        }
+        // The same support typed into the window.
+        Started w;
+        press(w.form, c.batch.shape_button);
+        press(w.form, c.batch.position_button);
+        enter(w, {"sized", c.batch.shape_button, c.batch.position_button, true, c.batch.a, c.batch.b});
+        w.messages.messages.clear();
+        w.form->calculate_action->trigger();
+        EXPECT_EQ(w.texts(), std::vector<std::string>{"Error: " + std::string(c.says)});
+        EXPECT_FALSE(w.form->state().status.enabled);
+    }
+    // A file that holds such a size: refused at its line, nothing opened.
+    {
+        Started w;
+        enter(w, {"rectangular", 3, 5, true, "400", "300"});
+        w.form->calculate_action->trigger();
+        ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("good.txt")));
+    }
+    const QByteArray good = bytes_of(dir.filePath("good.jzq"));
+    for (const auto& [line, text] : {std::pair{18, "0"}, std::pair{19, "0"}, std::pair{19, "-300"}}) {
+        SCOPED_TRACE(line);
+        write_bytes(dir.filePath("sized.jzq"), lines_with(good, line, text).join("\r\n").toLatin1());
+        Started w;
+        w.messages.messages.clear();
+        EXPECT_FALSE(w.form->open_calculation(dir.filePath("sized.jzq"), 1));
+        ASSERT_EQ(w.messages.messages.size(), 1u);
+        EXPECT_NE(w.messages.messages[0].text.find(", line " + std::to_string(line) + ": "), std::string::npos)
+            << w.messages.messages[0].text;
+        EXPECT_NE(w.messages.messages[0].text.find("should be greater than 0"), std::string::npos);
+    }
+}
+
 // A design that an error message ends without a result (here the defaults
 // allow no stud diameter: "No solution possible  !") fails the run and
 // writes no file; the window of "-fen" shows no verdict for it.

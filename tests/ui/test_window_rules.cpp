@@ -6,15 +6,18 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "holes/holes_window.h"
 #include "report/results_print_setup.h"
 #include "ui/defaults_window.h"
 #include "ui/file_chooser.h"
+#include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/project_search_window.h"
 #include "ui/project_windows.h"
@@ -244,6 +247,217 @@ TEST(PrintSettings, ItsBoxesAreItsOwn) {
     settings->print_button->click();
     EXPECT_EQ(w.last_caption(), "Incorrect value");
     EXPECT_EQ(w.last_owner(), settings);
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+namespace {
+
+// The 600 mm internal column of the design tests with a load typed by hand
+// as Vt with moments, designed.
+double veff_of_typed_moments(const QString& load, const QString& mx, const QString& my) {
+    Window w;
+    w.internal_column();
+    w.type(w.form->design_page->shear_load_edit, load);
+    w.form->design_page->moments_radio->setChecked(true);
+    w.type(w.form->design_page->moment_x_edit, mx);
+    w.type(w.form->design_page->moment_y_edit, my);
+    w.tick();
+    w.press_f5();
+    return w.form->state().effective_shear;
+}
+
+}  // namespace
+
+// "Load to program" hands over the governing case with its moments chosen:
+// the design takes the same Veff as the case typed by hand, not a load factor
+// on the bare load.
+TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
+    const double by_hand = veff_of_typed_moments("550", "-80", "0");
+    Designed w;
+    w.form->design_page->veff_radio->setChecked(true);  // whatever the load type was
+    w.tick();
+    w.form->worst_case_action->trigger();
+    WorstCaseWindow& wc = w.form->layout_editing().worst_case();
+    wc.cases_grid->item(1, 1)->setText("550");
+    wc.cases_grid->item(1, 2)->setText("-80");
+    wc.cases_grid->item(1, 3)->setText("0");
+    wc.cases_grid->item(2, 1)->setText("560");
+    wc.cases_grid->item(2, 2)->setText("0");
+    wc.cases_grid->item(2, 3)->setText("0");
+    wc.check_button->click();
+    ASSERT_EQ(wc.governing_row(), 1);
+    wc.load_button->click();
+    EXPECT_FALSE(wc.isVisible());
+    // The design shown before was made from another load.
+    EXPECT_FALSE(w.form->status_box->isEnabled());
+    EXPECT_TRUE(w.form->calculation_modified);
+    w.tick();
+    EXPECT_TRUE(w.form->design_page->vt_radio->isChecked());
+    EXPECT_TRUE(w.form->design_page->moments_radio->isChecked());
+    EXPECT_EQ(w.form->design_page->moment_x_edit->text(), "-80");
+    w.press_f5();
+    EXPECT_DOUBLE_EQ(w.form->state().effective_shear, by_hand);
+    EXPECT_GT(w.form->state().effective_shear, 1.15 * 550 + 1);
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+namespace {
+
+// The box round the pixels in which two pictures differ; empty when none.
+QRect changed_pixels(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+// Each corner button stands at the corner whose rails it turns: at every
+// column position its place beside the rails picture and the part of the
+// layout that changes when it is pressed lie on the same side of the column.
+TEST(CornerButtons, EachTurnsTheRailsOfTheCornerItStandsAt) {
+    struct Case {
+        int position;
+        int visible;  // corner buttons shown
+        const char* load;
+    } cases[] = {{kInternal, 4, "2400"}, {kEdge, 2, "900"}, {kExternalCorner, 3, "1500"}, {kInternalCorner, 1, "700"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        Window w;
+        w.internal_column();
+        w.form->choose_position(c.position);
+        w.type(w.form->general_page->edge_distance_c_edit, "300");
+        w.type(w.form->general_page->edge_distance_d_edit, "300");
+        w.type(w.form->design_page->shear_load_edit, c.load);
+        w.tick();
+        w.press_f5();
+        ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+        const DesignState& s = w.form->state();
+        const QPoint centre = w.form->rails_picture->geometry().center();
+        int shown = 0;
+        for (QToolButton* b : w.form->corner_buttons) {
+            if (!b->isVisible()) continue;
+            ++shown;
+            SCOPED_TRACE(b->objectName().toStdString());
+            const bool left = b->geometry().center().x() < centre.x();
+            const bool top = b->geometry().center().y() < centre.y();
+            const QImage before = w.form->layout_canvas->canvas().toImage();
+            b->click();
+            w.tick();
+            const QRect changed = changed_pixels(before, w.form->layout_canvas->canvas().toImage());
+            ASSERT_FALSE(changed.isEmpty());
+            EXPECT_EQ(left, changed.right() < s.drawing_origin_x) << changed.left() << ".." << changed.right();
+            EXPECT_EQ(!left, changed.left() > s.drawing_origin_x) << changed.left() << ".." << changed.right();
+            EXPECT_EQ(top, changed.bottom() < s.drawing_origin_y) << changed.top() << ".." << changed.bottom();
+            EXPECT_EQ(!top, changed.top() > s.drawing_origin_y) << changed.top() << ".." << changed.bottom();
+        }
+        EXPECT_EQ(shown, c.visible);
+    }
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// A side that the minimum layout keeps at one rail (an edge column whose
+// slab edge lies close to the face) cannot be changed by hand; the sides
+// without such a flag can.
+TEST(RailButtons, ASideHeldByItsRailGroupCannotBeChangedByHand) {
+    Window w;
+    w.internal_column();
+    w.form->choose_position(kEdge);
+    w.type(w.form->general_page->size_a_edit, "150");
+    w.type(w.form->general_page->edge_distance_c_edit, "30");  // a + c below 0.75 d
+    w.type(w.form->design_page->shear_load_edit, "420");
+    w.tick();
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    DesignState& s = w.form->state();
+    ASSERT_TRUE(s.rail_group_flags.sides_single);
+    ASSERT_EQ(s.rails_left, 1);
+    // rail_buttons: add and remove of the top, bottom, left and right sides.
+    for (std::size_t i = 4; i < 8; ++i) EXPECT_FALSE(w.form->rail_buttons[i]->isEnabled()) << i;
+    EXPECT_TRUE(w.form->rail_buttons[2]->isEnabled());
+    MainInputs in = w.form->snapshot();
+    const LayoutCommand c{s, in, w.form->settings(), w.messages, w.form->window_hooks()};
+    EXPECT_EQ(add_rail(c, Side::Left), RailChange::Unchanged);
+    EXPECT_EQ(add_rail(c, Side::Right), RailChange::Unchanged);
+    EXPECT_EQ(s.rails_left, 1);
+    EXPECT_EQ(s.rails_right, 1);
+    const int bottom = s.rails_bottom;
+    w.form->rail_buttons[2]->click();
+    w.tick();
+    EXPECT_EQ(s.rails_bottom, bottom + 1);
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// Switching the reinforcement input or the mode keeps every column of the
+// window where it was: nothing jumps under the user's mouse.
+TEST(MainWindow, TheInputColumnKeepsItsWidthWhateverTheFieldsShown) {
+    Window w;
+    w.form->resize(1366, 740);
+    QApplication::processEvents();
+    const auto columns = [&] {
+        QApplication::processEvents();
+        return std::pair{w.form->pages->geometry(), w.form->layout_box->geometry()};
+    };
+    const auto start = columns();
+    w.form->general_page->direct_area_check->setChecked(true);
+    EXPECT_EQ(columns(), start) << "direct area input";
+    w.form->general_page->direct_area_check->setChecked(false);
+    EXPECT_EQ(columns(), start);
+    w.form->link_conversion_radio->click();
+    EXPECT_EQ(columns(), start) << "link conversion";
+    w.form->design_radio->click();
+    EXPECT_EQ(columns(), start);
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// The layout panels after a result and after New: every rail button back,
+// the frame named for what it shows, disabled captions grey.
+TEST(ResultPanels, FollowTheResultAndNew) {
+    Window w;
+    w.internal_column();
+    w.form->choose_position(kEdge);
+    w.type(w.form->general_page->edge_distance_c_edit, "300");
+    w.type(w.form->design_page->shear_load_edit, "900");
+    w.tick();
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    // rail_buttons: add and remove of the top, bottom, left and right sides.
+    EXPECT_FALSE(w.form->rail_buttons[0]->isVisible());
+    EXPECT_TRUE(w.form->rail_buttons[4]->isVisible());
+    // Unticked forced spacings: their captions look as disabled as their fields.
+    ASSERT_FALSE(w.form->first_stud_label->isEnabled());
+    for (QLabel* l : {w.form->first_stud_label, w.form->subsequent_studs_label})
+        EXPECT_NE(l->palette().color(QPalette::Disabled, QPalette::WindowText),
+                  l->palette().color(QPalette::Active, QPalette::WindowText));
+    w.messages.answers = {MessageSink::Answer::Yes};
+    w.form->new_action->trigger();
+    w.tick();
+    ASSERT_EQ(w.form->state().column_position, kInternal);
+    for (QToolButton* b : w.form->rail_buttons) EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+
+    // A result without rails still shows on the layout's frame, not the preview's.
+    w.internal_column();
+    w.type(w.form->design_page->shear_load_edit, "500");
+    w.tick();
+    EXPECT_EQ(w.form->layout_box->title(), " Preview  ");
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
+    EXPECT_EQ(w.form->layout_box->title(), " Layout  ");
 }
 
 }  // namespace mavrel::test
