@@ -218,8 +218,11 @@ void MainForm::set_position(int position, QToolButton* button) {
     pages->setCurrentIndex(1);
     state_.column_position = static_cast<std::uint8_t>(position);
     select_position_button(button);
-    // With the focus already on the first size no entry follows: show the new support all the same.
-    if (general_page->size_a_edit->hasFocus()) on_size_a_entered();
+    // The picture on show follows the support, wherever the focus is (a
+    // question asked on the way, or the first size already entered, makes
+    // no new entry into the field).
+    if (state_.view.help_panel_visible) on_size_a_entered();
+    else help_images();
 }
 
 void MainForm::choose_position(int position) {
@@ -583,8 +586,6 @@ void MainForm::refresh_states() {
     set_enabled(voids_page->add_void_radio, voids_page->reduce_by_length_check->isChecked());
     set_enabled(voids_page->reduction_table_radio, voids_page->reduce_by_length_check->isChecked());
     highlight_missing_fields();
-    const QString results_caption = help_panel->isHidden() ? " Results  " : " Additional information  ";
-    if (results_box->title() != results_caption) results_box->setTitle(results_caption);
     set_enabled(link_page->calculate_button, calculate_action->isEnabled());
     set_enabled(voids_page->calculate_button, calculate_action->isEnabled());
 

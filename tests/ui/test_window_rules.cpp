@@ -15,6 +15,7 @@
 
 #include "holes/holes_window.h"
 #include "report/results_print_setup.h"
+#include "ui/pictures.h"
 #include "ui/defaults_window.h"
 #include "ui/file_chooser.h"
 #include "ui/layout_commands.h"
@@ -458,6 +459,83 @@ TEST(ResultPanels, FollowTheResultAndNew) {
     w.press_f5();
     ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
     EXPECT_EQ(w.form->layout_box->title(), " Layout  ");
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+namespace {
+
+void enter_by_tab(QWidget* field) {
+    QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &event);
+}
+
+}  // namespace
+
+// The help picture follows a support the program changes after the user
+// entered the field: here after the moment warning of an internal corner.
+TEST(HelpPictures, FollowTheSupportTheProgramSets) {
+    Window w;
+    w.internal_column();
+    w.form->choose_position(kEdge);
+    w.form->design_page->moments_radio->setChecked(true);
+    w.tick();
+    w.form->pages->setCurrentIndex(1);
+    enter_by_tab(w.form->general_page->size_a_edit);
+    ASSERT_FALSE(w.form->help_panel->isHidden());
+    EXPECT_EQ(w.form->help_picture->picture_name(), "HelpSquareEdge");
+    w.messages.answers = {MessageSink::Answer::Yes};
+    w.form->choose_position(kInternalCorner);
+    ASSERT_EQ(w.form->state().column_position, kInternalCorner);
+    EXPECT_EQ(w.messages.messages.back().caption, "Warning");
+    EXPECT_EQ(w.form->help_picture->picture_name(), "HelpSquareInternalCorner");
+    EXPECT_FALSE(w.form->help_panel->isHidden());
+    // A hidden panel takes the new support's picture for its next showing.
+    emit w.form->layout_canvas->clicked();
+    ASSERT_TRUE(w.form->help_panel->isHidden());
+    w.form->choose_shape(kCircular);
+    EXPECT_EQ(w.form->help_picture->picture_name(), "HelpCircularInternalCorner");
+    EXPECT_TRUE(w.form->help_panel->isHidden());
+}
+
+// On a 1366 x 768 laptop the help picture is drawn at a readable size
+// beside the input preview, and the results grid keeps lines to read.
+TEST(HelpPictures, ReadableOnALaptopWithTheResultsStillOnShow) {
+    Window w;
+    w.internal_column();
+    w.press_f5();
+    w.form->resize(1366, 768 - 70);  // a maximized window less its taskbar and title bar
+    QApplication::processEvents();
+    w.form->pages->setCurrentIndex(1);
+    enter_by_tab(w.form->general_page->slab_depth_edit);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.form->help_panel->isVisible());
+    const QSize natural = natural_size(u"HelpSlab");
+    const QSize room = w.form->help_picture->contentsRect().size();
+    const double scale = std::min(double(room.width()) / natural.width(), double(room.height()) / natural.height());
+    EXPECT_GE(scale, 0.7) << room.width() << "x" << room.height();
+    // The picture covers no part of the input preview nor of the results.
+    EXPECT_FALSE(w.form->help_panel->geometry().intersects(w.form->layout_box->geometry()));
+    EXPECT_FALSE(w.form->help_panel->geometry().intersects(w.form->results_box->geometry()));
+    EXPECT_GE(w.form->results_grid->viewport()->height(), 6 * w.form->results_grid->rowHeight(0));
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// The window opens maximized on a screen it would nearly fill (the
+// offscreen screen is 800 x 600), at its own size on a larger one.
+TEST(MainWindow, OpensMaximizedOnALaptopScreen) {
+    Window w;
+    EXPECT_TRUE(w.form->isMaximized());
+    struct Small : QWidget {
+        QSize sizeHint() const override { return {300, 200}; }
+    } small;
+    show_main_window(small);
+    EXPECT_TRUE(small.isVisible());
+    EXPECT_FALSE(small.isMaximized());
 }
 
 }  // namespace mavrel::test
