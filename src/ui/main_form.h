@@ -253,7 +253,7 @@ private:
     // The save question before the program ends: true when there is nothing
     // to save or the user answered No; Yes shows the save window.
     bool unsaved_work_let_go();
-    bool calculation_lines_saved_ = true;  // the last calculation's lines reached "buffer.prt"
+    std::string calculation_lines_failure_;  // why the last calculation's lines did not reach "buffer.prt"
     void build_form();
     void build_menus();
     void build_left_strip(QWidget* parent, QVBoxLayout* strip);
