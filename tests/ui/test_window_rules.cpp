@@ -620,3 +620,40 @@ TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
 }
 
 }  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// Moments kept through a support change are checked again, as when typed.
+TEST(InputFields, MomentsKeptThroughASupportChangeAreCheckedAgain) {
+    Window w;
+    w.internal_column();
+    w.form->design_page->moments_radio->setChecked(true);
+    w.type(w.form->design_page->moment_x_edit, "12x");
+    w.type(w.form->design_page->moment_y_edit, "5");
+    ASSERT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
+    w.messages.messages.clear();
+    w.form->choose_position(kEdge);
+    EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
+    EXPECT_TRUE(MainForm::is_red(w.form->design_page->moment_x_edit));
+    EXPECT_FALSE(MainForm::is_red(w.form->design_page->moment_y_edit));
+}
+
+// A bar diameter changed with direct area input changes the effective
+// depth: the result goes and the preview shows the support typed.
+TEST(InputFields, ABarDiameterChangedWithDirectAreasWithdrawsTheResult) {
+    Window w;
+    w.internal_column();
+    ASSERT_TRUE(w.form->general_page->direct_area_check->isChecked());
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    ASSERT_EQ(w.form->layout_box->title(), " Layout  ");
+    QComboBox* t1 = w.form->general_page->t1_diameter_combo;
+    t1->setCurrentIndex(t1->findText("20"));
+    emit t1->activated(t1->currentIndex());  // as a user's choice
+    w.tick();
+    EXPECT_FALSE(w.form->status_box->isEnabled());
+    EXPECT_EQ(w.form->layout_box->title(), " Preview  ");
+    EXPECT_TRUE(w.form->calculation_modified);
+}
+
+}  // namespace mavrel::test
