@@ -657,3 +657,23 @@ TEST(InputFields, ABarDiameterChangedWithDirectAreasWithdrawsTheResult) {
 }
 
 }  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// The voids grid's headings, row titles and Apply column cannot be typed
+// over, and whatever writes into them finds them restored.
+TEST(VoidsPage, HeadingsAndRowTitlesStay) {
+    Window w;
+    QTableWidget* grid = w.form->voids_page->voids_grid;
+    for (const auto& [r, c] : {std::pair{0, 1}, {0, 5}, {1, 0}, {8, 0}, {3, 5}})
+        EXPECT_FALSE(grid->item(r, c)->flags() & Qt::ItemIsEditable) << r << "," << c;
+    EXPECT_TRUE(grid->item(1, 1)->flags() & Qt::ItemIsEditable);
+    grid->item(0, 2)->setText("x");
+    grid->item(4, 0)->setText("");
+    EXPECT_EQ(grid->item(0, 2)->text(), "f");
+    EXPECT_EQ(grid->item(4, 0)->text(), "4");
+    grid->item(1, 3)->setText("250");
+    EXPECT_EQ(grid->item(1, 3)->text(), "250");
+}
+
+}  // namespace mavrel::test
