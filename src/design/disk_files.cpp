@@ -142,6 +142,18 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+// A new file of temporary_beside's naming, open for writing; -1 (errno set) when none could be made.
+int create_temporary(const std::filesystem::path& path, std::filesystem::path& tmp) {
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        tmp = temporary_beside(path);
+        // Never an existing name, never through a link.
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    return fd;
+}
+
 std::string write_once(const std::filesystem::path& path, std::string_view bytes, Sync sync) {
     mode_t mode = 0666;  // less the umask, as any new file
     bool keep_mode = false;
@@ -157,13 +169,7 @@ std::string write_once(const std::filesystem::path& path, std::string_view bytes
     }
 
     std::filesystem::path tmp;
-    int raw = -1;
-    for (int attempt = 0; attempt < 8 && raw < 0; ++attempt) {
-        tmp = temporary_beside(path);
-        // Never an existing name, never through a link.
-        raw = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (raw < 0 && errno != EEXIST) break;
-    }
+    const int raw = create_temporary(path, tmp);
     if (raw < 0) return "cannot write " + tmp.string() + ": " + error_text(errno);
     Descriptor fd(raw);
     std::error_code ignored;
@@ -235,6 +241,12 @@ std::string update_file(const std::filesystem::path& path, std::string_view byte
         if (read_regular_file(path, bytes.size(), current).empty() && current == bytes) return {};
     }
     return replace_file(path, bytes, sync);
+}
+
+std::string make_temporary_beside(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    Descriptor fd(create_temporary(path, temporary));
+    if (fd.get() < 0) return "cannot write " + temporary.string() + ": " + error_text(errno);
+    return {};
 }
 
 int remove_stale_temporaries(const std::filesystem::path& folder, std::string_view name) {

@@ -37,6 +37,12 @@ std::string replace_file(const std::filesystem::path& path, std::string_view byt
 // change). Empty when the file holds the bytes afterwards, else why not.
 std::string update_file(const std::filesystem::path& path, std::string_view bytes, Sync sync = Sync::No);
 
+// For a file that another writer fills (a PDF of the printing system): a new,
+// empty temporary of replace_file's naming beside `path`, made so that
+// nothing already there (a link, a FIFO) is opened. It then replaces `path`
+// in one rename, or is removed. Empty on success, else why not.
+std::string make_temporary_beside(const std::filesystem::path& path, std::filesystem::path& temporary);
+
 // Removes what writes of this program left in `folder` when they were cut
 // off before their rename: temporaries whose process has ended (or, named
 // as older versions named them, an hour old). `name`: only those of that
