@@ -25,11 +25,13 @@ std::string read_regular_file(const std::filesystem::path& path, std::size_t lim
 enum class Sync { No, Yes };
 
 // Writes `bytes` to `path` whole or not at all: into a temporary file of its
-// own beside it (named after the file and this process, so that runs sharing
-// a folder never meet), then one rename over `path`. A link at `path` is
-// replaced by the file itself, never written through; a folder or a
-// read-only file there is refused. A first failure is tried once more.
-// Empty on success, else why not.
+// own beside it, then one rename over `path`. The temporary has no name
+// until just before the rename where the system allows it (so a kill during
+// the write leaves nothing); elsewhere it is named after the file and this
+// process, so that runs sharing a folder never meet, and the next write of
+// the file clears what ended runs left. A link at `path` is replaced by the
+// file itself, never written through; a folder or a read-only file there is
+// refused. A first failure is tried once more. Empty on success, else why not.
 std::string replace_file(const std::filesystem::path& path, std::string_view bytes, Sync sync = Sync::No);
 
 // As replace_file, but a regular file that holds `bytes` already is left as

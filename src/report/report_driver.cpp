@@ -154,6 +154,9 @@ std::string print_document(const ReportTarget& target, const QString& title, int
         QFile::remove(partial);
         return "the file " + target.pdf_file.toStdString() + " cannot be written";
     }
+    // A print cut off by a kill left its temporary: gone at the next print of the file.
+    const std::filesystem::path file = files::local_path(target.pdf_file);
+    remove_stale_temporaries(file.parent_path(), file.filename().native());
     return {};
 }
 

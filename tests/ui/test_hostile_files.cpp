@@ -454,7 +454,7 @@ TEST(HostileFiles, AccessCodesComeFromTheInstallationOnly) {
 
 // What a save cut off by a kill leaves beside its file (the temporary of the
 // one writer, named after the file and its process) goes at the next start
-// for the data folder and at the next save of that file elsewhere; a
+// for the data folder and at the next save into the job elsewhere; a
 // temporary of a running process stays.
 TEST(HostileFiles, TemporariesOfACutOffSaveAreClearedAtTheNextStartOrSave) {
     // A process number that no process has now.
@@ -484,10 +484,17 @@ TEST(HostileFiles, TemporariesOfACutOffSaveAreClearedAtTheNextStartOrSave) {
     QFile::remove(data + "/stud.arr." + running + "-0123456789ab.tmp");
 
     // A calculation saved again where a kill cut its last save short.
-    QTemporaryDir dir;
-    plant(dir.filePath("C1.jzq." + gone + "-0123456789ab.tmp"), 0);
+    const QString job = w.program.context().projects_root + "/P1, Tower.job";
+    ASSERT_TRUE(QDir().mkpath(job));
+    plant(job + "/C1.jzq." + gone + "-0123456789ab.tmp", 0);
+    plant(job + "/data.inf." + gone + "-0123456789ab.tmp", 0);
     w.internal_column();
     w.press_f5();
-    ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("C1.txt")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"C1.jzq"});
+    w.form->project.project_reference = "P1";
+    w.form->project.project_name = "Tower";
+    w.form->project.column_reference = "C1";
+    ASSERT_TRUE(w.form->save_calculation(".jzq", w.program.context().projects_root));
+    QStringList saved = QDir(job).entryList(QDir::Files);
+    saved.sort();
+    EXPECT_EQ(saved, (QStringList{"C1.arr", "C1.asr", "C1.jzq", "data.inf"}));
 }
