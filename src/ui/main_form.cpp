@@ -107,6 +107,7 @@ public:
         form.layout_canvas->update();
     }
     void show_studs_editor() override { form.layout_editing().open_studs_editor(false); }
+    void show_results() override { form.show_results(); }
     MainForm& form;
     LayoutRecords last_records;
     bool records_pending = false;

@@ -492,6 +492,9 @@ void MainForm::build_results(QWidget* parent, QGridLayout* results) {
     product_range->show_picture(QStringLiteral("ProductRange"));
     product_range->setAutoFillBackground(true);
     product_range->setAlignment(Qt::AlignCenter);
+    product_range_close_button = named(new QPushButton("Close", product_range), "product_range_close");
+    auto* range_corner = new QGridLayout(product_range);
+    range_corner->addWidget(product_range_close_button, 0, 0, Qt::AlignRight | Qt::AlignTop);
     results->addWidget(product_range, 0, 0, 3, 2);
     product_range_panel->raise();
 }

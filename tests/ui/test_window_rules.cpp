@@ -539,3 +539,84 @@ TEST(MainWindow, OpensMaximizedOnALaptopScreen) {
 }
 
 }  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// "Show product range" shows the panel whatever the modified mark and leaves
+// the mark alone; the panel closes with its button.
+TEST(ProductRange, ShowsOverChangesAndCloses) {
+    Window w;
+    w.internal_column();
+    ASSERT_TRUE(w.form->calculation_modified);
+    w.form->product_range_action->trigger();
+    w.tick();
+    EXPECT_TRUE(w.form->product_range_panel->isVisible());
+    EXPECT_TRUE(w.form->calculation_modified);
+    ASSERT_TRUE(w.form->product_range_close_button->isVisible());
+    w.form->product_range_close_button->click();
+    w.tick();
+    EXPECT_FALSE(w.form->product_range_panel->isVisible());
+
+    // Shown over a saved calculation: the first change takes it away.
+    w.form->calculation_modified = false;
+    w.form->product_range_action->trigger();
+    w.tick();
+    ASSERT_TRUE(w.form->product_range_panel->isVisible());
+    w.type(w.form->general_page->size_a_edit, "650");
+    w.tick();
+    EXPECT_FALSE(w.form->product_range_panel->isVisible());
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// Apply on the Voids page calculates without the studs editor, whose counts
+// would be those of before the void; the calculation with the void's
+// reductions asks for them.
+TEST(VoidsPage, ApplyOpensNoStudsEditor) {
+    Window w;
+    w.internal_column();
+    w.press_f5();
+    w.form->voids_page->reduce_by_length_check->setChecked(true);
+    w.form->voids_page->add_void_radio->setChecked(true);
+    const QStringList cells = {"100", "100", "800", "0"};
+    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
+    w.form->voids_page->voids_apply_check->click();
+    w.tick();
+    ASSERT_NE(w.form->voids_page->reduction_fields[1]->text(), "0.000");
+    const auto* editor = w.form->findChild<StudsEditorWindow*>("TForm9");
+    EXPECT_TRUE(!editor || !editor->isVisible());
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    editor = w.form->findChild<StudsEditorWindow*>("TForm9");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// The studs editor's verdict speaks of the counts the area table shows by
+// then: the table is up to date before the message.
+TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
+    Window w;
+    w.internal_column();
+    w.type(w.form->voids_page->reduction_fields[1], "100");
+    w.press_f5();
+    StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
+    ASSERT_TRUE(editor.isVisible());
+    const QString before = w.form->area_grid->item(2, 1)->text();
+    for (QLineEdit* e : editor.fields)
+        if (e->isEnabled()) e->setText("0");
+    editor.fields[1]->setText("1");
+    QString shown;
+    w.messages.on_message = [&](const RecordingBoxes::Message&) { shown = w.form->area_grid->item(2, 1)->text(); };
+    editor.ok_button->click();
+    ASSERT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
+    EXPECT_NE(shown, before);
+    EXPECT_EQ(shown, w.form->area_grid->item(2, 1)->text());
+}
+
+}  // namespace mavrel::test

@@ -57,6 +57,7 @@ public:
     };
     void show_for(QWidget* window, const std::string& caption, const std::string& text, MessageIcon icon) override {
         messages.push_back({caption, text, icon, owner_for(window)});
+        if (on_message) on_message(messages.back());
     }
     Answer ask_for(QWidget* window, const std::string& caption, const std::string& text, Buttons,
                    MessageIcon icon) override {
@@ -68,6 +69,8 @@ public:
     }
     std::vector<Message> messages;
     std::vector<Answer> answers;
+    // Runs as each box would show (the window as the user sees it then).
+    std::function<void(const Message&)> on_message;
 };
 
 // A started program with its window, messages recorded; a command line's
