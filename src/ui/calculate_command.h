@@ -51,6 +51,8 @@ std::string batch_calculation_failure(const DesignState& s, bool allowed);
 // batch run fails on it (the reason `kLinesNotSaved`). False on a failure.
 bool save_calculation_lines(const std::string& data_folder, const DesignState& s, MessageSink& messages);
 inline constexpr const char* kLinesNotSaved = "its calculation lines could not be written to buffer.prt";
+// A layout whose rails come too close (caption "Error").
+inline constexpr const char* kRailsTooCloseText = "No layout possible due to rails being too close";
 
 // The forced spacings rounded down to whole 5 mm.
 int round_down_to_5(int mm);
