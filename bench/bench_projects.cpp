@@ -1,75 +1,50 @@
-// The project tree as the engineer waits for it: rebuilt from 1,000
-// calculation files in 50 job folders with the index, and one calculation
-// opened from the tree and designed again.
+// The project tree as the engineer waits for it, in turn beside an empty
+// projects folder, beside 20 jobs of one calculation and beside the same 20
+// jobs of 500 calculations each (10,000; the ratio of the last two is what
+// the calculations cost): the refresh of the tree with the index, the index
+// alone as a batch run makes it, and one calculation opened from the tree
+// and designed again.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <chrono>
+
 #include "design/messages.h"
-#include "files/defaults_file.h"
-#include "files/project_tree.h"
+#include "projects_folder.h"
 #include "ui/app_context.h"
-#include "ui/disclaimer_window.h"
-#include "ui/info_windows.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
 #include "ui/project_tree_page.h"
 #include "ui/project_windows.h"
-#include "window_bench.h"
 
 using namespace mavrel;
 
 namespace {
 
-constexpr int kJobs = 50;
-constexpr int kCalculationsPerJob = 20;
+constexpr int kJobs = 20;
 
-QString data_folder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Mavrel software data";
-}
-
-// A started window with the internal 600 mm column designed and saved as
-// "Job 00, Tower/C0.jzq"; the other 999 files are copies of it.
+// A started window beside the full projects folder.
 struct Projects {
     RecordingMessages messages;
     std::unique_ptr<ui::Program> program;
     ui::MainForm* form = nullptr;
-    QString calcs;
+    QString full, few, empty;
 
-    Projects() {
-        const QString projects = QDir::homePath() + "/Projects";
-        QDir().mkpath(projects);
-        QDir().mkpath(data_folder());
-        files::Defaults d;
-        d.projects_folder = projects.toStdString();
-        files::write_defaults(data_folder(), d);
+    Projects()
+        : full(QDir::homePath() + "/Full/Calcs"), few(QDir::homePath() + "/Few/Calcs"),
+          empty(QDir::homePath() + "/Empty/Calcs") {
+        QDir().mkpath(empty);
+        bench::use_projects_folder(QDir::homePath() + "/Full");
         program = std::make_unique<ui::Program>(QStringList{"mavrel"}, &messages);
         form = &bench::start_window(*program);
-        calcs = program->context().projects_root;
-        bench::design_internal_column(*form);
-        form->project = {"Job 00", "Tower", "", "C0", "", "", ""};
-        form->save_calculation(".jzq", calcs);
-        const QString first = calcs + "/Job 00, Tower.job/C0.jzq";
-        for (int j = 0; j < kJobs; ++j) {
-            const QString job = QStringLiteral("Job %1, Tower.job").arg(j, 2, 10, QChar('0'));
-            QDir(calcs).mkdir(job);
-            QFile data(calcs + "/" + job + "/data.inf");
-            if (data.open(QIODevice::WriteOnly)) data.write(QStringLiteral("Job %1\r\nTower\r\n\r\n").arg(j).toLatin1());
-            for (int c = 0; c < kCalculationsPerJob; ++c)
-                QFile::copy(first, QStringLiteral("%1/%2/C%3.jzq").arg(calcs, job).arg(c));
-        }
+        bench::fill_projects_folder(*form, few, kJobs, 1);
+        bench::fill_projects_folder(*form, full, kJobs);
     }
+    ui::ProjectTreePage& page() { return program->project_windows().tree_page(); }
 };
 
 // Made on first use, ended before the application ends.
@@ -79,51 +54,64 @@ Projects& projects() {
     return *shared_projects;
 }
 
-// The files layer alone: the scan of the disk and the index rewritten.
-void BM_ScanTreeAndWriteIndex(benchmark::State& state) {
-    Projects& p = projects();
-    const QString index = data_folder() + "/dbase.inf";
-    std::size_t nodes = 0;
-    for (auto _ : state) {
-        const files::ProjectNode tree = files::scan_project_tree(p.calcs);
-        files::write_project_index(tree, index);
-        nodes = files::nodes_in_order(tree).size();
-    }
-    state.counters["nodes"] = static_cast<double>(nodes);
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
-BENCHMARK(BM_ScanTreeAndWriteIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// `run` beside the empty, the few, the empty and the full folder in turn;
+// the iteration's time is the full one's.
+template <typename F>
+void alternate(benchmark::State& state, F&& run) {
+    Projects& p = projects();
+    ui::AppContext& app = p.program->context();
+    std::vector<double> none, few, beside;
+    for (auto _ : state) {
+        // Each after the empty one, so that each rewrites the index.
+        for (const QString& root : {p.empty, p.few, p.empty, p.full}) {
+            app.projects_root = root;
+            const auto start = std::chrono::steady_clock::now();
+            run(p);
+            (root == p.empty ? none : root == p.few ? few : beside)
+                .push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.SetIterationTime(beside.back());
+    }
+    app.projects_root = p.full;
+    state.counters["none_ms"] = median(none) * 1000;
+    state.counters["few_ms"] = median(few) * 1000;
+    state.counters["beside_ms"] = median(beside) * 1000;
+    state.counters["ratio"] = median(beside) / median(few);
+}
 
 // The refresh command: the tree view refilled from the disk, with the index.
 void BM_RefreshTreeInTheWindow(benchmark::State& state) {
-    Projects& p = projects();
-    ui::ProjectTreePage& page = p.program->project_windows().tree_page();
-    for (auto _ : state) {
-        page.rebuild_project_tree();
+    alternate(state, [](Projects& p) {
+        p.page().rebuild_project_tree();
         QApplication::processEvents();
-    }
-    int items = 0;
-    for (QTreeWidgetItemIterator it(p.form->project_tree); *it; ++it) ++items;
-    state.counters["items"] = items;
-    if (items != 1 + kJobs * (1 + kCalculationsPerJob)) state.SkipWithError("the tree is not the one on disk");
+    });
 }
-BENCHMARK(BM_RefreshTreeInTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RefreshTreeInTheWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// The index as a batch run and every save rewrite it.
+void BM_RebuildProjectIndex(benchmark::State& state) {
+    alternate(state, [](Projects& p) { ui::rebuild_project_index(p.program->context(), p.messages); });
+}
+BENCHMARK(BM_RebuildProjectIndex)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // A double click on a calculation of the tree: the file read and checked,
 // the inputs put in, the design run again and the result and layout shown.
 void BM_OpenFromTreeAndRedesign(benchmark::State& state) {
     Projects& p = projects();
-    ui::ProjectTreePage& page = p.program->project_windows().tree_page();
-    page.rebuild_project_tree();
-    const auto found = p.form->project_tree->findItems("C7", Qt::MatchFixedString | Qt::MatchRecursive);
-    if (found.isEmpty()) {
+    p.page().rebuild_project_tree();
+    if (!p.page().select_node_by_text("C7")) {
         state.SkipWithError("no calculation C7 in the tree");
         return;
     }
-    p.form->project_tree->setCurrentItem(found.front());
     p.messages.messages.clear();
     for (auto _ : state) {
         p.form->calculation_modified = false;
-        page.open_from_tree();
+        p.page().open_from_tree();
     }
     if (!p.messages.messages.empty()) state.SkipWithError(p.messages.messages.front().text.c_str());
     if (p.form->state().rail_code.empty()) state.SkipWithError("the opened design has no rail");

@@ -1,16 +1,18 @@
 // From the start of the program's start-up to its main window first painted,
 // on the offscreen platform (the process start and QApplication are the bare
-// Qt program's share, measured by batch_run_cost.py).
+// Qt program's share, measured by batch_run_cost.py): with no projects
+// folder, and beside an empty one and one of 10,000 calculations in turn,
+// whose ratio is the cost of the calculations to the start.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEvent>
-#include <QTemporaryDir>
 
 #include <chrono>
 
 #include "design/messages.h"
+#include "projects_folder.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
 
@@ -27,32 +29,52 @@ public:
     }
 };
 
+// Seconds from the start to the main window painted.
+double start_to_first_shown() {
+    const auto start = std::chrono::steady_clock::now();
+    RecordingMessages messages;
+    ui::Program program(QStringList{"mavrel"}, &messages);
+    FirstPaint paint;
+    program.start();
+    program.main_form().installEventFilter(&paint);
+    while (!paint.painted) QApplication::processEvents();
+    const auto shown = std::chrono::steady_clock::now();
+    program.main_form().removeEventFilter(&paint);
+    return std::chrono::duration<double>(shown - start).count();
+}
+
 void BM_StartToFirstShown(benchmark::State& state) {
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        RecordingMessages messages;
-        ui::Program program(QStringList{"mavrel"}, &messages);
-        FirstPaint paint;
-        program.start();
-        program.main_form().installEventFilter(&paint);
-        while (!paint.painted) QApplication::processEvents();
-        const auto shown = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
-        program.main_form().removeEventFilter(&paint);
-    }
+    for (auto _ : state) state.SetIterationTime(start_to_first_shown());
 }
 BENCHMARK(BM_StartToFirstShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
+// Alternating starts beside the empty folder and the full one.
+void BM_StartBesideProjects(benchmark::State& state) {
+    const QString empty = QDir::homePath() + "/Empty", full = QDir::homePath() + "/Full";
+    const int jobs = static_cast<int>(state.range(0)) / 500;
+    {
+        bench::use_projects_folder(full);
+        RecordingMessages messages;
+        ui::Program program(QStringList{"mavrel"}, &messages);
+        bench::fill_projects_folder(bench::start_window(program), full + "/Calcs", jobs);
+    }
+    std::vector<double> none, beside;
+    for (auto _ : state) {
+        bench::use_projects_folder(empty);
+        none.push_back(start_to_first_shown());
+        bench::use_projects_folder(full);
+        const double t = start_to_first_shown();
+        beside.push_back(t);
+        state.SetIterationTime(t);
+    }
+    std::sort(none.begin(), none.end());
+    std::sort(beside.begin(), beside.end());
+    state.counters["none_ms"] = none[none.size() / 2] * 1000;
+    state.counters["beside_ms"] = beside[beside.size() / 2] * 1000;
+    state.counters["ratio"] = beside[beside.size() / 2] / none[none.size() / 2];
+}
+BENCHMARK(BM_StartBesideProjects)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A documents folder of its own, never a real user's.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run_window_benchmarks(argc, argv); }

@@ -17,7 +17,8 @@ std::string read_small_file(const QString& path, std::string& bytes) {
     return {};
 }
 
-BatchRun run_batch(const QString& batch_file, DesignState& state, MainInputs& inputs, const Settings& settings,
+BatchRun run_batch(const QString& batch_file, const QString& data_folder, DesignState& state, MainInputs& inputs,
+                   const Settings& settings,
                    ProjectStrings& project, double program_version, const SupportButtons& press_buttons,
                    const CalculateCommand& calculate, MessageSink& messages) {
     BatchRun run;
@@ -41,9 +42,19 @@ BatchRun run_batch(const QString& batch_file, DesignState& state, MainInputs& in
     state = std::move(applied.state);
     inputs = std::move(applied.inputs);
 
-    if (std::string why = calculate(state, inputs); !why.empty()) {
-        messages.show("Error", "The design of " + path + " could not be calculated: " + why, MessageIcon::Warning);
+    const Calculated calculated = calculate(state, inputs);
+    if (!calculated.failure.empty()) {
+        messages.show("Error", "The design of " + path + " could not be calculated: " + calculated.failure,
+                      MessageIcon::Warning);
         run.exit_code = 2;
+        return run;
+    }
+    if (!calculated.write_failure.empty()) {
+        messages.show("I/O Error",
+                      "Calculation not saved...\n\rThe data folder " + data_folder.toStdString() +
+                          " cannot be written: " + calculated.write_failure,
+                      MessageIcon::Error);
+        run.exit_code = 3;
         return run;
     }
 

@@ -1,9 +1,11 @@
 #include "project_tree.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 #include "design/cp1252.h"
 #include "design/disk_files.h"
@@ -20,21 +22,43 @@ constexpr qint64 kMaxIndexBytes = 16 * 1024 * 1024;
 
 std::string s(const QString& text) { return text.toStdString(); }
 
+constexpr QDir::Filters kEveryEntry = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+
+// What the tree shows of an entry of a folder: hidden entries (a leading
+// "."), folders not ending ".job" and files not ending ".jzq" it does not.
+std::optional<ProjectNode::Kind> shown_as(const QFileInfo& entry) {
+    const QString name = entry.fileName();
+    if (name.startsWith('.')) return std::nullopt;
+    if (entry.isDir()) {
+        if (!name.endsWith(QStringLiteral(".job"), Qt::CaseInsensitive)) return std::nullopt;
+        return ProjectNode::Kind::Folder;
+    }
+    // The file's own name: an opened "C1.JZQ" would be looked for as "C1.jzq".
+    if (!name.endsWith(QStringLiteral(".jzq"))) return std::nullopt;
+    return ProjectNode::Kind::Calculation;
+}
+
+bool shows_anything(const QString& folder) {
+    QDirIterator it(folder, kEveryEntry);
+    while (it.hasNext()) {
+        it.next();
+        if (shown_as(it.fileInfo())) return true;
+    }
+    return false;
+}
+
 void add_folder_nodes(ProjectNode& parent, int depth, int levels, std::vector<QString>& ancestors) {
     if (depth >= levels) return;
-    const QDir dir(parent.path);
     const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                          QDir::Name | QDir::IgnoreCase | QDir::DirsFirst);
+        QDir(parent.path).entryInfoList(kEveryEntry, QDir::Name | QDir::IgnoreCase | QDir::DirsFirst);
     for (const QFileInfo& entry : entries) {
-        const QString name = entry.fileName();
-        if (name.startsWith('.')) continue;
+        const std::optional<ProjectNode::Kind> kind = shown_as(entry);
+        if (!kind) continue;
         ProjectNode node;
+        node.kind = *kind;
         node.path = entry.filePath();
-        if (entry.isDir()) {
-            if (!name.endsWith(QStringLiteral(".job"), Qt::CaseInsensitive)) continue;
-            node.kind = ProjectNode::Kind::Folder;
-            node.text = name.chopped(4);
+        node.text = entry.fileName().chopped(4);
+        if (node.kind == ProjectNode::Kind::Folder) {
             if (depth + 1 < levels) {
                 const QString canonical = entry.canonicalFilePath();
                 if (std::find(ancestors.begin(), ancestors.end(), canonical) == ancestors.end()) {
@@ -43,11 +67,6 @@ void add_folder_nodes(ProjectNode& parent, int depth, int levels, std::vector<QS
                     ancestors.pop_back();
                 }
             }
-        } else {
-            // The file's own name: an opened "C1.JZQ" would be looked for as "C1.jzq".
-            if (!name.endsWith(QStringLiteral(".jzq"))) continue;
-            node.kind = ProjectNode::Kind::Calculation;
-            node.text = name.chopped(4);
         }
         parent.children.push_back(std::move(node));
     }
@@ -84,6 +103,22 @@ ProjectNode scan_project_tree(const QString& projects_root, int levels) {
     std::vector<QString> ancestors{QFileInfo(projects_root).canonicalFilePath()};
     add_folder_nodes(root, 0, std::min(levels, kMaxProjectTreeDepth), ancestors);
     return root;
+}
+
+std::vector<ProjectNode> list_project_folder(const QString& folder, int level, const std::vector<QString>& chain) {
+    ProjectNode listed;
+    listed.path = folder;
+    std::vector<QString> ancestors = chain;
+    add_folder_nodes(listed, level, level + 1, ancestors);
+    // A folder is entered by the scan below the depth limit and unless a
+    // link takes it back to one of the folders above.
+    const bool enterable = level + 1 < kMaxProjectTreeDepth;
+    for (ProjectNode& node : listed.children) {
+        if (node.kind != ProjectNode::Kind::Folder || !enterable) continue;
+        const QString canonical = QFileInfo(node.path).canonicalFilePath();
+        node.openable = std::find(chain.begin(), chain.end(), canonical) == chain.end() && shows_anything(node.path);
+    }
+    return std::move(listed.children);
 }
 
 std::vector<const ProjectNode*> nodes_in_order(const ProjectNode& root) {

@@ -17,6 +17,8 @@ struct ProjectNode {
     QString text;  // the name less ".job" or ".jzq"; the root's is its path
     QString path;  // the folder or file on disk
     std::vector<ProjectNode> children;
+    // A folder of list_project_folder: whether opening it shows anything.
+    bool openable = false;
 };
 
 // Job, building, floor and a few more for folders the user made; deeper
@@ -29,6 +31,14 @@ inline constexpr int kMaxProjectTreeDepth = 8;
 // entered twice. A missing root gives the root alone. `levels`: how many
 // levels are listed (1: what lies directly in the root, no folder entered).
 ProjectNode scan_project_tree(const QString& projects_root, int levels = kMaxProjectTreeDepth);
+
+// One level of the tree, for a view that fills a folder when it is first
+// opened, so that its cost does not grow with the calculations below: the
+// entries of `folder`, `level` levels below the root (the root's own entries
+// are at level 1), as scan_project_tree shows them, none entered, each
+// folder with `openable` set as the scan would show it. `chain`: the
+// canonical paths of the root and of the folders down to `folder`.
+std::vector<ProjectNode> list_project_folder(const QString& folder, int level, const std::vector<QString>& chain);
 
 // Every node below the root in tree order (depth first, parents first).
 std::vector<const ProjectNode*> nodes_in_order(const ProjectNode& root);

@@ -31,12 +31,11 @@ std::string batch_calculation_failure(const DesignState& s, bool allowed) {
     return {};
 }
 
-bool save_calculation_lines(const std::string& data_folder, const DesignState& s, MessageSink& messages) {
-    if (s.lines.buffer().empty()) return true;
+std::string save_calculation_lines(const std::string& data_folder, const DesignState& s, MessageSink& messages) {
+    if (s.lines.buffer().empty()) return {};
     const std::string error = write_results_buffer(data_folder + "/" + kBufferFileName, s.lines.buffer());
-    if (error.empty()) return true;
-    messages.show("I/O Error", "Calculation lines not saved...\n\r" + error, MessageIcon::Warning);
-    return false;
+    if (!error.empty()) messages.show("I/O Error", "Calculation lines not saved...\n\r" + error, MessageIcon::Warning);
+    return error;
 }
 
 namespace {

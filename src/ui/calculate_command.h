@@ -48,9 +48,8 @@ std::string batch_calculation_failure(const DesignState& s, bool allowed);
 
 // The calculation lines of the last pass to "buffer.prt" in the data
 // folder; a failure is a warning and the design stands in the window, but a
-// batch run fails on it (the reason `kLinesNotSaved`). False on a failure.
-bool save_calculation_lines(const std::string& data_folder, const DesignState& s, MessageSink& messages);
-inline constexpr const char* kLinesNotSaved = "its calculation lines could not be written to buffer.prt";
+// batch run fails on it as on a failed save. Empty on success, else why not.
+std::string save_calculation_lines(const std::string& data_folder, const DesignState& s, MessageSink& messages);
 // A layout whose rails come too close (caption "Error").
 inline constexpr const char* kRailsTooCloseText = "No layout possible due to rails being too close";
 

@@ -95,7 +95,12 @@ void HolesLink::paint_on_main(const holes::HolesView& view, const holes::HolesPi
 
 void HolesLink::apply_box_changed(bool calculate) {
     DesignState& s = form_.state();
-    if (calculate) form_.run_calculation();
+    if (calculate) {
+        // The studs editor would propose counts from the reductions of
+        // before this void: it waits for the calculation with them.
+        const FlagGuard no_editor(s.voids_recalculation, true);
+        form_.run_calculation();
+    }
     clear_area_table(s);
     if (!s.saved_void_apply) s.lines.clear_grid();
     show_calculation_panels(s, s.quiet_mode, form_.snapshot(), form_.settings());

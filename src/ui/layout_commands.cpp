@@ -208,17 +208,16 @@ void apply_studs_editor(const LayoutCommand& c, const std::array<int, kEditorRow
         name_rail(s, c.settings, c.messages);
     }
     const bool rail_result = shows_rail_result(s);
-    if (!s.areas_sufficient) {
-        s.status.colour = StatusColour::Red;
-        if (rail_result)
-            c.messages.show("Area error",
-                            "Area provided insufficient.\n\rPlease increase stud diamater / number of rails",
-                            MessageIcon::Warning);
-    } else if (rail_result) {
-        s.status.colour = StatusColour::Amber;
-        c.messages.show("Area correct", "Area provided is still sufficient.", MessageIcon::Warning);
-    }
+    if (!s.areas_sufficient) s.status.colour = StatusColour::Red;
+    else if (rail_result) s.status.colour = StatusColour::Amber;
     allow_dxf_and_print(s);
+    // The message speaks of the counts the table shows: the new ones.
+    c.window.show_results();
+    if (!s.areas_sufficient && rail_result)
+        c.messages.show("Area error", "Area provided insufficient.\n\rPlease increase stud diamater / number of rails",
+                        MessageIcon::Warning);
+    else if (s.areas_sufficient && rail_result)
+        c.messages.show("Area correct", "Area provided is still sufficient.", MessageIcon::Warning);
 }
 
 std::string perimeter_reduction_fault(const DesignState& s, const MainInputs& in, const Settings& settings) {

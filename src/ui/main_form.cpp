@@ -107,6 +107,7 @@ public:
         form.layout_canvas->update();
     }
     void show_studs_editor() override { form.layout_editing().open_studs_editor(false); }
+    void show_results() override { form.show_results(); }
     MainForm& form;
     LayoutRecords last_records;
     bool records_pending = false;
@@ -226,7 +227,7 @@ void MainForm::check_calc_button() {
 
 void MainForm::run_calculation() {
     mark_changed();
-    calculation_lines_saved_ = true;
+    calculation_lines_failure_.clear();
     // The size captions of a wall follow the mode and the return option.
     if (state_.column_position >= kWallEnd) wall_captions();
     if (app_.reload_settings) app_.reload_settings();
@@ -237,7 +238,7 @@ void MainForm::run_calculation() {
         state_.forced_spacings_untick = false;
         forced_spacings_check->setChecked(false);
     }
-    calculation_lines_saved_ = save_calculation_lines(app_.data_folder.toStdString(), state_, messages_);
+    calculation_lines_failure_ = save_calculation_lines(app_.data_folder.toStdString(), state_, messages_);
     check_calc_button();
     show_results();
 }

@@ -226,6 +226,7 @@ public:
     QWidget* help_panel = nullptr;
     PictureLabel* help_picture = nullptr;
     QWidget* product_range_panel = nullptr;
+    QPushButton* product_range_close_button = nullptr;
 
     // Menu and toolbar.
     QAction *new_action = nullptr, *open_action = nullptr, *save_action = nullptr, *print_action = nullptr, *search_action = nullptr,
@@ -248,10 +249,11 @@ protected:
 
 private:
     bool ending_ = false;  // the program is ending: no more questions
+    bool product_range_kept_ = false;  // shown over changes: stays until closed
     // The save question before the program ends: true when there is nothing
     // to save or the user answered No; Yes shows the save window.
     bool unsaved_work_let_go();
-    bool calculation_lines_saved_ = true;  // the last calculation's lines reached "buffer.prt"
+    std::string calculation_lines_failure_;  // why the last calculation's lines did not reach "buffer.prt"
     void build_form();
     void build_menus();
     void build_left_strip(QWidget* parent, QVBoxLayout* strip);

@@ -459,25 +459,30 @@ void MainForm::build_results(QWidget* parent, QGridLayout* results) {
     panels->addStretch(1);
     for (QLabel* w : {load_reduction_note, perimeter_reduction_note, studs_modified_note}) w->setVisible(false);
 
-    // The results grid, with the help panel over it while a field is entered.
+    // The results grid.
     results_box = named(new QGroupBox(" Results  ", parent), "Beveles1");
     results_grid = named(new ResultsGrid(results_box), "NiceGrid1");
     results_grid->setMinimumHeight(kResultsMinimumHeight);
     results_grid->setColumnWidth(0, 610);
     results_grid->setColumnWidth(2, 110);
     results_grid->horizontalHeader()->setStretchLastSection(true);
-    help_panel = named(new QWidget(results_box), "Panel8");
+    auto* grid_frame = new QVBoxLayout(results_box);
+    grid_frame->setContentsMargins(6, 4, 6, 6);
+    grid_frame->addWidget(results_grid);
+    results->addWidget(results_box, 2, 0, 1, 2);
+
+    // The help picture of the entered field, over the layout panels: they
+    // have nothing to offer while the input is typed, and their column is
+    // the one place beside the input preview with room for the picture at
+    // a readable size, the results staying on show below.
+    help_panel = named(new QGroupBox(" Additional information  ", parent), "Panel8");
     help_panel->setAutoFillBackground(true);
     help_picture = named(new PictureLabel(help_panel), "Image3");
     help_picture->setAlignment(Qt::AlignCenter);
     auto* help = new QVBoxLayout(help_panel);
-    help->setContentsMargins(0, 0, 0, 0);
+    help->setContentsMargins(6, 4, 6, 6);
     help->addWidget(help_picture);
-    auto* stack = new QGridLayout(results_box);
-    stack->setContentsMargins(6, 4, 6, 6);
-    stack->addWidget(results_grid, 0, 0);
-    stack->addWidget(help_panel, 0, 0);  // the same cell: over the grid while shown
-    results->addWidget(results_box, 2, 0, 1, 2);
+    results->addWidget(help_panel, 0, 1, 2, 1);  // the panels' cell: over them while shown
     results->setRowStretch(2, 1);
     results->setColumnStretch(1, 1);
 
@@ -487,6 +492,9 @@ void MainForm::build_results(QWidget* parent, QGridLayout* results) {
     product_range->show_picture(QStringLiteral("ProductRange"));
     product_range->setAutoFillBackground(true);
     product_range->setAlignment(Qt::AlignCenter);
+    product_range_close_button = named(new QPushButton("Close", product_range), "product_range_close");
+    auto* range_corner = new QGridLayout(product_range);
+    range_corner->addWidget(product_range_close_button, 0, 0, Qt::AlignRight | Qt::AlignTop);
     results->addWidget(product_range, 0, 0, 3, 2);
     product_range_panel->raise();
 }

@@ -345,7 +345,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
                                          fmt1(state_.effective_depth) + " mm");
         }
         // The printed lines are the opened design's, as after a calculation.
-        calculation_lines_saved_ = save_calculation_lines(app_.data_folder.toStdString(), state_, messages_);
+        calculation_lines_failure_ = save_calculation_lines(app_.data_folder.toStdString(), state_, messages_);
         // "No reinforcement required" stands only where the design of the
         // file's own input agrees; a run that ended without a result once
         // saved that verdict.
@@ -475,22 +475,21 @@ int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
         s = state_;
         in = file_inputs();
     };
-    const files::CalculateCommand calculate = [this](DesignState& s, MainInputs& in) -> std::string {
-        if (!app_.defaults_fault.empty()) return app_.defaults_fault;
+    const files::CalculateCommand calculate = [this](DesignState& s, MainInputs& in) -> files::Calculated {
+        if (!app_.defaults_fault.empty()) return {app_.defaults_fault, {}};
         state_ = s;
         put_inputs(in);
         withdraw_result();
-        if (!calculate_action->isEnabled()) return batch_calculation_failure(state_, false);
+        if (!calculate_action->isEnabled()) return {batch_calculation_failure(state_, false), {}};
         run_calculation();
         s = state_;
         in = file_inputs();
-        const std::string failure = batch_calculation_failure(state_, true);
-        return failure.empty() && !calculation_lines_saved_ ? kLinesNotSaved : failure;
+        return {batch_calculation_failure(state_, true), calculation_lines_failure_};
     };
     files::ProjectStrings strings = project;
     DesignState s = state_;
     MainInputs in = file_inputs();
-    const files::BatchRun run = files::run_batch(batch_file, s, in, app_.settings, strings,
+    const files::BatchRun run = files::run_batch(batch_file, app_.data_folder, s, in, app_.settings, strings,
                                                  program_version_number(app_.version_text), press, calculate, messages);
     state_.quiet_mode = false;
     if (run.exit_code == 0) {

@@ -61,8 +61,14 @@ void MainForm::connect_handlers() {
     // The filing commands are connected by the project windows.
     connect(dxf_folder_action, &QAction::triggered, this, &MainForm::go_to_dxf_folder);
     connect(product_range_action, &QAction::triggered, this, [this] {
+        // Shown whatever the mark; one asked for over changes stays until closed.
+        product_range_kept_ = calculation_modified;
         product_range_panel->setVisible(true);
         product_range_panel->raise();
+    });
+    connect(product_range_close_button, &QPushButton::clicked, this, [this] {
+        product_range_panel->setVisible(false);
+        mark_changed();
     });
     connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
     connect(create_dxf_action, &QAction::triggered, this, [this] { create_dxf_file(false); });
@@ -218,8 +224,11 @@ void MainForm::set_position(int position, QToolButton* button) {
     pages->setCurrentIndex(1);
     state_.column_position = static_cast<std::uint8_t>(position);
     select_position_button(button);
-    // With the focus already on the first size no entry follows: show the new support all the same.
-    if (general_page->size_a_edit->hasFocus()) on_size_a_entered();
+    // The picture on show follows the support, wherever the focus is (a
+    // question asked on the way, or the first size already entered, makes
+    // no new entry into the field).
+    if (state_.view.help_panel_visible) on_size_a_entered();
+    else help_images();
 }
 
 void MainForm::choose_position(int position) {
@@ -552,7 +561,8 @@ void MainForm::refresh_states() {
                                                (voids_page->reduce_by_length_check->isChecked() ||
                                                 voids_page->reduce_by_percentage_check->isChecked()) &&
                                                !state_.area_table.cells[0][1].empty());
-    if (calculation_modified) set_visible(product_range_panel, false);
+    if (product_range_panel->isHidden()) product_range_kept_ = false;
+    if (calculation_modified && !product_range_kept_) set_visible(product_range_panel, false);
     set_enabled(design_page->reduction_load_edit, design_page->load_reduction_check->isChecked());
     set_enabled(design_page->reduction_load_unit, design_page->load_reduction_check->isChecked());
     set_enabled(design_page->pt_effect_edit, design_page->pt_effect_check->isChecked());
@@ -583,8 +593,6 @@ void MainForm::refresh_states() {
     set_enabled(voids_page->add_void_radio, voids_page->reduce_by_length_check->isChecked());
     set_enabled(voids_page->reduction_table_radio, voids_page->reduce_by_length_check->isChecked());
     highlight_missing_fields();
-    const QString results_caption = help_panel->isHidden() ? " Results  " : " Additional information  ";
-    if (results_box->title() != results_caption) results_box->setTitle(results_caption);
     set_enabled(link_page->calculate_button, calculate_action->isEnabled());
     set_enabled(voids_page->calculate_button, calculate_action->isEnabled());
 

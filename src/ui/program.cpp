@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -34,6 +35,18 @@ MessageSink& Program::messages() {
     if (external_messages_) return *external_messages_;
     if (app_.silent) return *batch_messages_;
     return *window_messages_;
+}
+
+void show_main_window(QWidget& window) {
+    // On a screen the window nearly fills (a laptop's), it takes all of it:
+    // the layout, the help pictures and the results need every line.
+    const QScreen* screen = window.screen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize();
+    const QSize wanted = window.sizeHint();
+    if (room.isValid() && (wanted.width() * 4 > room.width() * 3 || wanted.height() * 4 > room.height() * 3))
+        window.showMaximized();
+    else
+        window.show();
 }
 
 bool Program::start() {
@@ -71,7 +84,7 @@ bool Program::start() {
     app_.first_tick = [this] { info_->first_tick(); };
     // Nothing reaches the window before the disclaimer is accepted.
     main_->setEnabled(false);
-    main_->show();
+    show_main_window(*main_);
     main_->main_timer->start();
     return true;
 }

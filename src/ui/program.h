@@ -21,6 +21,9 @@ class ProjectWindows;
 class WindowMessages;
 class DialogFileChooser;
 
+// The main window as it first shows: maximized on a screen it would nearly fill.
+void show_main_window(QWidget& window);
+
 // The program's run: the start-up steps with their log, the windows, and a
 // command-line run. A "-fes" run makes no window: start() runs it whole
 // (run_batch_program, as the program's main runs it) and leaves its exit code.

@@ -57,6 +57,7 @@ ProjectTreePage::ProjectTreePage(MainForm& form, AppContext& app, MessageSink& m
     connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint& at) {
         if (prepare_popup(tree->itemAt(at))) popup_menu->popup(tree->viewport()->mapToGlobal(at));
     });
+    connect(tree, &QTreeWidget::itemExpanded, this, &ProjectTreePage::fill_folder);
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &ProjectTreePage::open_from_tree);
     connect(form_.open_calc_button, &QPushButton::clicked, this, &ProjectTreePage::open_from_tree);
     connect(form_.all_folders_button, &QPushButton::clicked, this, &ProjectTreePage::toggle_folder_filter);
@@ -67,20 +68,40 @@ files::ProjectNode::Kind ProjectTreePage::kind_of(const QTreeWidgetItem* item) {
     return static_cast<files::ProjectNode::Kind>(item->data(0, kKindRole).toInt());
 }
 
-void ProjectTreePage::fill(QTreeWidgetItem* parent, const files::ProjectNode& node) {
+QTreeWidgetItem* ProjectTreePage::make_item(const files::ProjectNode& node) {
     static const QIcon folder_icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
     static const QIcon file_icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(node.children.size()));
-    for (const files::ProjectNode& child : node.children) {
-        auto* item = new QTreeWidgetItem(QStringList{child.text});
-        item->setData(0, kKindRole, static_cast<int>(child.kind));
-        item->setData(0, kPathRole, child.path);
-        item->setIcon(0, child.kind == files::ProjectNode::Kind::Folder ? folder_icon : file_icon);
-        fill(item, child);
-        items.push_back(item);
+    auto* item = new QTreeWidgetItem(QStringList{node.text});
+    item->setData(0, kKindRole, static_cast<int>(node.kind));
+    item->setData(0, kPathRole, node.path);
+    if (node.kind == files::ProjectNode::Kind::Folder) {
+        item->setIcon(0, folder_icon);
+        // Filled when first opened; one that shows nothing is filled already.
+        if (node.openable) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        else item->setData(0, kFilledRole, true);
+    } else if (node.kind == files::ProjectNode::Kind::Calculation) {
+        item->setIcon(0, file_icon);
     }
+    return item;
+}
+
+void ProjectTreePage::add_children(QTreeWidgetItem* parent, const std::vector<files::ProjectNode>& children) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(children.size()));
+    for (const files::ProjectNode& child : children) items.push_back(make_item(child));
+    // Handed to the view whole: one model change, not one per item.
     parent->addChildren(items);
+    parent->setData(0, kFilledRole, true);
+}
+
+void ProjectTreePage::fill_folder(QTreeWidgetItem* item) {
+    if (!item || item->data(0, kFilledRole).toBool() || kind_of(item) == files::ProjectNode::Kind::Calculation) return;
+    std::vector<QString> chain;
+    for (const QTreeWidgetItem* i = item; i; i = i->parent())
+        chain.insert(chain.begin(), QFileInfo(i->data(0, kPathRole).toString()).canonicalFilePath());
+    const int level = static_cast<int>(chain.size()) - 1;
+    add_children(item, files::list_project_folder(item->data(0, kPathRole).toString(), level, chain));
+    item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
 void ProjectTreePage::rebuild_project_tree() {
@@ -91,37 +112,62 @@ void ProjectTreePage::rebuild_project_tree() {
         rebuild_project_index();
         return;
     }
-    const files::ProjectNode disk = files::scan_project_tree(app_.projects_root);
+    // The root's own entries make the index and the first view; a folder
+    // is read from the disk when it is first opened.
+    files::ProjectNode disk;
+    disk.kind = files::ProjectNode::Kind::Root;
+    disk.text = disk.path = app_.projects_root;
+    if (QFileInfo(app_.projects_root).isDir())
+        disk.children = files::list_project_folder(app_.projects_root, 0,
+                                                   {QFileInfo(app_.projects_root).canonicalFilePath()});
     save_project_index(disk, app_, messages_);
     const files::ProjectNode shown = calcs_only_ ? files::calcs_only(disk) : disk;
-    // Built apart and handed to the view whole: one model change, not one per item.
-    auto* root = new QTreeWidgetItem(QStringList{shown.text});
-    root->setData(0, kKindRole, static_cast<int>(files::ProjectNode::Kind::Root));
-    root->setData(0, kPathRole, shown.path);
-    fill(root, shown);
+    QTreeWidgetItem* root = make_item(shown);
+    add_children(root, shown.children);
     tree->addTopLevelItem(root);
     root->setExpanded(true);
+    // The open calculation's job, which its save filed directly below the root.
     const files::ProjectStrings& p = form_.project;
     if (!p.project_reference.empty()) {
         const QString job = QString::fromStdString(p.project_reference + ", " + p.project_name);
-        const auto found = tree->findItems(job, Qt::MatchFixedString | Qt::MatchRecursive);
-        if (!found.isEmpty()) {
-            tree->setCurrentItem(found.front());
-            found.front()->setExpanded(true);
+        for (int i = 0; i < root->childCount(); ++i) {
+            QTreeWidgetItem* item = root->child(i);
+            if (item->text(0).compare(job, Qt::CaseInsensitive) != 0) continue;
+            tree->setCurrentItem(item);
+            fill_folder(item);
+            item->setExpanded(true);
+            break;
         }
     }
 }
 
+QTreeWidgetItem* ProjectTreePage::reveal(const QString& path) {
+    QTreeWidgetItem* item = form_.project_tree->topLevelItem(0);
+    while (item) {
+        fill_folder(item);
+        QTreeWidgetItem* next = nullptr;
+        for (int i = 0; i < item->childCount() && !next; ++i) {
+            QTreeWidgetItem* child = item->child(i);
+            const QString at = child->data(0, kPathRole).toString();
+            if (at == path) return child;
+            if (path.startsWith(at + '/')) next = child;
+        }
+        item = next;
+    }
+    return nullptr;
+}
 
 bool ProjectTreePage::rebuild_project_index() { return ui::rebuild_project_index(app_, messages_); }
 
 bool ProjectTreePage::select_node_by_text(const QString& text) {
     QTreeWidget* tree = form_.project_tree;
-    // The last match in tree order, as findItems lists them.
-    const auto found = tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
-    QTreeWidgetItem* item = nullptr;
-    for (QTreeWidgetItem* candidate : found)
-        if (kind_of(candidate) != files::ProjectNode::Kind::Root) item = candidate;
+    if (app_.projects_root.isEmpty() || !tree->topLevelItem(0)) return false;
+    // The last match in tree order of the whole tree as the view shows it,
+    // its folders opened down to it.
+    files::ProjectNode shown = files::scan_project_tree(app_.projects_root);
+    if (calcs_only_) shown = files::calcs_only(shown);
+    const files::ProjectNode* found = files::find_node_by_text(shown, text);
+    QTreeWidgetItem* item = found ? reveal(found->path) : nullptr;
     if (!item) return false;
     form_.pages->setCurrentIndex(0);
     tree->setFocus();

@@ -28,7 +28,8 @@ public:
     ProjectTreePage(MainForm& form, AppContext& app, MessageSink& messages);
 
     // The tree from the disk below the projects root, then the index; the
-    // open calculation's job selected and expanded.
+    // open calculation's job selected and expanded. A folder is read from
+    // the disk when it is first opened.
     void rebuild_project_tree();
     // "dbase.inf" from the jobs on disk; false after a message when it could not be written.
     bool rebuild_project_index();
@@ -51,6 +52,7 @@ public:
     // Item data: the node's kind and its path on disk.
     static constexpr int kKindRole = 0x0100;      // Qt::UserRole
     static constexpr int kPathRole = 0x0100 + 1;
+    static constexpr int kFilledRole = 0x0100 + 2;  // a folder's children are in the view
     static files::ProjectNode::Kind kind_of(const QTreeWidgetItem* item);
 
     QMenu* popup_menu = nullptr;  // PopupMenu1
@@ -65,7 +67,12 @@ signals:
     void save_window_wanted();
 
 private:
-    void fill(QTreeWidgetItem* parent, const files::ProjectNode& node);
+    QTreeWidgetItem* make_item(const files::ProjectNode& node);
+    void add_children(QTreeWidgetItem* parent, const std::vector<files::ProjectNode>& children);
+    // A folder's entries from the disk, the first time it is opened.
+    void fill_folder(QTreeWidgetItem* item);
+    // The item of a file or folder on disk, its folders filled down to it.
+    QTreeWidgetItem* reveal(const QString& path);
     QTreeWidgetItem* selected_item() const;
 
     MainForm& form_;

@@ -31,8 +31,12 @@ public:
     RecordingHooks(DesignState& s, MessageSink& messages) : state_(s), messages_(messages) {}
     void paint_layout() override {
         const LayoutGeometry layout = lay_out_layout_picture(LayoutImageKind::Main, state_, kMainImageSize, kMainImageSize);
-        write_layout_records(state_, layout_records(state_, layout), messages_);
+        const std::string error = write_layout_records(state_, layout_records(state_, layout));
+        if (error.empty()) return;
+        messages_.show("I/O Error", "Stud and rail records not written...\n\r" + error, MessageIcon::Warning);
+        if (records_failure.empty()) records_failure = error;
     }
+    std::string records_failure;  // the first record file that could not be written, and why
 
 private:
     DesignState& state_;
@@ -46,19 +50,18 @@ private:
 // moment before, at start.) The batch reader refuses every text
 // that would turn a field red, and a batch never ticks a perimeter
 // reduction, so no field is red and the rule unticks nothing.
-std::string calculate_batch(AppContext& app, DesignState& s, MainInputs& in, MessageSink& messages) {
-    if (!app.defaults_fault.empty()) return app.defaults_fault;
+files::Calculated calculate_batch(AppContext& app, DesignState& s, MainInputs& in, MessageSink& messages) {
+    if (!app.defaults_fault.empty()) return {app.defaults_fault, {}};
     show_calculation_panels(s, false, in, app.settings);
-    if (!calc_button_rule(in, s.column_shape, s.column_position).allowed) return batch_calculation_failure(s, false);
+    if (!calc_button_rule(in, s.column_shape, s.column_position).allowed) return {batch_calculation_failure(s, false), {}};
     RecordingHooks hooks(s, messages);
     calculate_command(s, in, app.settings, messages, hooks);
     if (s.forced_spacings_untick) {
         s.forced_spacings_untick = false;
         in.use_forced_spacings = false;
     }
-    const bool lines_saved = save_calculation_lines(app.data_folder.toStdString(), s, messages);
-    const std::string failure = batch_calculation_failure(s, true);
-    return failure.empty() && !lines_saved ? kLinesNotSaved : failure;
+    const std::string lines_failure = save_calculation_lines(app.data_folder.toStdString(), s, messages);
+    return {batch_calculation_failure(s, true), lines_failure.empty() ? hooks.records_failure : lines_failure};
 }
 
 }  // namespace
@@ -137,7 +140,7 @@ int run_silent_batch(AppContext& app, StartConditions start, const QString& batc
     const files::CalculateCommand calculate = [&](DesignState& s, MainInputs& in) {
         return calculate_batch(app, s, in, messages);
     };
-    return files::run_batch(batch_file, start.state, start.inputs, app.settings, project,
+    return files::run_batch(batch_file, app.data_folder, start.state, start.inputs, app.settings, project,
                             program_version_number(app.version_text), no_buttons, calculate, messages)
         .exit_code;
 }

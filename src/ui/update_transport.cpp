@@ -30,6 +30,18 @@ void HttpsTransport::fetch(const QUrl& url, qint64 max_bytes, std::function<void
     request.setSslConfiguration(tls_);
     QNetworkReply* reply = network_->get(request);
 
+    // The time-out of the request counts silence only: a server that sends
+    // a byte now and then would hold it open for ever. The whole answer has
+    // the same time.
+    auto out_of_time = std::make_shared<bool>(false);
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply, out_of_time] {
+        *out_of_time = true;
+        reply->abort();
+    });
+    deadline->start(timeout_);
+
     auto body = std::make_shared<QByteArray>();
     auto too_large = std::make_shared<bool>(false);
     const auto over_limit = [reply, too_large] {
@@ -47,7 +59,7 @@ void HttpsTransport::fetch(const QUrl& url, qint64 max_bytes, std::function<void
         }
         body->append(reply->readAll());
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, body, max_bytes, too_large, done] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body, max_bytes, too_large, out_of_time, done] {
         reply->deleteLater();
         FetchResult result;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -58,7 +70,9 @@ void HttpsTransport::fetch(const QUrl& url, qint64 max_bytes, std::function<void
             else
                 body->append(reply->readAll());
         }
-        if (*too_large) {
+        if (*out_of_time) {
+            result.error = "no whole answer within " + QString::number(timeout_.count()) + " ms";
+        } else if (*too_large) {
             result.error = "the answer is larger than " + QString::number(max_bytes) + " bytes";
         } else if (reply->error() != QNetworkReply::NoError) {
             result.error = reply->errorString();

@@ -30,7 +30,8 @@ public:
 
 // Qt Network over HTTPS only: the server's certificate is checked, a
 // redirect may not leave HTTPS, a body above its limit is cut off unread and
-// a server that does not answer in time is given up.
+// an answer that is not whole within the time-out is given up, however
+// slowly it keeps coming.
 class HttpsTransport : public QObject, public UpdateTransport {
     Q_OBJECT
 public:

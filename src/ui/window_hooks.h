@@ -17,6 +17,9 @@ public:
     virtual void show_records_view() {}
     virtual void draw_holes_overlay() {}
     virtual void show_studs_editor() {}
+    // The state's grid, area table and status box on the window now, before
+    // a message speaks of them.
+    virtual void show_results() {}
 };
 
 }  // namespace mavrel

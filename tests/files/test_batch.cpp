@@ -179,7 +179,7 @@ protected:
         DesignState state;
         MainInputs inputs;
         ProjectStrings project;
-        return run_batch(path, state, inputs, settings, project, 1.442, nullptr, calculate, messages);
+        return run_batch(path, dir.path(), state, inputs, settings, project, 1.442, nullptr, calculate, messages);
     }
     // Stands in for the calculate command: the design pass, and a layout that
     // meets its spacing and area checks.
@@ -192,7 +192,9 @@ protected:
     QTemporaryDir dir;
     Settings settings;
     RecordingMessages messages;
-    CalculateCommand calculate = [this](DesignState& s, MainInputs& m) { return design_pass(s, m, settings); };
+    CalculateCommand calculate = [this](DesignState& s, MainInputs& m) {
+        return Calculated{design_pass(s, m, settings), {}};
+    };
 };
 
 // A batch run gives the calculation file of the same design entered by hand.
@@ -261,7 +263,9 @@ TEST_F(BatchRunTest, EveryFailureExitsNonZeroAndWritesNoFile) {
     EXPECT_EQ(bad.exit_code, 1);
     EXPECT_NE(messages.messages.back().text.find("bad.txt, line 12:"), std::string::npos) << messages.messages.back().text;
 
-    calculate = [](DesignState&, MainInputs&) { return std::string("Slab depth must be greater than or equal to 200 mm."); };
+    calculate = [](DesignState&, MainInputs&) {
+        return Calculated{"Slab depth must be greater than or equal to 200 mm.", {}};
+    };
     const BatchRun failed = run(write("fails.txt", batch_file(internal_square())));
     EXPECT_EQ(failed.exit_code, 2);
     EXPECT_NE(messages.messages.back().text.find("200 mm"), std::string::npos);
@@ -270,6 +274,17 @@ TEST_F(BatchRunTest, EveryFailureExitsNonZeroAndWritesNoFile) {
         EXPECT_EQ(m.caption, "Error");
         EXPECT_EQ(m.icon, MessageIcon::Warning) << m.text;
     }
+
+    // The design stands but the data folder took none of its working files:
+    // a failed save, which names the data folder.
+    calculate = [this](DesignState& s, MainInputs& m) {
+        return Calculated{design_pass(s, m, settings), "cannot write buffer.prt: No space left on device"};
+    };
+    const BatchRun unwritable = run(write("full.txt", batch_file(internal_square())));
+    EXPECT_EQ(unwritable.exit_code, 3);
+    EXPECT_EQ(messages.messages.back().caption, "I/O Error");
+    EXPECT_EQ(messages.messages.back().text, "Calculation not saved...\n\rThe data folder " + dir.path().toStdString() +
+                                                 " cannot be written: cannot write buffer.prt: No space left on device");
 
     EXPECT_EQ(QDir(dir.path()).entryList({"*.jzq"}, QDir::Files), QStringList{});
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "report/ink_recorder.h"
 #include "report/print_marks.h"
 
 using namespace mavrel;
@@ -144,4 +145,36 @@ TEST(PrintMarks, CrossMarkerIsRed) {
     EXPECT_EQ(QColor(image.pixel(300, 300)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(image.pixel(330, 330)), QColor(255, 0, 0));
     EXPECT_EQ(p.canvas->pen_colour(), QColor(Qt::black));
+}
+
+// The recorder keeps where ink would go: lines with half their pen beyond
+// them, texts as tall as the sheet's font draws them (turned ones too), and
+// each ellipse with its colours.
+TEST(InkRecorder, KeepsWhereTheInkWouldGo) {
+    InkRecorder ink(600, 600, 4000, 6000);
+    QPainter painter(&ink);
+    PageCanvas canvas(painter, PageModel::for_device(600, 600, 0, 0, 0, 0));
+    canvas.set_pen(Qt::black, 10);
+    canvas.line(1000, 1000, 2000, 1000);
+    EXPECT_EQ(ink.bounds(), QRectF(QPointF(995, 995), QPointF(2005, 1005)));
+    // 11 pt at 600 dpi: an em of 92 px, the text below its top-left corner.
+    canvas.set_font(11);
+    canvas.text_out(3000, 3000, "A");
+    const QRectF with_text = ink.bounds();
+    EXPECT_EQ(with_text.top(), 995);
+    EXPECT_GT(with_text.bottom(), 3000 + 80);
+    EXPECT_LT(with_text.bottom(), 3000 + 130);
+    EXPECT_GT(with_text.right(), 3040);
+    // Turned up the page from its start: it rises above (500, 900).
+    canvas.rotated_text_out(90, 500, 900, "250");
+    EXPECT_LT(ink.bounds().top(), 900 - 100);
+    EXPECT_GT(ink.bounds().top(), 900 - 300);
+    EXPECT_LE(ink.bounds().left(), 500);
+    canvas.set_brush(QColor(235, 235, 235));
+    canvas.ellipse(100, 100, 200, 200);
+    painter.end();
+    ASSERT_EQ(ink.ellipses().size(), 1u);
+    EXPECT_EQ(ink.ellipses()[0].brush, QColor(235, 235, 235));
+    EXPECT_EQ(ink.ellipses()[0].pen, QColor(Qt::black));
+    EXPECT_EQ(ink.bounds().topLeft(), QPointF(95, 95));
 }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <sstream>
 
 #include "drawing/dxf_entities.h"
 #include "drawing/dxf_writer.h"
@@ -123,7 +124,7 @@ Calculation designed(const SheetCase& sc) {
         c.state.column_shape = static_cast<std::uint8_t>(sc.shape);
         c.state.column_position = static_cast<std::uint8_t>(sc.position);
         c.inputs = case_inputs(sc, load);
-        c.project.column_reference = sc.name;
+        c.project.column_reference = "C" + std::to_string(sc.position) + std::to_string(sc.perimeters);
         calculate(c);
         if (c.calculated && c.state.result_status == 1 && c.state.studs_per_rail == sc.perimeters) return c;
     }
@@ -142,9 +143,12 @@ Rails recorded_rails(DesignState s) {
     const LayoutRecords records =
         layout_records(s, lay_out_layout_picture(LayoutImageKind::Main, s, kMainImageSize, kMainImageSize));
     Rails r;
+    // "x y direction flag number": flag 2 for a rail beyond the slab edge.
     for (const std::string& line : records.rail_lines) {
-        const std::string flag = line.substr(0, line.rfind(' ')).substr(line.substr(0, line.rfind(' ')).rfind(' ') + 1);
-        (flag == "2" ? r.ghost : r.design) += 1;
+        std::istringstream fields(line);
+        int x = 0, y = 0, direction = 0, flag = 0;
+        fields >> x >> y >> direction >> flag;
+        (flag == 2 ? r.ghost : r.design) += 1;
     }
     return r;
 }
@@ -225,84 +229,88 @@ int ink_in(const QImage& sheet, double left, double top, double right, double bo
     return n;
 }
 
+class Sheets : public ::testing::TestWithParam<SheetCase> {};
+
+std::string case_name(const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; }
+
 }  // namespace
 
-TEST(SheetCases, StatedRailsAreTheDrawnRailsAndEveryPlanStaysInItsArea) {
+TEST_P(Sheets, StatedRailsAreTheDrawnRailsAndThePlanStaysInItsArea) {
     QTemporaryDir temporary;
     const QString folder = pdf_output_folder(temporary);
     const PageModel page = PageModel::for_device(600, 600, 0, 0, 0, 0);
     const QRectF area(QPointF(page.x(kPlanArea.left), page.y(kPlanArea.top)),
                       QPointF(page.x(kPlanArea.right), page.y(kPlanArea.bottom)));
-    for (const SheetCase& sc : sheet_cases()) {
-        SCOPED_TRACE(sc.name);
-        const Calculation c = designed(sc);
-        if (!c.calculated) continue;
-        const DesignState& s = c.state;
-        const int stated = s.rails_per_location;
-        ASSERT_GT(stated, 0);
-        EXPECT_EQ(s.status.line_1.substr(0, s.status.line_1.find(' ')), std::to_string(stated));
+    const SheetCase& sc = GetParam();
+    const Calculation c = designed(sc);
+    ASSERT_TRUE(c.calculated);
+    const DesignState& s = c.state;
+    const int stated = s.rails_per_location;
+    ASSERT_GT(stated, 0);
+    EXPECT_EQ(s.status.line_1.substr(0, s.status.line_1.find(' ')), std::to_string(stated));
 
-        // The screen's records.
-        EXPECT_EQ(recorded_rails(s).total(), stated);
+    // The screen's records.
+    EXPECT_EQ(recorded_rails(s).total(), stated);
 
-        // The printed plan: its rails, and all it draws inside the plan area.
-        ReportSource source = c.source();
-        source.options.print_results = false;
-        const PlanPlacement at = fitted_plan_placement(source, page);
-        ASSERT_GT(at.scale, 0);
-        InkRecorder ink(600, 600, page.x(kNominalPageWidth), page.y(kNominalPageHeight));
-        {
-            QPainter painter(&ink);
-            PageCanvas canvas(painter, page);
-            print_plan_ink(canvas, source, at);
-            print_plan_page_lines(canvas, s, at);
-        }
-        EXPECT_EQ(printed_rails(ink, s.studs_per_rail).total(), stated);
-        EXPECT_TRUE(area.contains(ink.bounds())) << "ink " << ink.bounds().left() / 600 << ", " << ink.bounds().top() / 600
-                                                  << " to " << ink.bounds().right() / 600 << ", "
-                                                  << ink.bounds().bottom() / 600 << " in";
+    // The printed plan: its rails, and all it draws inside the plan area.
+    ReportSource source = c.source();
+    source.options.print_results = false;
+    const PlanPlacement at = fitted_plan_placement(source, page);
+    ASSERT_GT(at.scale, 0);
+    InkRecorder ink(600, 600, page.x(kNominalPageWidth), page.y(kNominalPageHeight));
+    {
+        QPainter painter(&ink);
+        PageCanvas canvas(painter, page);
+        print_plan_ink(canvas, source, at);
+        print_plan_page_lines(canvas, s, at);
+    }
+    EXPECT_EQ(printed_rails(ink, s.studs_per_rail).total(), stated);
+    EXPECT_TRUE(area.contains(ink.bounds())) << "ink " << ink.bounds().left() / 600 << ", " << ink.bounds().top() / 600
+                                              << " to " << ink.bounds().right() / 600 << ", "
+                                              << ink.bounds().bottom() / 600 << " in";
 
-        // The DXF: its rails, its title's number, its title clear of the layout.
-        DxfDrawing d;
-        dxf_position_layout(d, s, false);
-        dxf_title_texts(d, s, files::dxf_title(c.project), false);
-        const std::vector<test::DxfEntity> entities = test::dxf_entities(d.text);
-        EXPECT_EQ(dxf_rails(entities, s).total(), stated);
-        EXPECT_TRUE(std::any_of(entities.begin(), entities.end(), [&](const test::DxfEntity& e) {
-            return e.value("1") == "Number of rails: " + std::to_string(stated);
-        }));
-        const DxfExtents extents = dxf_extents(entities);
-        for (const QRectF& line : extents.title) EXPECT_FALSE(line.intersects(extents.layout)) << "title over the layout";
+    // The DXF: its rails, its title's number, its title clear of the layout.
+    DxfDrawing d;
+    dxf_position_layout(d, s, false);
+    dxf_title_texts(d, s, files::dxf_title(c.project), false);
+    const std::vector<test::DxfEntity> entities = test::dxf_entities(d.text);
+    EXPECT_EQ(dxf_rails(entities, s).total(), stated);
+    EXPECT_TRUE(std::any_of(entities.begin(), entities.end(), [&](const test::DxfEntity& e) {
+        return e.value("1") == "Number of rails: " + std::to_string(stated);
+    }));
+    const DxfExtents extents = dxf_extents(entities);
+    for (const QRectF& line : extents.title) EXPECT_FALSE(line.intersects(extents.layout)) << "title over the layout";
 
-        // The schedule's take-off of the saved calculation.
-        EXPECT_EQ(take_off_quantity(c, temporary.path()), static_cast<long long>(stated) * s.number_of_locations);
+    // The schedule's take-off of the saved calculation.
+    EXPECT_EQ(take_off_quantity(c, temporary.path()), static_cast<long long>(stated) * s.number_of_locations);
 
-        // The sheet itself: its requirement block, and at 100 dpi no ink
-        // between the plan area and the frame, the heading or the section.
-        const QString pdf = folder + "/sheet_" + QString::fromStdString(sc.name) + ".pdf";
-        ASSERT_EQ(print_report(source, plan_report(source), {{}, pdf}), "");
-        const QString text = squeezed(pdf_page_text(pdf, 1));
-        EXPECT_TRUE(text.contains(QString::number(stated) + " rails per location")) << text.toStdString();
-        EXPECT_TRUE(text.contains("Total number of rails: " + QString::number(stated * s.number_of_locations)));
-        const QString png = folder + "/sheet_" + QString::fromStdString(sc.name);
-        run_tool("pdftoppm", {"-png", "-r", "100", "-singlefile", pdf, png});
-        const QImage sheet(png + ".png");
-        ASSERT_FALSE(sheet.isNull());
-        EXPECT_EQ(ink_in(sheet, 1.45, 1.94, 8.0, 2.19), 0) << "between the heading and the plan";
-        EXPECT_EQ(ink_in(sheet, 0.26, 2.2, 0.34, 8.53), 0) << "left of the plan";
-        EXPECT_EQ(ink_in(sheet, 7.93, 2.2, 8.01, 8.53), 0) << "right of the plan";
-        EXPECT_EQ(ink_in(sheet, 0.26, 8.48, 8.01, 8.53), 0) << "over the rule above the section";
-        EXPECT_EQ(ink_in(sheet, 8.06, 0, 8.27, 11.69), 0) << "beyond the frame";
-        QFile::remove(png + ".png");
-        if (qEnvironmentVariableIsEmpty("MAVREL_REPORT_DIR")) QFile::remove(pdf);
-        else {
-            const QString dxf = folder + "/sheet_" + QString::fromStdString(sc.name) + ".dxf";
-            QFile::remove(dxf);
-            ASSERT_TRUE(QFile::copy(QStringLiteral(MAVREL_MISC_DIR "/dxf.xqj"), dxf));
-            QFile out(dxf);
-            ASSERT_TRUE(out.open(QIODevice::Append));
-            write_dxf_trailer(d);
-            out.write(d.text.data(), static_cast<qint64>(d.text.size()));
-        }
+    // The sheet itself: its requirement block, and at 100 dpi no ink
+    // between the plan area and the frame, the heading or the section.
+    const QString pdf = folder + "/sheet_" + QString::fromStdString(sc.name) + ".pdf";
+    ASSERT_EQ(print_report(source, plan_report(source), {{}, pdf}), "");
+    const QString text = squeezed(pdf_page_text(pdf, 1));
+    EXPECT_TRUE(text.contains(QString::number(stated) + " rails per location")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Total number of rails: " + QString::number(stated * s.number_of_locations)));
+    const QString png = folder + "/sheet_" + QString::fromStdString(sc.name);
+    run_tool("pdftoppm", {"-png", "-r", "100", "-singlefile", pdf, png});
+    const QImage sheet(png + ".png");
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_EQ(ink_in(sheet, 1.45, 1.94, 8.0, 2.19), 0) << "between the heading and the plan";
+    EXPECT_EQ(ink_in(sheet, 0.26, 2.2, 0.34, 8.53), 0) << "left of the plan";
+    EXPECT_EQ(ink_in(sheet, 7.93, 2.2, 8.01, 8.53), 0) << "right of the plan";
+    EXPECT_EQ(ink_in(sheet, 0.26, 8.48, 8.01, 8.53), 0) << "over the rule above the section";
+    EXPECT_EQ(ink_in(sheet, 8.06, 0, 8.27, 11.69), 0) << "beyond the frame";
+    QFile::remove(png + ".png");
+    if (qEnvironmentVariableIsEmpty("MAVREL_REPORT_DIR")) QFile::remove(pdf);
+    else {
+        const QString dxf = folder + "/sheet_" + QString::fromStdString(sc.name) + ".dxf";
+        QFile::remove(dxf);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MAVREL_MISC_DIR "/dxf.xqj"), dxf));
+        QFile out(dxf);
+        ASSERT_TRUE(out.open(QIODevice::Append));
+        write_dxf_trailer(d);
+        out.write(d.text.data(), static_cast<qint64>(d.text.size()));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPosition, Sheets, ::testing::ValuesIn(sheet_cases()), case_name);

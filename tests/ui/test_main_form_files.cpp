@@ -2,6 +2,7 @@
 // save, and the batch runs.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -636,28 +637,44 @@ TEST(BatchRun, DefaultsThatCannotBeUsedFailTheRun) {
     write_bytes(defaults, kept);
 }
 
-// Calculation lines that cannot be written to "buffer.prt" end the
-// calculation: the run fails and saves no calculation file, so that an
-// earlier design's lines left in the buffer are never taken for this one's.
-TEST(BatchRun, CalculationLinesNotWrittenFailTheRun) {
+// A data folder that takes none of the run's working files (the calculation
+// lines, the records) fails the run as a failed save does: exit 3, no
+// calculation file, and a message that names the data folder. An earlier
+// design's lines left in the buffer are never taken for this one's.
+TEST(BatchRun, DataFolderThatCannotBeWrittenFailsTheRunAsASave) {
     QTemporaryDir dir;
     { Started first; }  // the data folder
-    const QString buffer = data_folder() + "/buffer.prt";
-    QFile::remove(buffer);
-    ASSERT_TRUE(QDir().mkdir(buffer));  // a folder in the way of the file
+    const QString data = data_folder();
+    const QString buffer = data + "/buffer.prt";
     const QString input = dir.filePath("blocked.txt");
     write_bytes(input, batch_file(kBatches[0]));
-    for (const char* mode : {"-fes", "-fen"}) {
-        SCOPED_TRACE(mode);
-        Started run({"mavrel", mode, input});
-        EXPECT_EQ(run.program.exit_code(), run.form ? 0 : 2);
-        EXPECT_FALSE(QFile::exists(dir.filePath("blocked.jzq")));
-        const std::string said = ::testing::PrintToString(run.texts());
-        EXPECT_NE(said.find("Calculation lines not saved..."), std::string::npos) << said;
-        ASSERT_FALSE(run.messages.messages.empty());
-        EXPECT_NE(run.messages.messages.back().text.find("could not be calculated"), std::string::npos) << said;
+    struct Case {
+        const char* name;
+        std::function<void()> block, unblock;
+    };
+    std::vector<Case> cases = {{"a folder in the way of buffer.prt",
+                                [&] { QFile::remove(buffer), QDir().mkdir(buffer); }, [&] { QDir().rmdir(buffer); }}};
+    if (::geteuid() != 0)  // the superuser writes a read-only folder all the same
+        cases.push_back({"a read-only data folder", [&] { QFile(data).setPermissions(QFile::ReadOwner | QFile::ExeOwner); },
+                         [&] { QFile(data).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }});
+    for (const Case& c : cases) {
+        c.block();
+        for (const char* mode : {"-fes", "-fen"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + mode);
+            Started run({"mavrel", mode, input});
+            EXPECT_EQ(run.program.exit_code(), run.form ? 0 : 3);
+            EXPECT_FALSE(QFile::exists(dir.filePath("blocked.jzq")));
+            const std::string said = ::testing::PrintToString(run.texts());
+            EXPECT_NE(said.find("Calculation lines not saved..."), std::string::npos) << said;
+            ASSERT_FALSE(run.messages.messages.empty());
+            EXPECT_EQ(run.messages.messages.back().text.rfind("Calculation not saved...\n\rThe data folder " +
+                                                                   data.toStdString() + " cannot be written: ",
+                                                               0),
+                      0u)
+                << said;
+        }
+        c.unblock();
     }
-    QDir().rmdir(buffer);
 }
 
 // "-fen" runs the start-up as usual, saves, and leaves the window open with the result.

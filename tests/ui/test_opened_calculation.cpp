@@ -195,6 +195,7 @@ TEST_P(OpenedCalculation, BehavesAsTheOneJustDesigned) {
     } else {
         opened = std::make_unique<Window>();
         QTreeWidget* tree = opened->form->project_tree;
+        mavrel::test::open_every_folder(tree);
         const auto found = tree->findItems("C1 (A)", Qt::MatchFixedString | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1);
         tree->setCurrentItem(found.front());

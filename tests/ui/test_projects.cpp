@@ -84,6 +84,7 @@ struct Filing : test::Window {
         tick();
     }
     QTreeWidgetItem* node(const QString& text) const {
+        mavrel::test::open_every_folder(form->project_tree);
         const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.back();
     }
@@ -93,6 +94,7 @@ struct Filing : test::Window {
         return false;
     }
     QStringList tree_texts() const {
+        mavrel::test::open_every_folder(form->project_tree);
         QStringList out;
         for (QTreeWidgetItemIterator it(form->project_tree); *it; ++it) out << (*it)->text(0);
         return out;
@@ -418,6 +420,72 @@ TEST(Filing, CalcsOnlyFilterAndRefresh) {
     EXPECT_EQ(w.tree_texts().size(), 5);
 }
 
+// Each node as indented text in tree order, "+" on a closed folder that
+// shows it can be opened.
+QStringList outline(const QTreeWidgetItem* item, int depth = 0) {
+    QStringList out;
+    for (int i = 0; i < item->childCount(); ++i) {
+        const QTreeWidgetItem* c = item->child(i);
+        const bool can_open = !c->isExpanded() && c->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+        out << QString(depth * 2, ' ') + c->text(0) + (can_open ? "+" : "");
+        out += outline(c, depth + 1);
+    }
+    return out;
+}
+QStringList outline(const files::ProjectNode& node, int depth = 0) {
+    QStringList out;
+    for (const files::ProjectNode& c : node.children) {
+        out << QString(depth * 2, ' ') + c.text;
+        out += outline(c, depth + 1);
+    }
+    return out;
+}
+
+// The tree reads a folder from the disk when it is first opened, so that
+// neither the start nor a refresh waits on the calculations below; opened
+// folder by folder it is the tree on disk, node for node.
+TEST(Filing, TreeReadsAFolderWhenItIsFirstOpened) {
+    QDir(calcs()).removeRecursively();
+    Filing w;
+    w.internal_column();
+    w.press_f5();
+    w.save_as("P100", "Tower", "C12", "B", "A", "3");
+    w.save_as("P200", "Bridge", "W4");
+    ASSERT_TRUE(QDir().mkpath(calcs() + "/Empty.job/notes.job.txt.d"));
+    write_bytes(calcs() + "/Empty.job/.hidden.jzq", "x");
+    write_bytes(calcs() + "/Empty.job/C9.JZQ", "x");
+    QString deep = calcs() + "/Deep.job";
+    for (int i = 0; i < 10; ++i) deep += "/L" + QString::number(i) + ".job";
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QFile::link(calcs() + "/P100, Tower.job", calcs() + "/P100, Tower.job/Building A.job/Loop.job"));
+    write_bytes(calcs() + "/a.jobs/C6.jzq", "x");
+
+    w.form->project = {"P200", "Bridge", "", "W4", "", "", ""};
+    w.windows.tree_page().rebuild_project_tree();
+    QTreeWidgetItem* root = w.form->project_tree->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    // The jobs, and the open calculation's job opened and chosen.
+    EXPECT_EQ(outline(root), (QStringList{"Deep+", "Empty", "P100, Tower+", "P200, Bridge", "  W4"}));
+    EXPECT_EQ(w.form->project_tree->currentItem()->text(0), "P200, Bridge");
+
+    mavrel::test::open_every_folder(w.form->project_tree);
+    EXPECT_EQ(outline(root), outline(files::scan_project_tree(calcs())));
+    // As deep as the scan goes, no deeper.
+    EXPECT_TRUE(outline(root).contains(QString(14, ' ') + "L6"));
+    EXPECT_FALSE(outline(root).contains(QString(16, ' ') + "L7"));
+    EXPECT_TRUE(outline(root).contains("    Loop"));  // shown, not entered again
+
+    // A node found by its text is shown with its folders opened down to it.
+    w.windows.tree_page().rebuild_project_tree();
+    ASSERT_TRUE(w.windows.tree_page().select_node_by_text("floor 3"));
+    QTreeWidgetItem* floor = w.form->project_tree->currentItem();
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->text(0), "Floor 3");
+    EXPECT_EQ(floor->parent()->text(0), "Building A");
+    EXPECT_TRUE(floor->parent()->isExpanded());
+    EXPECT_FALSE(w.windows.tree_page().select_node_by_text("Floor 4"));
+}
+
 TEST(Filing, SearchByReferenceAndByName) {
     QDir(calcs()).removeRecursively();
     Filing w;
@@ -684,7 +752,7 @@ TEST(Filing, Screenshots) {
     w.windows.defaults_window().grab().save(out + "/defaults_window.png");
     w.windows.defaults_window().hide();
     w.form->pages->setCurrentIndex(0);
-    w.form->project_tree->expandAll();
+    mavrel::test::open_every_folder(w.form->project_tree);
     QApplication::processEvents();
     w.form->project_page->grab().save(out + "/project_tree.png");
 }

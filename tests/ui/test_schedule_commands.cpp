@@ -81,6 +81,7 @@ struct Schedules : test::Window {
     }
     void choose(const QString& text) {
         windows.tree_page().rebuild_project_tree();
+        mavrel::test::open_every_folder(form->project_tree);
         const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
         ASSERT_FALSE(found.isEmpty()) << text.toStdString();
         ASSERT_TRUE(windows.tree_page().prepare_popup(found.back()));

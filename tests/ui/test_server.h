@@ -38,6 +38,7 @@ public:
         int status = 200;
         QByteArray body;
         bool never_answer = false;  // a server that takes the request and stays silent
+        int trickle_ms = 0;         // > 0: the body comes one byte every so many ms, without end
     };
 
     explicit TestServer(bool tls = true) : tls_(tls) {
@@ -86,6 +87,13 @@ private:
         const auto it = routes.constFind(path);
         const Route route = it == routes.constEnd() ? Route{404, "not found", false} : *it;
         if (route.never_answer) return;
+        if (route.trickle_ms > 0) {
+            s->write("HTTP/1.1 200 X\r\nContent-Type: text/plain\r\nContent-Length: 1000000\r\n\r\n");
+            auto* drip = new QTimer(s);
+            connect(drip, &QTimer::timeout, s, [s] { s->write("1"); });
+            drip->start(route.trickle_ms);
+            return;
+        }
         QByteArray answer = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nContent-Type: text/plain\r\n" +
                             "Content-Length: " + QByteArray::number(route.body.size()) +
                             "\r\nConnection: close\r\n\r\n" + route.body;

@@ -455,7 +455,7 @@ TEST(HttpsTransport, ChecksTheCertificateAndTheSize) {
         std::optional<FetchResult> result;
         transport.fetch(c.url, 16 * 1024, [&](const FetchResult& r) { result = r; });
         EXPECT_FALSE(result.has_value());
-        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
         EXPECT_EQ(result->reached_server, c.reached) << result->error.toStdString();
         EXPECT_EQ(result->ok, c.ok) << result->error.toStdString();
         if (c.ok) {
@@ -480,9 +480,30 @@ TEST(HttpsTransport, GivesUpOnAServerThatDoesNotAnswer) {
     clock.start();
     transport.fetch(server.url().resolved(QUrl("/download/version.txt")), 1024, [&](const FetchResult& r) { result = r; });
     EXPECT_LT(clock.elapsed(), 200);
-    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
     EXPECT_FALSE(result->ok);
     EXPECT_EQ(server.requests, QStringList{"/download/version.txt"});
+}
+
+// A server that keeps sending a byte now and then is given up on when the
+// whole answer's time is over, as one that sends nothing is.
+TEST(HttpsTransport, GivesUpOnAServerThatTricklesWithinTheTotalTime) {
+    TestServer server;
+    server.routes["/download/info.sr1"] = {200, "", false, 50};
+    HttpsTransport transport(std::chrono::milliseconds(400));
+    transport.set_tls_configuration(trusting_test_server());
+    std::optional<FetchResult> result;
+    QElapsedTimer clock;
+    clock.start();
+    transport.fetch(server.url().resolved(QUrl("/download/info.sr1")), 1 << 20, [&](const FetchResult& r) { result = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+    const qint64 took = clock.elapsed();
+    EXPECT_GE(took, 350);  // a coarse timer may end 5 % early
+    EXPECT_LT(took, 1400);
+    EXPECT_FALSE(result->ok);
+    EXPECT_EQ(result->error, "no whole answer within 400 ms");
+    std::printf("a server sending a byte every 50 ms: given up after %lld ms (time-out 400 ms)\n",
+                static_cast<long long>(took));
 }
 
 // The whole way through Qt Network to a local HTTPS server: only a newer
@@ -518,9 +539,10 @@ TEST(UpdateCheck, ThroughQtNetworkToALocalServer) {
         EXPECT_LT(clock.elapsed(), 500);
         run.accept();
         if (c.asked) {
-            QTRY_COMPARE_WITH_TIMEOUT(run.captions(), QStringList{"Live update"}, 10000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return run.captions() == QStringList{"Live update"}; }, 10000));
         } else if (c.server_up && !c.route.never_answer) {
-            QTRY_VERIFY_WITH_TIMEOUT(run.form->status_panels[4]->toolTip() == "Internet status: Connected", 10000);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return run.form->status_panels[4]->toolTip() == "Internet status: Connected"; }, 10000));
         } else {
             QTest::qWait(300);
         }
@@ -548,7 +570,7 @@ TEST(BatchRun, SilentRunMakesNoConnection) {
     program.setProcessEnvironment(env);
     program.start(MAVREL_PROGRAM, {"-fes", dir.filePath("none.txt")});
     // Served while the run goes on, so that a request would be seen.
-    QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 60000));
     settings.setValue("update/server", QString());
     settings.sync();
     EXPECT_EQ(program.exitCode(), 1);

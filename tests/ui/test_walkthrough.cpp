@@ -180,6 +180,7 @@ QStringList shown_result(const Session& w) {
     return out;
 }
 QTreeWidgetItem* tree_node(const Session& w, const QString& text) {
+    mavrel::test::open_every_folder(w.form->project_tree);
     const auto found = w.form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.back();
 }

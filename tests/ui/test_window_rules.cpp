@@ -15,6 +15,7 @@
 
 #include "holes/holes_window.h"
 #include "report/results_print_setup.h"
+#include "ui/pictures.h"
 #include "ui/defaults_window.h"
 #include "ui/file_chooser.h"
 #include "ui/layout_commands.h"
@@ -458,6 +459,164 @@ TEST(ResultPanels, FollowTheResultAndNew) {
     w.press_f5();
     ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
     EXPECT_EQ(w.form->layout_box->title(), " Layout  ");
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+namespace {
+
+void enter_by_tab(QWidget* field) {
+    QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &event);
+}
+
+}  // namespace
+
+// The help picture follows a support the program changes after the user
+// entered the field: here after the moment warning of an internal corner.
+TEST(HelpPictures, FollowTheSupportTheProgramSets) {
+    Window w;
+    w.internal_column();
+    w.form->choose_position(kEdge);
+    w.form->design_page->moments_radio->setChecked(true);
+    w.tick();
+    w.form->pages->setCurrentIndex(1);
+    enter_by_tab(w.form->general_page->size_a_edit);
+    ASSERT_FALSE(w.form->help_panel->isHidden());
+    EXPECT_EQ(w.form->help_picture->picture_name(), "HelpSquareEdge");
+    w.messages.answers = {MessageSink::Answer::Yes};
+    w.form->choose_position(kInternalCorner);
+    ASSERT_EQ(w.form->state().column_position, kInternalCorner);
+    EXPECT_EQ(w.messages.messages.back().caption, "Warning");
+    EXPECT_EQ(w.form->help_picture->picture_name(), "HelpSquareInternalCorner");
+    EXPECT_FALSE(w.form->help_panel->isHidden());
+    // A hidden panel takes the new support's picture for its next showing.
+    emit w.form->layout_canvas->clicked();
+    ASSERT_TRUE(w.form->help_panel->isHidden());
+    w.form->choose_shape(kCircular);
+    EXPECT_EQ(w.form->help_picture->picture_name(), "HelpCircularInternalCorner");
+    EXPECT_TRUE(w.form->help_panel->isHidden());
+}
+
+// On a 1366 x 768 laptop the help picture is drawn at a readable size
+// beside the input preview, and the results grid keeps lines to read.
+TEST(HelpPictures, ReadableOnALaptopWithTheResultsStillOnShow) {
+    Window w;
+    w.internal_column();
+    w.press_f5();
+    w.form->resize(1366, 768 - 70);  // a maximized window less its taskbar and title bar
+    QApplication::processEvents();
+    w.form->pages->setCurrentIndex(1);
+    enter_by_tab(w.form->general_page->slab_depth_edit);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.form->help_panel->isVisible());
+    const QSize natural = natural_size(u"HelpSlab");
+    const QSize room = w.form->help_picture->contentsRect().size();
+    const double scale = std::min(double(room.width()) / natural.width(), double(room.height()) / natural.height());
+    EXPECT_GE(scale, 0.7) << room.width() << "x" << room.height();
+    // The picture covers no part of the input preview nor of the results.
+    EXPECT_FALSE(w.form->help_panel->geometry().intersects(w.form->layout_box->geometry()));
+    EXPECT_FALSE(w.form->help_panel->geometry().intersects(w.form->results_box->geometry()));
+    EXPECT_GE(w.form->results_grid->viewport()->height(), 6 * w.form->results_grid->rowHeight(0));
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// The window opens maximized on a screen it would nearly fill (the
+// offscreen screen is 800 x 600), at its own size on a larger one.
+TEST(MainWindow, OpensMaximizedOnALaptopScreen) {
+    Window w;
+    EXPECT_TRUE(w.form->isMaximized());
+    struct Small : QWidget {
+        QSize sizeHint() const override { return {300, 200}; }
+    } small;
+    show_main_window(small);
+    EXPECT_TRUE(small.isVisible());
+    EXPECT_FALSE(small.isMaximized());
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// "Show product range" shows the panel whatever the modified mark and leaves
+// the mark alone; the panel closes with its button.
+TEST(ProductRange, ShowsOverChangesAndCloses) {
+    Window w;
+    w.internal_column();
+    ASSERT_TRUE(w.form->calculation_modified);
+    w.form->product_range_action->trigger();
+    w.tick();
+    EXPECT_TRUE(w.form->product_range_panel->isVisible());
+    EXPECT_TRUE(w.form->calculation_modified);
+    ASSERT_TRUE(w.form->product_range_close_button->isVisible());
+    w.form->product_range_close_button->click();
+    w.tick();
+    EXPECT_FALSE(w.form->product_range_panel->isVisible());
+
+    // Shown over a saved calculation: the first change takes it away.
+    w.form->calculation_modified = false;
+    w.form->product_range_action->trigger();
+    w.tick();
+    ASSERT_TRUE(w.form->product_range_panel->isVisible());
+    w.type(w.form->general_page->size_a_edit, "650");
+    w.tick();
+    EXPECT_FALSE(w.form->product_range_panel->isVisible());
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// Apply on the Voids page calculates without the studs editor, whose counts
+// would be those of before the void; the calculation with the void's
+// reductions asks for them.
+TEST(VoidsPage, ApplyOpensNoStudsEditor) {
+    Window w;
+    w.internal_column();
+    w.press_f5();
+    w.form->voids_page->reduce_by_length_check->setChecked(true);
+    w.form->voids_page->add_void_radio->setChecked(true);
+    const QStringList cells = {"100", "100", "800", "0"};
+    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
+    w.form->voids_page->voids_apply_check->click();
+    w.tick();
+    ASSERT_NE(w.form->voids_page->reduction_fields[1]->text(), "0.000");
+    const auto* editor = w.form->findChild<StudsEditorWindow*>("TForm9");
+    EXPECT_TRUE(!editor || !editor->isVisible());
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    editor = w.form->findChild<StudsEditorWindow*>("TForm9");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// The studs editor's verdict speaks of the counts the area table shows by
+// then: the table is up to date before the message.
+TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
+    Window w;
+    w.internal_column();
+    w.type(w.form->voids_page->reduction_fields[1], "100");
+    w.press_f5();
+    StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
+    ASSERT_TRUE(editor.isVisible());
+    const QString before = w.form->area_grid->item(2, 1)->text();
+    for (QLineEdit* e : editor.fields)
+        if (e->isEnabled()) e->setText("0");
+    editor.fields[1]->setText("1");
+    QString shown;
+    w.messages.on_message = [&](const RecordingBoxes::Message&) { shown = w.form->area_grid->item(2, 1)->text(); };
+    editor.ok_button->click();
+    ASSERT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
+    EXPECT_NE(shown, before);
+    EXPECT_EQ(shown, w.form->area_grid->item(2, 1)->text());
 }
 
 }  // namespace mavrel::test

@@ -13,7 +13,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
+#include <vector>
 
 #include "design/messages.h"
 #include "ui/disclaimer_window.h"
@@ -29,6 +31,19 @@ inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.jo
 namespace mavrel::test {
 
 using namespace mavrel::ui;
+
+// Opens every folder of the project tree, as a user who opens each in turn
+// (the tree reads a folder from the disk when it is first opened).
+inline void open_every_folder(QTreeWidget* tree) {
+    std::vector<QTreeWidgetItem*> todo;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) todo.push_back(tree->topLevelItem(i));
+    while (!todo.empty()) {
+        QTreeWidgetItem* item = todo.back();
+        todo.pop_back();
+        item->setExpanded(true);
+        for (int i = 0; i < item->childCount(); ++i) todo.push_back(item->child(i));
+    }
+}
 
 inline QString data_folder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Mavrel software data";
@@ -57,6 +72,7 @@ public:
     };
     void show_for(QWidget* window, const std::string& caption, const std::string& text, MessageIcon icon) override {
         messages.push_back({caption, text, icon, owner_for(window)});
+        if (on_message) on_message(messages.back());
     }
     Answer ask_for(QWidget* window, const std::string& caption, const std::string& text, Buttons,
                    MessageIcon icon) override {
@@ -68,6 +84,8 @@ public:
     }
     std::vector<Message> messages;
     std::vector<Answer> answers;
+    // Runs as each box would show (the window as the user sees it then).
+    std::function<void(const Message&)> on_message;
 };
 
 // A started program with its window, messages recorded; a command line's
