@@ -1,5 +1,6 @@
 #include "disk_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,9 +12,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <random>
-#include <system_error>
 
 namespace mavrel {
 
@@ -142,7 +143,38 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string write_once(const std::filesystem::path& path, std::string_view bytes, Sync sync) {
+// A new file of temporary_beside's naming, open for writing; -1 (errno set) when none could be made.
+int create_temporary(const std::filesystem::path& path, std::filesystem::path& tmp) {
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        tmp = temporary_beside(path);
+        // Never an existing name, never through a link.
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    return fd;
+}
+
+// A file without a name in `folder`, where the system has them: a write cut
+// off before it is named leaves nothing behind. -1 where there are none.
+int create_unnamed(const std::filesystem::path& folder) {
+#ifdef O_TMPFILE
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+    (void)folder;
+    return -1;
+#endif
+}
+
+// Gives the unnamed file `fd` the temporary name `tmp`; false where the
+// system cannot.
+bool name_unnamed(int fd, const std::filesystem::path& tmp) {
+    char self[40];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, self, AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+std::string write_once(const std::filesystem::path& path, std::string_view bytes, Sync sync, bool& named_before) {
     mode_t mode = 0666;  // less the umask, as any new file
     bool keep_mode = false;
     struct stat st {};
@@ -156,25 +188,29 @@ std::string write_once(const std::filesystem::path& path, std::string_view bytes
         }
     }
 
-    std::filesystem::path tmp;
-    int raw = -1;
-    for (int attempt = 0; attempt < 8 && raw < 0; ++attempt) {
-        tmp = temporary_beside(path);
-        // Never an existing name, never through a link.
-        raw = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (raw < 0 && errno != EEXIST) break;
-    }
+    // The bytes go into a file without a name where the system has them, so
+    // that a kill during the write leaves nothing; it is named just before the
+    // rename. Elsewhere the temporary has its name from the start.
+    std::filesystem::path tmp = temporary_beside(path);
+    int raw = create_unnamed(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    named_before = raw < 0;
+    if (named_before) raw = create_temporary(path, tmp);
     if (raw < 0) return "cannot write " + tmp.string() + ": " + error_text(errno);
     Descriptor fd(raw);
+    bool named = named_before;
     std::error_code ignored;
     const auto give_up = [&](const std::string& what) {
         const std::string why = what + ": " + error_text(errno);
-        std::filesystem::remove(tmp, ignored);
+        if (named) std::filesystem::remove(tmp, ignored);
         return why;
     };
     if (keep_mode && ::fchmod(fd.get(), mode) != 0) return give_up("cannot write " + tmp.string());
     if (!write_all(fd.get(), bytes)) return give_up("cannot write " + tmp.string());
     if (sync == Sync::Yes && ::fsync(fd.get()) != 0) return give_up("cannot write " + tmp.string());
+    if (!named) {
+        if (!name_unnamed(fd.get(), tmp)) return give_up("cannot write " + tmp.string());
+        named = true;
+    }
     if (!fd.close()) return give_up("cannot write " + tmp.string());
     if (::rename(tmp.c_str(), path.c_str()) != 0) return give_up("cannot replace " + path.string());
     return {};
@@ -221,10 +257,15 @@ bool process_runs(long pid) {
 }  // namespace
 
 std::string replace_file(const std::filesystem::path& path, std::string_view bytes, Sync sync) {
-    remove_stale_temporaries(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
-                             path.filename().native());
-    if (write_once(path, bytes, sync).empty()) return {};
-    return write_once(path, bytes, sync);
+    bool named_before = false;
+    std::string why = write_once(path, bytes, sync, named_before);
+    if (!why.empty()) why = write_once(path, bytes, sync, named_before);
+    // Where temporaries have their names from the start, a kill may leave
+    // one: the next write of the file clears what ended writers left of it.
+    if (why.empty() && named_before)
+        remove_stale_temporaries(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
+                                 path.filename().native());
+    return why;
 }
 
 std::string update_file(const std::filesystem::path& path, std::string_view bytes, Sync sync) {
@@ -237,26 +278,32 @@ std::string update_file(const std::filesystem::path& path, std::string_view byte
     return replace_file(path, bytes, sync);
 }
 
+std::string make_temporary_beside(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    Descriptor fd(create_temporary(path, temporary));
+    if (fd.get() < 0) return "cannot write " + temporary.string() + ": " + error_text(errno);
+    return {};
+}
+
 int remove_stale_temporaries(const std::filesystem::path& folder, std::string_view name) {
-    using namespace std::chrono;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied, ec);
-    if (ec) return 0;
-    const auto now = std::filesystem::file_time_type::clock::now();
+    // Plain readdir, and only the names of ours looked at further: a folder
+    // of many thousand files costs little.
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    const time_t now = ::time(nullptr);
     int removed = 0;
-    for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(ec)) {
-        if (ec) break;
-        const std::string file = it->path().filename().native();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view file(entry->d_name);
+        if (!file.ends_with(kTemporarySuffix) || (!name.empty() && !file.starts_with(name))) continue;
         const std::optional<Temporary> t = temporary_name(file);
         if (!t || (!name.empty() && t->target != name)) continue;
-        std::error_code e;
-        if (!it->is_regular_file(e) || it->is_symlink(e)) continue;
-        const auto age = now - std::filesystem::last_write_time(it->path(), e);
-        if (e) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        const double hours = std::difftime(now, st.st_mtime) / 3600;
         // A process number comes round again: a day-old one is stale whoever has it now.
-        const bool stale = t->pid ? (!process_runs(t->pid) || age > hours(24)) : age > hours(1);
-        if (stale && std::filesystem::remove(it->path(), e)) ++removed;
+        const bool stale = t->pid ? (!process_runs(t->pid) || hours > 24) : hours > 1;
+        if (stale && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
     }
+    ::closedir(dir);
     return removed;
 }
 

@@ -77,7 +77,7 @@ SaveResult save_calculation(const SaveSetup& setup, DesignState& state, const Ma
         return failed(std::move(why));
     };
 
-    QString folder;
+    QString folder, job_folder;
     QString file_name;
     CompanionFiles companions;
     if (silent) {
@@ -111,6 +111,7 @@ SaveResult save_calculation(const SaveSetup& setup, DesignState& state, const Ma
         if (std::string why = write_file_atomically(QDir(folder).filePath("data.inf"), data_inf_bytes(project));
             !why.empty())
             return fail(why);
+        job_folder = folder;
         if (!project.building.empty()) {
             QString next;
             if (std::string why = ensure_folder(folder, building_folder_name(project), next); !why.empty())
@@ -137,6 +138,12 @@ SaveResult save_calculation(const SaveSetup& setup, DesignState& state, const Ma
 
     if (std::string why = write_file_atomically(QDir(folder).filePath(file_name), bytes); !why.empty())
         return fail(why);
+    // What a save of the job cut off by a kill left beside its files goes at
+    // the next save (folders of the tree, never a batch run's own folder).
+    if (!silent) {
+        remove_stale_temporaries(local_path(job_folder));
+        if (folder != job_folder) remove_stale_temporaries(local_path(folder));
+    }
 
     if (interactive) messages.show("Success", "Calculation saved...", MessageIcon::Information);
     SaveResult r;

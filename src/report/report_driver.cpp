@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "design/disk_files.h"
+#include "files/calc_io.h"
 #include "report/report_pages.h"
 
 namespace mavrel::report {
@@ -109,8 +111,14 @@ std::string print_document(const ReportTarget& target, const QString& title, int
     QPrinter printer(QPrinter::HighResolution);
     printer.setResolution(600);
     const bool pdf = !target.pdf_file.isEmpty();
-    const QString partial = target.pdf_file + ".part";
+    // The printing system writes the PDF into a new file of our own, never
+    // into whatever stands at a fixed name beside it.
+    QString partial;
     if (pdf) {
+        std::filesystem::path made;
+        if (const std::string why = make_temporary_beside(files::local_path(target.pdf_file), made); !why.empty())
+            return why;
+        partial = QFile::decodeName(made.c_str());
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(partial);
     } else {
@@ -146,6 +154,9 @@ std::string print_document(const ReportTarget& target, const QString& title, int
         QFile::remove(partial);
         return "the file " + target.pdf_file.toStdString() + " cannot be written";
     }
+    // A print cut off by a kill left its temporary: gone at the next print of the file.
+    const std::filesystem::path file = files::local_path(target.pdf_file);
+    remove_stale_temporaries(file.parent_path(), file.filename().native());
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,8 +221,26 @@ TEST(DiskFiles, TemporariesOfEndedWritesAreRemoved) {
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(left, kept);
 
-    // The next save of a file clears its own leftovers.
-    put(dir / ("c.jzq." + ended + "-0123456789ab.tmp").c_str(), "cut");
-    EXPECT_EQ(replace_file(dir / "c.jzq", "saved\r\n"), "");
-    EXPECT_FALSE(fs::exists(dir / ("c.jzq." + ended + "-0123456789ab.tmp").c_str()));
+    // A write killed part-way leaves the old file whole and no temporary.
+    put(dir / "big.jzq", "old\r\n");
+    const std::string big(256 << 20, 'x');
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        replace_file(dir / "big.jzq", big, Sync::Yes);
+        ::_exit(0);
+    }
+    ::usleep(20000);
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    const std::string after = bytes_of(dir / "big.jzq");
+    EXPECT_TRUE(after == "old\r\n" || after.size() == (256u << 20));
+    int temporaries = 0;
+    for (const auto& e : fs::directory_iterator(dir.path)) temporaries += e.path().filename().string().starts_with("big.jzq.");
+    // Where the system has no unnamed files the next write clears it.
+    if (temporaries > 0) {
+        EXPECT_EQ(replace_file(dir / "big.jzq", "new\r\n"), "");
+    }
+    temporaries = 0;
+    for (const auto& e : fs::directory_iterator(dir.path)) temporaries += e.path().filename().string().starts_with("big.jzq.");
+    EXPECT_EQ(temporaries, 0);
 }

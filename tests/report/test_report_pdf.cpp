@@ -2,9 +2,11 @@
 // poppler tools, as a user would look at them.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -305,4 +307,16 @@ TEST(ReportPdf, APdfThatCannotBeWrittenLeavesNoFile) {
     EXPECT_NE(print_report(source, plan_report(source), {{}, in_the_way}), "");
     EXPECT_TRUE(QDir(in_the_way + "/kept").exists());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"earlier.pdf"});
+
+    // A FIFO where an older version wrote its part file, and a link at the
+    // report's name: the report is written, the link replaced, nothing waits
+    // and nothing outside changes.
+    QTemporaryDir outside;
+    const QString linked = folder.filePath("linked.pdf");
+    ASSERT_EQ(::mkfifo((linked + ".part").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(outside.filePath("target.pdf"), linked));
+    ASSERT_EQ(print_report(source, plan_report(source), {{}, linked}), "");
+    EXPECT_FALSE(QFileInfo(linked).isSymLink());
+    EXPECT_TRUE(run_tool("pdfinfo", {linked}).contains("Pages:"));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +22,8 @@
 
 #include <cstdio>
 
+#include "files/access_codes.h"
+#include "files/defaults_file.h"
 #include "files/schedule_tree.h"
 #include "ui/app_context.h"
 #include "ui/mail_launcher.h"
@@ -393,4 +399,102 @@ TEST(HostileFiles, CalculationFilesAtTheEdgesOfTheRangeTable) {
             }
         }
     }
+}
+
+// The access codes are the installation's alone: a codes file in the user's
+// data folder (whose format is public) is never read, neither to unlock
+// anything nor, empty, to switch the installation's codes off.
+TEST(HostileFiles, AccessCodesComeFromTheInstallationOnly) {
+    const std::string real = files::AccessCodes::setting_line(files::AccessRole::MasterCopy, "REALCODE", "s1");
+    const std::string forged = files::AccessCodes::setting_line(files::AccessRole::MasterCopy, "FORGED", "s2");
+    enum class Codes { Real, Empty, None, Fifo };
+    struct Case {
+        Codes installation, data_folder;
+        const char* typed;
+        bool master;
+    } cases[] = {
+        {Codes::Real, Codes::None, "REALCODE", true},   {Codes::Real, Codes::Empty, "REALCODE", true},
+        {Codes::Real, Codes::Real, "FORGED", false},    {Codes::None, Codes::Real, "FORGED", false},
+        {Codes::Empty, Codes::Real, "FORGED", false},   {Codes::Empty, Codes::None, "REALCODE", false},
+        {Codes::None, Codes::None, "REALCODE", false},  {Codes::Fifo, Codes::None, "REALCODE", false},
+        {Codes::Real, Codes::Fifo, "REALCODE", true},
+    };
+    const QString data = test::data_folder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(static_cast<int>(c.installation)) + "/" +
+                     std::to_string(static_cast<int>(c.data_folder)));
+        QTemporaryDir installation;
+        QFile::link(QCoreApplication::applicationDirPath() + "/misc", installation.filePath("misc"));
+        const auto put = [](const QString& path, Codes codes, const std::string& line) {
+            QFile::remove(path);
+            if (codes == Codes::Fifo) {
+                ::mkfifo(path.toLocal8Bit().constData(), 0600);
+                return;
+            }
+            if (codes == Codes::None) return;
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            if (codes == Codes::Real) f.write(QByteArray::fromStdString(line + "\n"));
+        };
+        put(installation.filePath("access_codes.cfg"), c.installation, real);
+        put(data + "/access_codes.cfg", c.data_folder, forged);
+        files::Defaults d = files::read_defaults(data).values;
+        d.access_code = c.typed;
+        ASSERT_EQ(files::write_defaults(data, d), "");
+
+        QElapsedTimer clock;
+        clock.start();
+        test::Window w([&](Program& p) { p.use_installation_folder(installation.path()); });
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(w.program.context().settings.master_copy_mode, c.master);
+        EXPECT_EQ(w.form->windowTitle().endsWith("MASTER COPY"), c.master);
+        QFile::remove(data + "/access_codes.cfg");
+    }
+}
+
+// What a save cut off by a kill leaves beside its file (the temporary of the
+// one writer, named after the file and its process) goes at the next start
+// for the data folder and at the next save into the job elsewhere; a
+// temporary of a running process stays.
+TEST(HostileFiles, TemporariesOfACutOffSaveAreClearedAtTheNextStartOrSave) {
+    // A process number that no process has now.
+    int free_pid = 999999;
+    while (::kill(free_pid, 0) == 0 || errno == EPERM) --free_pid;
+    const QString gone = QString::number(free_pid);
+    const QString data = test::data_folder();
+    const auto plant = [](const QString& path, qint64 hours_old) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("cut");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hours_old), QFileDevice::FileModificationTime);
+    };
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    plant(data + "/buffer.prt." + gone + "-0123456789ab.tmp", 0);
+    plant(data + "/dbase.inf." + gone + "-0123456789ab.tmp", 0);
+    plant(data + "/stud.arr." + running + "-0123456789ab.tmp", 0);  // this process's: being written
+    plant(data + "/defaults.cfg.KYRgPk", 2);                        // an older version's, an hour old
+    plant(data + "/notes.txt.backup", 2);                           // no temporary of ours
+
+    test::Window w;
+    QStringList left = QDir(data).entryList({"*.tmp", "*.??????", "*.backup"}, QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"notes.txt.backup", "stud.arr." + running + "-0123456789ab.tmp"}));
+    QFile::remove(data + "/stud.arr." + running + "-0123456789ab.tmp");
+
+    // A calculation saved again where a kill cut its last save short.
+    const QString job = w.program.context().projects_root + "/P1, Tower.job";
+    ASSERT_TRUE(QDir().mkpath(job));
+    plant(job + "/C1.jzq." + gone + "-0123456789ab.tmp", 0);
+    plant(job + "/data.inf." + gone + "-0123456789ab.tmp", 0);
+    w.internal_column();
+    w.press_f5();
+    w.form->project.project_reference = "P1";
+    w.form->project.project_name = "Tower";
+    w.form->project.column_reference = "C1";
+    ASSERT_TRUE(w.form->save_calculation(".jzq", w.program.context().projects_root));
+    QStringList saved = QDir(job).entryList(QDir::Files);
+    saved.sort();
+    EXPECT_EQ(saved, (QStringList{"C1.arr", "C1.asr", "C1.jzq", "data.inf"}));
 }
