@@ -39,7 +39,8 @@ ProjectSearchWindow::ProjectSearchWindow(QString index_file, MessageSink& messag
 
     results_grid = new QTableWidget(kShownRows, 3, this);
     results_grid->setObjectName("StringGrid1");
-    results_grid->horizontalHeader()->setVisible(false);
+    results_grid->setHorizontalHeaderLabels({"Project ref", "Project name", "Project name (2nd line)"});
+    results_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     results_grid->verticalHeader()->setVisible(false);
     results_grid->setColumnWidth(0, 80);
     results_grid->setColumnWidth(1, 215);

@@ -71,8 +71,12 @@ SaveCalculationWindow::SaveCalculationWindow(MessageSink& messages, QWidget* own
     row(floor_edit, "Edit7", "Floor:");
     row(locations_edit, "Edit8", "Number of locations:");
     connect(locations_edit, &QLineEdit::textEdited, this, &SaveCalculationWindow::locations_changed);
+    // Enter in any field is "Save", the window's default button.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::returnPressed, this, &SaveCalculationWindow::save_clicked);
 
     confirm_save_button = named(new QPushButton("Save", this), "BitBtn1");
+    confirm_save_button->setDefault(true);  // drawn as the default
     cancel_button = named(new QPushButton("Cancel", this), "BitBtn2");
     connect(confirm_save_button, &QPushButton::clicked, this, &SaveCalculationWindow::save_clicked);
     connect(cancel_button, &QPushButton::clicked, this, [this] {

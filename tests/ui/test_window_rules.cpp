@@ -6,7 +6,9 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -709,6 +711,41 @@ TEST(HolesWindow, EdgeColumnCutsOnTheSlabEdgeShowThePerimetersEnd) {
     EXPECT_EQ(h->findChild<QLabel*>("Label19")->text(), "871.500 , -600.000");
     // Nothing of a perimeter lies in the shadow: no reduction.
     EXPECT_EQ(h->findChild<QLabel*>("Label5")->text(), "0.000");
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// Enter in the save window saves, as its default button does.
+TEST(SaveWindow, EnterSaves) {
+    Designed w;
+    w.form->save_action->trigger();
+    SaveCalculationWindow& s = w.windows().save_window();
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_TRUE(s.confirm_save_button->isDefault());
+    s.project_reference_edit->setText("P100");
+    s.project_name_edit->setText("Tower");
+    s.column_reference_edit->setText("C1");
+    QTest::keyClick(s.column_reference_edit, Qt::Key_Return);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(QFile::exists(w.program.context().projects_root + "/P100, Tower.job/C1.jzq"));
+    // With a field missing Enter does nothing, as the disabled button.
+    w.form->save_action->trigger();
+    s.column_reference_edit->clear();
+    QTest::keyClick(s.project_name_edit, Qt::Key_Enter);
+    EXPECT_TRUE(s.isVisible());
+}
+
+// The search results say what each column holds.
+TEST(SearchWindow, TheResultsHaveColumnHeadings) {
+    Designed w;
+    w.form->search_action->trigger();
+    ProjectSearchWindow& s = w.windows().search_window();
+    ASSERT_TRUE(s.results_grid->horizontalHeader()->isVisible());
+    QStringList heads;
+    for (int c = 0; c < s.results_grid->columnCount(); ++c) heads << s.results_grid->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(heads, (QStringList{"Project ref", "Project name", "Project name (2nd line)"}));
 }
 
 }  // namespace mavrel::test
