@@ -1,16 +1,20 @@
 #include "project_tree_page.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "app_context.h"
+#include "design/flag_guard.h"
 #include "design/messages.h"
 #include "file_chooser.h"
 #include "files/project.h"
@@ -58,6 +62,13 @@ ProjectTreePage::ProjectTreePage(MainForm& form, AppContext& app, MessageSink& m
         if (prepare_popup(tree->itemAt(at))) popup_menu->popup(tree->viewport()->mapToGlobal(at));
     });
     connect(tree, &QTreeWidget::itemExpanded, this, &ProjectTreePage::fill_folder);
+    // What the user opens and closes himself, kept across rebuilds.
+    connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (!opening_by_program_ && item->parent()) user_opened_.insert(item->data(0, kPathRole).toString());
+    });
+    connect(tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+        if (!opening_by_program_) user_opened_.remove(item->data(0, kPathRole).toString());
+    });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &ProjectTreePage::open_from_tree);
     connect(form_.open_calc_button, &QPushButton::clicked, this, &ProjectTreePage::open_from_tree);
     connect(form_.all_folders_button, &QPushButton::clicked, this, &ProjectTreePage::toggle_folder_filter);
@@ -106,6 +117,11 @@ void ProjectTreePage::fill_folder(QTreeWidgetItem* item) {
 
 void ProjectTreePage::rebuild_project_tree() {
     QTreeWidget* tree = form_.project_tree;
+    // The folders the user opened, the node chosen and the scroll position
+    // stay as they were wherever the disk still has them.
+    const QString chosen = tree->currentItem() ? tree->currentItem()->data(0, kPathRole).toString() : QString();
+    const int scrolled = tree->verticalScrollBar()->value();
+    const FlagGuard by_program(opening_by_program_, true);
     tree->clear();
     form_.open_calc_button->setEnabled(false);
     if (app_.projects_root.isEmpty()) {
@@ -126,6 +142,14 @@ void ProjectTreePage::rebuild_project_tree() {
     add_children(root, shown.children);
     tree->addTopLevelItem(root);
     root->setExpanded(true);
+    // Parents before their children (a parent's path is the shorter).
+    QStringList opened(user_opened_.begin(), user_opened_.end());
+    std::sort(opened.begin(), opened.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    for (const QString& path : opened)
+        if (QTreeWidgetItem* item = reveal(path)) item->setExpanded(true);
+    if (!chosen.isEmpty())
+        if (QTreeWidgetItem* item = chosen == app_.projects_root ? root : reveal(chosen)) tree->setCurrentItem(item);
+    tree->verticalScrollBar()->setValue(scrolled);
     // The open calculation's job, which its save filed directly below the root.
     const files::ProjectStrings& p = form_.project;
     if (!p.project_reference.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include "files/project_tree.h"
@@ -79,6 +80,8 @@ private:
     AppContext& app_;
     MessageSink& messages_;
     bool calcs_only_ = false;
+    QSet<QString> user_opened_;        // paths of the folders the user opened
+    bool opening_by_program_ = false;  // a rebuild opens folders of its own
     bool opened_from_tree_ = false;
     QString pending_open_path_;
 };

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "holes/holes_window.h"
 #include "report/results_print_setup.h"
@@ -23,6 +24,7 @@
 #include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/project_search_window.h"
+#include "ui/project_tree_page.h"
 #include "ui/project_windows.h"
 #include "ui/rc_calculator.h"
 #include "ui/save_calculation_window.h"
@@ -746,6 +748,56 @@ TEST(SearchWindow, TheResultsHaveColumnHeadings) {
     QStringList heads;
     for (int c = 0; c < s.results_grid->columnCount(); ++c) heads << s.results_grid->horizontalHeaderItem(c)->text();
     EXPECT_EQ(heads, (QStringList{"Project ref", "Project name", "Project name (2nd line)"}));
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+namespace {
+
+void save_as(Designed& w, const QString& reference, const QString& name, const QString& column,
+             const QString& building = {}) {
+    w.form->save_action->trigger();
+    SaveCalculationWindow& s = w.windows().save_window();
+    s.project_reference_edit->setText(reference);
+    s.project_name_edit->setText(name);
+    s.column_reference_edit->setText(column);
+    s.building_edit->setText(building);
+    s.confirm_save_button->click();
+    w.tick();
+}
+
+QTreeWidgetItem* tree_node(MainForm* form, const QString& text) {
+    const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.back();
+}
+
+}  // namespace
+
+// The folders the user opened stay open across a save (which rebuilds the
+// tree) and across the refresh.
+TEST(ProjectTree, KeepsTheFoldersTheUserOpenedAcrossASaveAndARefresh) {
+    Designed w;
+    save_as(w, "P100", "Tower", "C1", "A");
+    save_as(w, "Q200", "Bridge", "C2", "B");
+    QTreeWidgetItem* job = tree_node(w.form, "P100, Tower");
+    ASSERT_NE(job, nullptr);
+    job->setExpanded(true);
+    QTreeWidgetItem* building = tree_node(w.form, "Building A");
+    ASSERT_NE(building, nullptr);
+    building->setExpanded(true);
+    w.form->project_tree->setCurrentItem(tree_node(w.form, "C1"));
+    const auto still_open = [&] {
+        QTreeWidgetItem* j = tree_node(w.form, "P100, Tower");
+        QTreeWidgetItem* b = tree_node(w.form, "Building A");
+        return j && b && j->isExpanded() && b->isExpanded();
+    };
+    save_as(w, "R300", "Depot", "C3");
+    EXPECT_TRUE(still_open());
+    w.form->tree_refresh_button->click();  // a master-copy tool; the command is there for all
+    w.windows().tree_page().rebuild_project_tree();
+    EXPECT_TRUE(still_open());
+    ASSERT_NE(w.form->project_tree->currentItem(), nullptr);
 }
 
 }  // namespace mavrel::test
