@@ -202,7 +202,9 @@ AppliedBatch apply_batch_input(const BatchInput& b, const MainInputs& inputs, co
     } else {
         m.use_load_factor = true;
         m.use_moments = false;
-        m.load_factor = b.load_factor;
+        // As the calculation file keeps it, so that the design opened from
+        // the file writes the lines the batch run wrote ("1.3" is "1.30").
+        m.load_factor = factor ? fmt2(*factor) : b.load_factor;
     }
     m.moment_x = b.moment_x;
     m.moment_y = b.moment_y;

@@ -227,6 +227,13 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
         }
 
         if (!input_checks(s, in, settings, m)) ok = false;
+        // Rails that come too close leave no layout to show, save or print:
+        // said as the link conversion and the opened file say it.
+        if (!link_mode && ok && s.rails_too_close) {
+            withdraw(s, in, settings);
+            m.show("Error", kRailsTooCloseText, MessageIcon::Warning);
+            ok = false;
+        }
 
         if (link_mode && ok) {
             show_calculation_panels(s, true, in, settings);
@@ -240,7 +247,7 @@ bool calculate_command(DesignState& s, MainInputs& in, const Settings& settings,
             else s.status.colour = StatusColour::Amber;
             if (s.rails_too_close && !(settings.master_copy_mode && in.rail_too_close_limit_off)) {
                 withdraw(s, in, settings);
-                m.show("Error", "No layout possible due to rails being too close", MessageIcon::Warning);
+                m.show("Error", kRailsTooCloseText, MessageIcon::Warning);
                 ok = false;
             } else if (ok && pass == 2 && s.layout_drawable) {
                 create_final_text(s, in, settings, m, window);

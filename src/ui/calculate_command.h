@@ -50,6 +50,8 @@ std::string batch_calculation_failure(const DesignState& s, bool allowed);
 // folder; a failure is a warning and the design stands in the window, but a
 // batch run fails on it as on a failed save. Empty on success, else why not.
 std::string save_calculation_lines(const std::string& data_folder, const DesignState& s, MessageSink& messages);
+// A layout whose rails come too close (caption "Error").
+inline constexpr const char* kRailsTooCloseText = "No layout possible due to rails being too close";
 
 // The forced spacings rounded down to whole 5 mm.
 int round_down_to_5(int mm);

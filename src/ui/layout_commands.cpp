@@ -52,7 +52,7 @@ void draw_forced_layout(const LayoutCommand& c, bool place_from_file) {
         const LayoutOutcome outcome = solve_rail_layout(s, DesignInputs{in, c.settings}, c.messages);
         if (outcome != LayoutOutcome::Laid || !s.layout_drawable) {
             if (outcome == LayoutOutcome::RailsTooClose)
-                c.messages.show("Error", "No layout possible due to rails being too close", MessageIcon::Warning);
+                c.messages.show("Error", kRailsTooCloseText, MessageIcon::Warning);
             withdraw_layout(s, in, c.settings, c.window);
             return;
         }

@@ -328,10 +328,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
             state_.trial_diameter_allowed = true;
             show_add_remove_rail_buttons(state_);
             state_.view.help_panel_visible = false;
-            if (state_.studs_per_rail != 1) {
-                clear_area_table(state_);
-                place_rails_on_sides(state_);
-            }
+            if (state_.studs_per_rail != 1) clear_area_table(state_);
         } else {
             read_slab_depths(state_, in);
             calculate_link_area(state_, in);
@@ -366,7 +363,10 @@ bool MainForm::open_calculation(const QString& path, int source) {
         const int status = state_.result_status;
         const bool rails = state_.studs_per_rail != 1;
         files::restore_stud_spacings(state_, in);
-        if (rails) place_rails_on_sides(state_);
+        // Rails are placed where the calculate command lays them out: a
+        // design that failed (v > 2 vc, more than eight perimeters) has none,
+        // and keeps the sizes it was saved with.
+        if (rails && (!design || state_.design_state != kFailed)) place_rails_on_sides(state_);
         if (!design) {
             state_.column_face_ok = true;
             draw_loaded_layout(in);
@@ -391,7 +391,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
         if (state_.rails_too_close) {
             state_.lines.clear_grid();
             show_calculation_panels(state_, false, in, settings());
-            messages_.show("Error", "No layout possible due to rails being too close", MessageIcon::Warning);
+            messages_.show("Error", kRailsTooCloseText, MessageIcon::Warning);
             green_red_box(state_);
         } else if (verdict_contradicted) {
             state_.lines.clear_grid();

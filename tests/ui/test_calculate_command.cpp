@@ -368,8 +368,9 @@ TEST(CalculateCommand, ADesignWithoutRailsCarriesNoEarlierRailName) {
     EXPECT_EQ(r.s.rails_per_location, 0);
 }
 
-// A design whose rails come too close writes no verdict into the status box
-// (amber, no rail text); it must not show what an earlier design wrote there,
+// A design whose rails come too close has no result: it is withdrawn, with
+// "No layout possible due to rails being too close", and writes no verdict
+// into the status box; it must not show what an earlier design wrote there,
 // with or without the withdrawal that an input change makes.
 TEST(CalculateCommand, StatusBoxShowsNoEarlierDesignsVerdict) {
     Settings settings;
@@ -402,15 +403,18 @@ TEST(CalculateCommand, StatusBoxShowsNoEarlierDesignsVerdict) {
         MainInputs in = close_rails;
         r.calculate(in, settings);
     };
+    // A withdrawn box is painted blank, whatever colour it kept.
     const auto shown = [](const StatusBox& b) {
-        return std::vector<std::string>{std::to_string(static_cast<int>(b.colour)), b.caption_rails, b.caption_code,
-                                        b.caption_spacing, b.line_1, b.line_2, b.line_3};
+        return std::vector<std::string>{b.enabled ? std::to_string(static_cast<int>(b.colour)) : "withdrawn",
+                                        b.caption_rails, b.caption_code, b.caption_spacing, b.line_1, b.line_2, b.line_3};
     };
     Command fresh;
     design_too_close(fresh);
     ASSERT_TRUE(fresh.s.rails_too_close);
     ASSERT_EQ(fresh.s.result_status, 5);
     ASSERT_EQ(fresh.s.status.line_2, "");
+    EXPECT_FALSE(fresh.s.status.enabled);
+    EXPECT_EQ(fresh.texts(), std::vector<std::string>{"No layout possible due to rails being too close"});
 
     struct Earlier {
         const char* name;

@@ -525,6 +525,53 @@ TEST(BatchRun, SupportWithoutASizeIsRefusedAsByTheCalculateCommand) {
     }
 }
 
+// Batch designs found by random runs whose files did not open as they were
+// saved: the lines the opened design writes, the file it saves again and its
+// messages are the batch run's; a design whose rails come too close has no
+// result and is saved by neither.
+TEST(BatchRun, FoundDesignsOpenAsTheyWereSaved) {
+    QTemporaryDir dir;
+    struct Found {
+        const char* name;
+        const char* lines;  // lines 6 to 25 of the batch file
+        int exit_code;
+    } found[] = {
+        // Factors off the list ("1.3", "2") were written to the lines as typed, the file keeps "1.30".
+        {"factor 1.3", "0,0,420,350,259,444,493,12,60,40,14,3081.69,20,4064,2654,0,1.3,182.67,-242,7", 0},
+        {"factor 2", "2,0,765,490,676,701,407,36,43,44,6,3368.14,20,1886,3464.35,0,2,-187,-16.3,0", 0},
+        // More than eight perimeters at an internal corner: the opening placed rails the design has not.
+        {"eight perimeters", "0,1,854,554,113,144,210,34,43,20,25,4037.0,32,3567,569e0,0,1.25,-154.3,-123e0,0", 0},
+        // Rails too close: saved as status 5, the file then opened with "No layout possible".
+        {"rails too close, wall edge", "3,1,166,716,46,370,442,17,27,40,10,828,32,656,380,0,1.3,-183,-76,18", 2},
+        {"rails too close, external corner", "2,2,220,663,-88,493,392,40,22,35,25,370,20,1549,1306,1,1.3,-103,-12,12", 2},
+    };
+    for (const Found& f : found) {
+        SCOPED_TRACE(f.name);
+        const QString input = dir.filePath("found.txt"), calc = dir.filePath("found.jzq");
+        QFile::remove(calc);
+        write_bytes(input, ("job\r\nname\r\n\r\n\r\n\r\n" + QString(f.lines).split(',').join("\r\n") + "\r\n").toLatin1());
+        QByteArray lines;
+        {
+            Started run({"mavrel", "-fes", input});
+            ASSERT_EQ(run.program.exit_code(), f.exit_code) << ::testing::PrintToString(run.texts());
+            if (f.exit_code != 0) {
+                EXPECT_FALSE(QFile::exists(calc));
+                EXPECT_NE(run.messages.messages.back().text.find("No layout possible due to rails being too close"),
+                          std::string::npos);
+                continue;
+            }
+            lines = bytes_of(data_folder() + "/buffer.prt");
+        }
+        const QByteArray saved = bytes_of(calc);
+        QFile::remove(data_folder() + "/buffer.prt");
+        Started opened({"mavrel", calc});
+        EXPECT_EQ(opened.texts(), std::vector<std::string>{});
+        EXPECT_EQ(bytes_of(data_folder() + "/buffer.prt"), lines);
+        ASSERT_TRUE(opened.form->save_calculation("silent_mode", {}, dir.filePath("again.txt")));
+        EXPECT_EQ(bytes_of(dir.filePath("again.jzq")), saved);
+    }
+}
+
 // A design that an error message ends without a result (here the defaults
 // allow no stud diameter: "No solution possible  !") fails the run and
 // writes no file; the window of "-fen" shows no verdict for it.
