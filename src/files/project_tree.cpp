@@ -214,4 +214,30 @@ std::string remove_project_folder(const QString& projects_root, const QString& f
     return {};
 }
 
+FolderTrashing trash_project_folder(const QString& projects_root, const QString& folder) {
+    FolderTrashing out;
+    out.fault = inside_root_fault(projects_root, folder);
+    if (out.fault.empty() && !QFileInfo(folder).isDir()) out.fault = s(folder) + " is not a folder";
+    if (!out.fault.empty()) return out;
+    QString in_trash;
+    if (!QFile::moveToTrash(folder, &in_trash)) return out;
+    if (QFileInfo(in_trash).isAbsolute()) {
+        out.trashed = true;
+        return out;
+    }
+    // Where it cannot make the desktop's trash, Qt 6.4 moves the entry into
+    // "files" below the current folder (and its note into "info"): that is
+    // no trash, so it goes back where it was.
+    const QFileInfo moved(in_trash);
+    const QString files = moved.absolutePath(), info = QDir::cleanPath(files + "/../info");
+    QFile::remove(info + "/" + moved.fileName() + ".trashinfo");
+    if (!QDir().rename(moved.absoluteFilePath(), folder)) {
+        out.fault = s(folder) + " was moved to " + s(moved.absoluteFilePath()) + " and could not be put back";
+        return out;
+    }
+    QDir().rmdir(files);
+    QDir().rmdir(info);
+    return out;
+}
+
 }  // namespace mavrel::files

@@ -79,5 +79,13 @@ std::string remove_calculation_file(const QString& projects_root, const QString&
 // The folder and all it holds are deleted (links inside are removed, never
 // followed).
 std::string remove_project_folder(const QString& projects_root, const QString& folder);
+// The folder and all it holds moved to the desktop's trash. Not trashed and
+// no fault: the desktop has no trash that takes it (the caller may delete it
+// for good with remove_project_folder).
+struct FolderTrashing {
+    bool trashed = false;
+    std::string fault;
+};
+FolderTrashing trash_project_folder(const QString& projects_root, const QString& folder);
 
 }  // namespace mavrel::files

@@ -208,6 +208,13 @@ void MainForm::moments_allow(bool allow) {
     }
     design_page->moment_x_edit->setEnabled(allow);
     design_page->moment_y_edit->setEnabled(allow);
+    // Moments kept through the change are checked again as typed ones are.
+    QLineEdit* const mx = design_page->moment_x_edit;
+    QLineEdit* const my = design_page->moment_y_edit;
+    if (!mx->text().isEmpty() && !my->text().isEmpty()) {
+        field_changed(mx, mx->text());
+        field_changed(my, my->text());
+    }
 }
 
 bool MainForm::moment_warning(const char* corner) {

@@ -237,6 +237,8 @@ void MainForm::bar_diameter_changed(int layer) {
     if (record.bar_spacing_2 == 0) record.bar_diameter_2 = d;
     record.bar_diameter = d;
     calculation_modified = true;
+    // The diameter sets the effective depth: a result on show no longer holds.
+    withdraw_result();
 }
 
 void MainForm::on_load_reduction_clicked() {

@@ -240,7 +240,18 @@ void ProjectTreePage::remove_folder() {
                            "Are you sure you want to delete the folder " + text + " and everything in it ?",
                            MessageSink::Buttons::OkCancel) != MessageSink::Answer::Yes)
         return;
-    const std::string why = files::remove_project_folder(app_.projects_root, item->data(0, kPathRole).toString());
+    const QString folder = item->data(0, kPathRole).toString();
+    const files::FolderTrashing trash = files::trash_project_folder(app_.projects_root, folder);
+    std::string why = trash.fault;
+    if (why.empty() && !trash.trashed) {
+        // Gone for good only with the user's say.
+        if (messages_.question("Delete folder",
+                               "There is no trash on this desktop for the folder " + text +
+                                   ".\n\rDelete it and everything in it for good ?",
+                               MessageSink::Buttons::OkCancel, MessageIcon::Warning) != MessageSink::Answer::Yes)
+            return;
+        why = files::remove_project_folder(app_.projects_root, folder);
+    }
     if (!why.empty()) {
         messages_.show("Error", "Folder cannot be deleted\n\r" + why, MessageIcon::Error);
         return;

@@ -112,6 +112,7 @@ VoidsPage::VoidsPage(QWidget* parent) : QWidget(parent) {
     // The Apply box of the one void the program supports, in its cell.
     voids_apply_check = check_box(nullptr, "CheckBox8", "");
     voids_grid->setCellWidget(1, 5, voids_apply_check);
+    connect(voids_grid, &QTableWidget::itemChanged, this, &VoidsPage::restore_fixed_cell);
     voids->addWidget(voids_grid);
     voids_panel->setVisible(false);
     page->addWidget(voids_panel);
@@ -132,19 +133,38 @@ void VoidsPage::fill_inputs(MainInputs& in) const {
     in.voids_apply = voids_apply_check->isChecked();
 }
 
+namespace {
+
+// The headings, the row titles and the Apply column are the grid's own:
+// shown, never typed over.
+QString fixed_cell_text(int row, int column) {
+    static const char* heads[6] = {"", "e", "f", "g", "h", "Apply"};
+    if (row == 0) return QString::fromLatin1(heads[column]);
+    if (column == 0) return QString::number(row);
+    return {};
+}
+
+bool fixed_cell(int row, int column) { return row == 0 || column == 0 || column == 5; }
+
+}  // namespace
+
 void VoidsPage::format_voids_grid() {
-    const char* heads[6] = {"", "e", "f", "g", "h", "Apply"};
-    for (int c = 0; c < 6; ++c) voids_grid->setItem(0, c, new QTableWidgetItem(heads[c]));
-    for (int r = 1; r <= 8; ++r) {
-        voids_grid->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
-        for (int c = 1; c < 6; ++c) {
-            auto* item = new QTableWidgetItem("");
-            if (r > 1) item->setBackground(QColor(192, 192, 192));
+    const QSignalBlocker block_grid(voids_grid);
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(fixed_cell_text(r, c));
+            if (fixed_cell(r, c)) item->setFlags(Qt::ItemIsEnabled);
+            if (r > 1 && c > 0) item->setBackground(QColor(192, 192, 192));
             voids_grid->setItem(r, c, item);
         }
-    }
     const QSignalBlocker block(voids_apply_check);
     voids_apply_check->setChecked(false);
+}
+
+void VoidsPage::restore_fixed_cell(QTableWidgetItem* item) {
+    if (!fixed_cell(item->row(), item->column())) return;
+    const QString text = fixed_cell_text(item->row(), item->column());
+    if (item->text() != text) item->setText(text);
 }
 
 }  // namespace mavrel::ui

@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QTableWidgetItem;
 class QToolButton;
 
 namespace mavrel::ui {
@@ -42,6 +43,10 @@ public:
     QToolButton* generic_dxf_button = nullptr;
     QWidget* voids_panel = nullptr;
     QTableWidget* voids_grid = nullptr;
+
+private:
+    // A heading, row title or Apply cell changed: its own text back.
+    void restore_fixed_cell(QTableWidgetItem* item);
 };
 
 }  // namespace mavrel::ui

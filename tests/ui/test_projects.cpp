@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -373,6 +374,9 @@ TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     EXPECT_EQ(w.texts().back(), "Calculation successfully deleted");
     EXPECT_EQ(w.node("C1"), nullptr);
 
+    // A desktop's data folder, where its trash is.
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    QDir().mkpath(QFileInfo(trash).path());
     ASSERT_TRUE(page.prepare_popup(w.node("P6, Six")));
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Cancel};
@@ -385,6 +389,26 @@ TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     EXPECT_FALSE(QDir(calcs() + "/P6, Six.job").exists());
     EXPECT_EQ(w.texts().back(), "Folder successfully deleted");
     EXPECT_EQ(bytes_of(data_folder() + "/dbase.inf"), "P5\r\nFive\r\n\r\n");
+    // Into the desktop's trash, not gone for good.
+    EXPECT_TRUE(QDir(trash + "/files/P6, Six.job").exists());
+
+    // Without a trash the folder goes for good only once the user says so:
+    // here the desktop's data folder lies below a file, so no trash can be made.
+    write_bytes(QDir::homePath() + "/not a folder", "x");
+    qputenv("XDG_DATA_HOME", (QDir::homePath() + "/not a folder/share").toLocal8Bit());
+    ASSERT_TRUE(page.prepare_popup(w.node("Building A")));
+    w.messages.messages.clear();
+    w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Cancel};
+    page.remove_folder_action->trigger();
+    ASSERT_EQ(w.messages.messages.size(), 2u);
+    EXPECT_EQ(w.messages.messages[1].text,
+              "There is no trash on this desktop for the folder Building A.\n\rDelete it and everything in it for good ?");
+    EXPECT_TRUE(QDir(calcs() + "/P5, Five.job/Building A.job").exists());
+    w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Yes};
+    page.remove_folder_action->trigger();
+    EXPECT_FALSE(QDir(calcs() + "/P5, Five.job/Building A.job").exists());
+    EXPECT_EQ(w.texts().back(), "Folder successfully deleted");
+    qunsetenv("XDG_DATA_HOME");
 
     // A folder that became a link out of the projects folder since the scan is refused.
     QTemporaryDir outside;

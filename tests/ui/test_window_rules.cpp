@@ -620,3 +620,60 @@ TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
 }
 
 }  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// Moments kept through a support change are checked again, as when typed.
+TEST(InputFields, MomentsKeptThroughASupportChangeAreCheckedAgain) {
+    Window w;
+    w.internal_column();
+    w.form->design_page->moments_radio->setChecked(true);
+    w.type(w.form->design_page->moment_x_edit, "12x");
+    w.type(w.form->design_page->moment_y_edit, "5");
+    ASSERT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
+    w.messages.messages.clear();
+    w.form->choose_position(kEdge);
+    EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
+    EXPECT_TRUE(MainForm::is_red(w.form->design_page->moment_x_edit));
+    EXPECT_FALSE(MainForm::is_red(w.form->design_page->moment_y_edit));
+}
+
+// A bar diameter changed with direct area input changes the effective
+// depth: the result goes and the preview shows the support typed.
+TEST(InputFields, ABarDiameterChangedWithDirectAreasWithdrawsTheResult) {
+    Window w;
+    w.internal_column();
+    ASSERT_TRUE(w.form->general_page->direct_area_check->isChecked());
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    ASSERT_EQ(w.form->layout_box->title(), " Layout  ");
+    QComboBox* t1 = w.form->general_page->t1_diameter_combo;
+    t1->setCurrentIndex(t1->findText("20"));
+    emit t1->activated(t1->currentIndex());  // as a user's choice
+    w.tick();
+    EXPECT_FALSE(w.form->status_box->isEnabled());
+    EXPECT_EQ(w.form->layout_box->title(), " Preview  ");
+    EXPECT_TRUE(w.form->calculation_modified);
+}
+
+}  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// The voids grid's headings, row titles and Apply column cannot be typed
+// over, and whatever writes into them finds them restored.
+TEST(VoidsPage, HeadingsAndRowTitlesStay) {
+    Window w;
+    QTableWidget* grid = w.form->voids_page->voids_grid;
+    for (const auto& [r, c] : {std::pair{0, 1}, {0, 5}, {1, 0}, {8, 0}, {3, 5}})
+        EXPECT_FALSE(grid->item(r, c)->flags() & Qt::ItemIsEditable) << r << "," << c;
+    EXPECT_TRUE(grid->item(1, 1)->flags() & Qt::ItemIsEditable);
+    grid->item(0, 2)->setText("x");
+    grid->item(4, 0)->setText("");
+    EXPECT_EQ(grid->item(0, 2)->text(), "f");
+    EXPECT_EQ(grid->item(4, 0)->text(), "4");
+    grid->item(1, 3)->setText("250");
+    EXPECT_EQ(grid->item(1, 3)->text(), "250");
+}
+
+}  // namespace mavrel::test
