@@ -103,6 +103,17 @@ Point cut_point(Point dir, const std::vector<Segment>& perimeter, const std::vec
     return dir;
 }
 
+// At an edge column a line that leaves the slab through the open side of
+// a perimeter is cut where the perimeter meets the edge on the line's side
+// (straight down: at the middle of the opening).
+Point perimeter_end_at_edge(const HolesSupport& s, int i, Point cut) {
+    if (s.position != kEdge || i < 1) return cut;
+    const double ye = s.slab_edge_y(), hx = s.column_b / 2 + perimeter_offset(s.effective_depth, i);
+    if (std::abs(cut.y - ye) > 1e-6 || std::abs(cut.x) > hx) return cut;
+    const double x = std::abs(cut.x) <= 1e-9 ? 0 : cut.x > 0 ? hx : -hx;
+    return {x, ye};
+}
+
 std::optional<int> whole(const std::string& text) { return parse_whole_number(text); }
 
 }  // namespace
@@ -233,8 +244,8 @@ VoidCuts perimeter_cuts(const HolesSupport& s, const BoundingCorners& c) {
             }
         }
         cuts.reduction[idx] = r;
-        cuts.cut_a[idx] = cut_point(c.first, perimeter, pieces, edges);
-        cuts.cut_b[idx] = cut_point(c.second, perimeter, pieces, edges);
+        cuts.cut_a[idx] = perimeter_end_at_edge(s, i, cut_point(c.first, perimeter, pieces, edges));
+        cuts.cut_b[idx] = perimeter_end_at_edge(s, i, cut_point(c.second, perimeter, pieces, edges));
     }
     return cuts;
 }

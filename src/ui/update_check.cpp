@@ -10,6 +10,11 @@
 
 namespace mavrel::ui {
 
+namespace {
+// How often the connection light is brought up to date.
+constexpr std::chrono::seconds kConnectionCheckInterval(5);
+}  // namespace
+
 UpdateAddresses update_addresses_from_settings() {
     QSettings settings(QStringLiteral("Halvorn"), QStringLiteral("Mavrel"));
     UpdateAddresses a;
@@ -26,7 +31,15 @@ UpdateCheck::UpdateCheck(UpdateTransport& transport, MessageSink& messages, Desk
       desktop_(desktop),
       program_(program),
       addresses_(std::move(addresses)),
-      data_folder_(std::move(data_folder)) {}
+      data_folder_(std::move(data_folder)),
+      connection_timer_(new QTimer(this)) {
+    connection_timer_->setInterval(kConnectionCheckInterval);
+    connect(connection_timer_, &QTimer::timeout, this, &UpdateCheck::check_connection);
+}
+
+void UpdateCheck::set_connection_check_interval(std::chrono::milliseconds interval) {
+    connection_timer_->setInterval(interval);
+}
 
 QUrl UpdateCheck::server_file(const QString& name) const {
     QUrl url = addresses_.server;
@@ -40,6 +53,21 @@ void UpdateCheck::start() {
     if (addresses_.server.isEmpty()) return;
     transport_.fetch(server_file("version.txt"), static_cast<qint64>(update::kMaxVersionFileBytes),
                      [this](const FetchResult& r) { version_arrived(r.reached_server, r.ok, r.body); });
+    connection_timer_->start();
+}
+
+void UpdateCheck::check_connection() {
+    // One request at a time, answered on the window's thread without waiting
+    // for it: a slow network never holds the window.
+    if (checking_connection_) return;
+    checking_connection_ = true;
+    transport_.fetch(server_file("version.txt"), static_cast<qint64>(update::kMaxVersionFileBytes),
+                     [this](const FetchResult& r) {
+                         checking_connection_ = false;
+                         if (r.reached_server == connected_) return;
+                         connected_ = r.reached_server;
+                         emit state_changed();
+                     });
 }
 
 void UpdateCheck::version_arrived(bool reached, bool ok, const QByteArray& body) {

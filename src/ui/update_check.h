@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <QString>
 #include <QUrl>
+#include <chrono>
 #include <optional>
 
 #include "design/messages.h"
@@ -35,8 +37,11 @@ public:
     UpdateCheck(UpdateTransport& transport, MessageSink& messages, Desktop& desktop, const update::Version& program,
                 UpdateAddresses addresses, QString data_folder, QObject* parent = nullptr);
 
-    // Starts the version download and returns at once.
+    // Starts the version download and returns at once; from then on the
+    // connection is checked again in the background every `connection_check`
+    // (the light follows, nothing is asked).
     void start();
+    void set_connection_check_interval(std::chrono::milliseconds interval);
     // The question waits until the user may be asked (the disclaimer is accepted).
     void allow_question();
     // Asks again about the version found (the status bar's notice).
@@ -53,6 +58,7 @@ signals:
 
 private:
     void version_arrived(bool reached, bool ok, const QByteArray& body);
+    void check_connection();
     void take_update();
     void send_to_download_page();
     QUrl server_file(const QString& name) const;
@@ -69,6 +75,8 @@ private:
     bool connected_ = false;
     bool update_available_ = false;
     bool busy_ = false;  // a question or the change-list download is under way
+    QTimer* connection_timer_ = nullptr;
+    bool checking_connection_ = false;  // a request of the connection check is out
 };
 
 }  // namespace mavrel::ui

@@ -424,6 +424,39 @@ TEST(MenuCommands, MasterCopyModeComesFromItsSetting) {
     }
 }
 
+// The connection light is checked again in the background: it goes out
+// when the server no longer answers and comes on again when it does, and the
+// window answers all the while.
+TEST(UpdateCheck, TheConnectionLightFollowsTheServerInTheBackground) {
+    TestServer server;
+    server.routes["/download/version.txt"] = {200, "1.000\r\n", false};
+    HttpsTransport transport(std::chrono::seconds(1));
+    transport.set_tls_configuration(trusting_test_server());
+    Started run({"mavrel"}, &transport, server.url());
+    run.info().update_check().set_connection_check_interval(std::chrono::milliseconds(50));
+    run.first_tick();
+    run.accept();
+    QLabel* light = run.form->status_panels[4];
+    EXPECT_TRUE(QTest::qWaitFor([&] { return light->toolTip() == "Internet status: Connected"; }, 10000));
+    const qsizetype asked = server.requests.size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests.size() > asked + 2; }, 10000));
+    server.routes["/download/version.txt"].never_answer = true;
+    // While the checks wait for the silent server the window goes on: each
+    // of these returns at once.
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer tick;
+        tick.start();
+        run.form->refresh_controls();
+        QApplication::processEvents();
+        EXPECT_LT(tick.elapsed(), 200);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return light->toolTip() == "Internet status: Disconnected"; }, 10000));
+    server.routes["/download/version.txt"].never_answer = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return light->toolTip() == "Internet status: Connected"; }, 10000));
+    // The light alone: nothing is asked.
+    EXPECT_EQ(run.captions(), QStringList{});
+}
+
 // The real transport against a server on this machine: HTTPS with the
 // certificate checked, nothing over plain HTTP, bodies within their limit.
 TEST(HttpsTransport, ChecksTheCertificateAndTheSize) {

@@ -677,3 +677,38 @@ TEST(VoidsPage, HeadingsAndRowTitlesStay) {
 }
 
 }  // namespace mavrel::test
+
+namespace mavrel::test {
+
+// At an edge column, a void between the column and the slab edge whose two
+// lines leave the slab through the open side of a perimeter: the cut points
+// shown are where that perimeter meets the edge, on the lines' side.
+TEST(HolesWindow, EdgeColumnCutsOnTheSlabEdgeShowThePerimetersEnd) {
+    Window w;
+    w.internal_column();
+    w.form->choose_position(kEdge);
+    w.type(w.form->general_page->edge_distance_c_edit, "300");
+    w.type(w.form->design_page->shear_load_edit, "900");
+    w.tick();
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    ASSERT_DOUBLE_EQ(w.form->state().effective_depth, 254);
+    w.form->holes_action->trigger();
+    auto* h = w.form->findChild<holes::HolesWindow*>("TForm12");
+    ASSERT_TRUE(h && h->isVisible());
+    // x 50 to 150, y -550 to -350: the slab edge is at y = -600.
+    const QStringList cells{"200", "100", "100", "-450"};
+    for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(cells[c]);
+    h->apply_box(0)->setChecked(true);
+    h->apply();
+    ASSERT_TRUE(w.messages.messages.empty()) << w.messages.messages.front().text;
+    // Perimeter 1 ends at the edge at x = 300 + 1.5 x 254 = 681.
+    EXPECT_EQ(h->findChild<QLabel*>("Label17")->text(), "681.000 , -600.000");
+    EXPECT_EQ(h->findChild<QLabel*>("Label18")->text(), "681.000 , -600.000");
+    // Perimeter 2 likewise, 0.75 d further out.
+    EXPECT_EQ(h->findChild<QLabel*>("Label19")->text(), "871.500 , -600.000");
+    // Nothing of a perimeter lies in the shadow: no reduction.
+    EXPECT_EQ(h->findChild<QLabel*>("Label5")->text(), "0.000");
+}
+
+}  // namespace mavrel::test
