@@ -15,7 +15,7 @@ namespace mavrel {
 // refused at once, never opened in a way that waits and never read past
 // `limit`, whatever the file system says of its size. With `cut` set a
 // longer file gives its first `limit` bytes and *cut true instead. Empty on
-// success, else why not ("is a FIFO, not a file").
+// success, else why not ("is a FIFO (a named pipe), not a regular file").
 std::string read_regular_file(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
                               bool* cut = nullptr);
 

@@ -18,9 +18,8 @@ std::string read_small_file(const QString& path, std::string& bytes) {
 }
 
 BatchRun run_batch(const QString& batch_file, const QString& data_folder, DesignState& state, MainInputs& inputs,
-                   const Settings& settings,
-                   ProjectStrings& project, double program_version, const SupportButtons& press_buttons,
-                   const CalculateCommand& calculate, MessageSink& messages) {
+                   const Settings& settings, ProjectStrings& project, double program_version,
+                   const SupportButtons& press_buttons, const CalculateCommand& calculate, MessageSink& messages) {
     BatchRun run;
     const std::string path = batch_file.toStdString();
     std::string bytes;

@@ -38,9 +38,8 @@ struct BatchRun {
 // exit code, and then no calculation file is written; a data folder that
 // takes no working file fails the run as a save does, and says so.
 BatchRun run_batch(const QString& batch_file, const QString& data_folder, DesignState& state, MainInputs& inputs,
-                   const Settings& settings,
-                   ProjectStrings& project, double program_version, const SupportButtons& press_buttons,
-                   const CalculateCommand& calculate, MessageSink& messages);
+                   const Settings& settings, ProjectStrings& project, double program_version,
+                   const SupportButtons& press_buttons, const CalculateCommand& calculate, MessageSink& messages);
 
 // Reads a batch input file whole (at most kMaxFileBytes); empty text on
 // success, else why it cannot be read.

@@ -59,7 +59,8 @@ bool present(const QFileInfo& target, const QFileInfo& original, bool rewritten)
 constexpr qint64 kMaxShippedFileBytes = 64 << 20;
 
 // Files of the data folder that earlier versions wrote through a temporary
-// of their own naming, "<name>.<6 letters>", which a run cut off left behind.
+// of their own naming, "<name>." and six letters or digits, which a run cut
+// off left behind.
 void remove_save_remnants(const QDir& data) {
     QStringList patterns;
     for (const EssentialFile& f : kEssentialFiles) patterns << QString::fromUtf8(f.name) + ".??????";

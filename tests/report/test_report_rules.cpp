@@ -2,9 +2,13 @@
 // model, where the results fall and which sheets a report has.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "report/page_canvas.h"
 #include "report/report_driver.h"
@@ -188,4 +192,26 @@ TEST(ReportRules, ProvidedAreasAreGreenWhenEnoughAndRedWhenShort) {
     EXPECT_EQ(count(6.635, kRed), 0);
     EXPECT_GT(count(6.97, kRed), 10);
     EXPECT_EQ(count(6.97, kGreen), 0);
+}
+
+// The company's logo is read as any file is: a picture file gives its
+// picture; a FIFO, a device or a folder named as the logo give none at once.
+TEST(ReportRules, LogoFileIsReadAsARegularFileOnly) {
+    QTemporaryDir dir;
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(dir.filePath("logo.bmp")));
+    ASSERT_EQ(::mkfifo(dir.filePath("fifo.bmp").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+    EXPECT_EQ(read_picture_file(dir.filePath("logo.bmp").toStdString()).size(), QSize(40, 20));
+    for (const QString& bad : {dir.filePath("fifo.bmp"), QString("/dev/zero"), dir.filePath("folder.bmp"),
+                               dir.filePath("missing.bmp")}) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(read_picture_file(bad.toStdString()).isNull()) << bad.toStdString();
+        EXPECT_LT(clock.elapsed(), 1000);
+    }
+    CompanyDetails company;
+    company.logo_file = dir.filePath("fifo.bmp").toStdString();
+    EXPECT_TRUE(logo_picture(company, logo).isNull());
 }

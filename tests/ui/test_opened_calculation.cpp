@@ -272,3 +272,29 @@ std::string case_name(const ::testing::TestParamInfo<OpenCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Supports, OpenedCalculation, ::testing::ValuesIn(open_cases()), case_name);
 
 }  // namespace
+
+namespace {
+
+// The records beside a saved calculation are its own: a calculation designed
+// after a New and saved under another name takes none of the first one's
+// rails, and the first one's records are left as they were.
+TEST(OpenedCalculation, RecordsBesideEachFileAreItsOwn) {
+    const QString folder = calcs() + kJob;
+    Window w;
+    enter(w, kSupports[0]);
+    w.press_f5();
+    save_as(w, "C1", "");
+    const QByteArray c1_rails = bytes_of(folder + "C1.arr");
+    ASSERT_FALSE(c1_rails.isEmpty());
+    w.messages.answers = {MessageSink::Answer::Yes};  // clear all the values
+    w.form->new_calculation();
+    enter(w, {"light", kWall, kInternal, "450", "220", "", "", "30"});
+    w.press_f5();
+    ASSERT_EQ(w.form->state().result_status, 0) << ::testing::PrintToString(w.texts());
+    save_as(w, "W1", "");
+    EXPECT_EQ(bytes_of(folder + "W1.arr"), "");
+    EXPECT_EQ(bytes_of(folder + "W1.asr"), "");
+    EXPECT_EQ(bytes_of(folder + "C1.arr"), c1_rails);
+}
+
+}  // namespace
