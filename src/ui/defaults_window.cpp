@@ -253,7 +253,10 @@ void DefaultsWindow::showEvent(QShowEvent* event) {
 
 void DefaultsWindow::browse_for_folder() {
     if (!app_.file_chooser) return;
-    const QString current = projects_folder_edit->text() == files::kNoProjectsFolder ? QString() : projects_folder_edit->text();
+    // With no folder chosen yet the browser starts in the documents folder,
+    // not wherever the program was started from.
+    const QString typed = projects_folder_edit->text();
+    const QString current = typed == files::kNoProjectsFolder || typed.isEmpty() ? app_.documents_folder : typed;
     const QString chosen =
         app_.file_chooser->folder_name(this, "Please define default folder for Corvane\u00AE calculations", current);
     if (!chosen.isEmpty()) projects_folder_edit->setText(chosen);

@@ -573,6 +573,10 @@ TEST(Defaults, FreshAccountChoosesTheFolderAndKeepsItsValues) {
         w.choices.answers = {chosen};
         d.browse_button->click();
         EXPECT_EQ(d.projects_folder_edit->text(), chosen);
+        // With none chosen yet the browser started in the documents folder.
+        EXPECT_EQ(w.choices.asked.value(0), "Please define default folder for Corvane\u00AE calculations: " +
+                                                w.program.context().documents_folder);
+        EXPECT_EQ(w.choices.asking_windows.value(0), &d);
         d.diameter_boxes[6]->setChecked(false);  // no 25 mm
         d.fyv_combo->setCurrentIndex(d.fyv_combo->findText("460"));
         d.company_edits[0]->setText("Firm & Partners");
