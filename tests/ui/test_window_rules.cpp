@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,11 +18,11 @@
 
 #include "holes/holes_window.h"
 #include "report/results_print_setup.h"
-#include "ui/pictures.h"
 #include "ui/defaults_window.h"
 #include "ui/file_chooser.h"
 #include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
+#include "ui/pictures.h"
 #include "ui/project_search_window.h"
 #include "ui/project_tree_page.h"
 #include "ui/project_windows.h"
@@ -53,6 +53,18 @@ struct Designed : Window {
 
 bool stays_on_top(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
+// The 600 mm column of the design tests at a slab edge 300 mm away, designed
+// with rails (d = 254 mm).
+void designed_edge_column(Window& w) {
+    w.internal_column();
+    w.form->choose_position(kEdge);
+    w.type(w.form->general_page->edge_distance_c_edit, "300");
+    w.type(w.form->design_page->shear_load_edit, "900");
+    w.tick();
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+}
+
 // What a modal window looked like while it was open.
 struct Modal {
     bool found = false;
@@ -78,6 +90,51 @@ Modal answer_modal(Open open, Answer answer) {
     poll.start();
     open();
     return seen;
+}
+
+// The 600 mm internal column of the design tests with a load typed by hand
+// as Vt with moments, designed.
+double veff_of_typed_moments(const QString& load, const QString& mx, const QString& my) {
+    Window w;
+    w.internal_column();
+    w.type(w.form->design_page->shear_load_edit, load);
+    w.form->design_page->moments_radio->setChecked(true);
+    w.type(w.form->design_page->moment_x_edit, mx);
+    w.type(w.form->design_page->moment_y_edit, my);
+    w.tick();
+    w.press_f5();
+    return w.form->state().effective_shear;
+}
+
+// The box round the pixels in which two pictures differ; empty when none.
+QRect changed_pixels(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+void enter_by_tab(QWidget* field) {
+    QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &event);
+}
+
+void save_as(Designed& w, const QString& reference, const QString& name, const QString& column,
+             const QString& building = {}) {
+    w.form->save_action->trigger();
+    SaveCalculationWindow& s = w.windows().save_window();
+    s.project_reference_edit->setText(reference);
+    s.project_name_edit->setText(name);
+    s.column_reference_edit->setText(column);
+    s.building_edit->setText(building);
+    s.confirm_save_button->click();
+    w.tick();
+}
+
+QTreeWidgetItem* tree_node(MainForm* form, const QString& text) {
+    const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.back();
 }
 
 }  // namespace
@@ -146,182 +203,69 @@ TEST(OwnedMessages, FileDialogsStandInFrontOfTheWindowThatAsks) {
     EXPECT_EQ(dialog.parent, &main_window);
 }
 
-TEST(DefaultsWindow, ItsBoxesAndItsFolderBrowserAreItsOwn) {
-    Designed w;
-    w.form->default_values_action->trigger();
-    DefaultsWindow& d = w.windows().defaults_window();
-    ASSERT_TRUE(d.isVisible());
-    ASSERT_TRUE(stays_on_top(&d));
-    for (QCheckBox* box : d.diameter_boxes)
-        if (box->isChecked()) box->click();
-    EXPECT_EQ(w.last_caption(), "Error");
-    EXPECT_EQ(w.last_owner(), &d);
-    d.browse_button->click();
-    d.change_logo_button->click();
-    EXPECT_EQ(w.choices.asking_windows, (QList<QWidget*>{&d, &d}));
-}
-
-TEST(SaveWindow, ItsRefusalIsItsOwn) {
-    Designed w;
-    w.form->save_action->trigger();
-    SaveCalculationWindow& s = w.windows().save_window();
-    ASSERT_TRUE(s.isVisible());
-    s.project_reference_edit->setText("P100");
-    s.project_name_edit->setText("Tower");
-    s.column_reference_edit->setText("C1");
-    s.floor_edit->setText("3:");
-    s.locations_edit->clear();
-    QTest::keyClicks(s.locations_edit, "x");
-    EXPECT_EQ(w.last_caption(), "Incorrect value");
-    EXPECT_EQ(w.last_owner(), &s);
-    s.locations_edit->clear();
-    QTest::keyClicks(s.locations_edit, "1");
-    s.confirm_save_button->click();
-    EXPECT_EQ(w.last_caption(), "Invalid file name");
-    EXPECT_EQ(w.last_owner(), &s);
-    EXPECT_TRUE(s.isVisible());
-}
-
-TEST(SearchWindow, ItsBoxesAreItsOwn) {
-    Designed w;
-    w.form->search_action->trigger();
-    ProjectSearchWindow& s = w.windows().search_window();
-    ASSERT_TRUE(s.isVisible());
-    s.pick_row(0);  // an empty row: no such job in the tree
-    EXPECT_EQ(w.last_caption(), "Not found");
-    EXPECT_EQ(w.last_owner(), &s);
-}
-
-TEST(SteelCalculator, ItsBoxesAreItsOwn) {
-    Designed w;
-    w.form->general_page->steel_calculator_t1->click();
-    RcCalculator* c = w.form->steel_calculator();
-    ASSERT_TRUE(c && c->isVisible());
-    EXPECT_TRUE(stays_on_top(c));
-    c->set1_spacing_edit->setText("abc");
-    EXPECT_EQ(w.last_caption(), "Incorrect value");
-    EXPECT_EQ(w.last_owner(), c);
-}
-
-TEST(StudsEditor, ItsBoxesAndItsDxfFileDialogAreItsOwn) {
-    Designed w;
-    w.type(w.form->voids_page->reduction_fields[1], "100");
-    w.press_f5();
-    StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
-    ASSERT_TRUE(editor.isVisible());
-    EXPECT_TRUE(stays_on_top(&editor));
-    w.messages.messages.clear();
-    editor.fields[0]->setText("x");
-    EXPECT_EQ(w.last_caption(), "Incorrect value");
-    EXPECT_EQ(w.last_owner(), &editor);
-    editor.dxf_button->click();
-    EXPECT_EQ(w.choices.asking_windows, QList<QWidget*>{&editor});
-}
-
-TEST(WorstCaseWindow, ItsBoxesAreItsOwn) {
-    Designed w;
-    w.form->worst_case_action->trigger();
-    WorstCaseWindow& wc = w.form->layout_editing().worst_case();
-    ASSERT_TRUE(wc.isVisible());
-    wc.fields[0]->clear();
-    wc.check_button->click();
-    EXPECT_EQ(w.last_caption(), "Error");
-    EXPECT_EQ(w.last_owner(), &wc);
-}
-
-TEST(HolesWindow, ItsVoidErrorIsItsOwn) {
-    Designed w;
-    w.form->holes_action->trigger();
-    auto* h = w.form->findChild<holes::HolesWindow*>("TForm12");
-    ASSERT_TRUE(h && h->isVisible());
-    EXPECT_TRUE(stays_on_top(h));
-    const QStringList clash{"100", "100", "0", "0"};  // on the column
-    for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(clash[c]);
-    h->apply_box(0)->setChecked(true);
-    h->apply();
-    EXPECT_EQ(w.last_caption(), "Void error");
-    EXPECT_EQ(w.last_owner(), h);
-}
-
-TEST(PrintSettings, ItsBoxesAreItsOwn) {
-    Designed w;
-    w.form->print_action->trigger();
-    report::ResultsPrintSetup* settings = w.form->print_setup();
-    ASSERT_TRUE(settings && settings->isVisible());
-    settings->copies_edit->setText("two");
-    settings->print_button->click();
-    EXPECT_EQ(w.last_caption(), "Incorrect value");
-    EXPECT_EQ(w.last_owner(), settings);
-}
-
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-namespace {
-
-// The 600 mm internal column of the design tests with a load typed by hand
-// as Vt with moments, designed.
-double veff_of_typed_moments(const QString& load, const QString& mx, const QString& my) {
+// Switching the reinforcement input or the mode keeps every column of the
+// window where it was: nothing jumps under the user's mouse.
+TEST(MainWindow, TheInputColumnKeepsItsWidthWhateverTheFieldsShown) {
     Window w;
+    w.form->resize(1366, 740);
+    QApplication::processEvents();
+    const auto columns = [&] {
+        QApplication::processEvents();
+        return std::pair{w.form->pages->geometry(), w.form->layout_box->geometry()};
+    };
+    const auto start = columns();
+    w.form->general_page->direct_area_check->setChecked(true);
+    EXPECT_EQ(columns(), start) << "direct area input";
+    w.form->general_page->direct_area_check->setChecked(false);
+    EXPECT_EQ(columns(), start);
+    w.form->link_conversion_radio->click();
+    EXPECT_EQ(columns(), start) << "link conversion";
+    w.form->design_radio->click();
+    EXPECT_EQ(columns(), start);
+}
+
+// The window opens maximized on a screen it would nearly fill (the
+// offscreen screen is 800 x 600), at its own size on a larger one.
+TEST(MainWindow, OpensMaximizedOnALaptopScreen) {
+    Window w;
+    EXPECT_TRUE(w.form->isMaximized());
+    struct Small : QWidget {
+        QSize sizeHint() const override { return {300, 200}; }
+    } small;
+    show_main_window(small);
+    EXPECT_TRUE(small.isVisible());
+    EXPECT_FALSE(small.isMaximized());
+}
+
+// The layout panels after a result and after New: every rail button back,
+// the frame named for what it shows, disabled captions grey.
+TEST(ResultPanels, FollowTheResultAndNew) {
+    Window w;
+    designed_edge_column(w);
+    if (HasFatalFailure()) return;
+    // rail_buttons: add and remove of the top, bottom, left and right sides.
+    EXPECT_FALSE(w.form->rail_buttons[0]->isVisible());
+    EXPECT_TRUE(w.form->rail_buttons[4]->isVisible());
+    // Unticked forced spacings: their captions look as disabled as their fields.
+    ASSERT_FALSE(w.form->first_stud_label->isEnabled());
+    for (QLabel* l : {w.form->first_stud_label, w.form->subsequent_studs_label})
+        EXPECT_NE(l->palette().color(QPalette::Disabled, QPalette::WindowText),
+                  l->palette().color(QPalette::Active, QPalette::WindowText));
+    w.messages.answers = {MessageSink::Answer::Yes};
+    w.form->new_action->trigger();
+    w.tick();
+    ASSERT_EQ(w.form->state().column_position, kInternal);
+    for (QToolButton* b : w.form->rail_buttons) EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+
+    // A result without rails still shows on the layout's frame, not the preview's.
     w.internal_column();
-    w.type(w.form->design_page->shear_load_edit, load);
-    w.form->design_page->moments_radio->setChecked(true);
-    w.type(w.form->design_page->moment_x_edit, mx);
-    w.type(w.form->design_page->moment_y_edit, my);
+    w.type(w.form->design_page->shear_load_edit, "500");
     w.tick();
+    EXPECT_EQ(w.form->layout_box->title(), " Preview  ");
     w.press_f5();
-    return w.form->state().effective_shear;
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
+    EXPECT_EQ(w.form->layout_box->title(), " Layout  ");
 }
-
-}  // namespace
-
-// "Load to program" hands over the governing case with its moments chosen:
-// the design takes the same Veff as the case typed by hand, not a load factor
-// on the bare load.
-TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
-    const double by_hand = veff_of_typed_moments("550", "-80", "0");
-    Designed w;
-    w.form->design_page->veff_radio->setChecked(true);  // whatever the load type was
-    w.tick();
-    w.form->worst_case_action->trigger();
-    WorstCaseWindow& wc = w.form->layout_editing().worst_case();
-    wc.cases_grid->item(1, 1)->setText("550");
-    wc.cases_grid->item(1, 2)->setText("-80");
-    wc.cases_grid->item(1, 3)->setText("0");
-    wc.cases_grid->item(2, 1)->setText("560");
-    wc.cases_grid->item(2, 2)->setText("0");
-    wc.cases_grid->item(2, 3)->setText("0");
-    wc.check_button->click();
-    ASSERT_EQ(wc.governing_row(), 1);
-    wc.load_button->click();
-    EXPECT_FALSE(wc.isVisible());
-    // The design shown before was made from another load.
-    EXPECT_FALSE(w.form->status_box->isEnabled());
-    EXPECT_TRUE(w.form->calculation_modified);
-    w.tick();
-    EXPECT_TRUE(w.form->design_page->vt_radio->isChecked());
-    EXPECT_TRUE(w.form->design_page->moments_radio->isChecked());
-    EXPECT_EQ(w.form->design_page->moment_x_edit->text(), "-80");
-    w.press_f5();
-    EXPECT_DOUBLE_EQ(w.form->state().effective_shear, by_hand);
-    EXPECT_GT(w.form->state().effective_shear, 1.15 * 550 + 1);
-}
-
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-namespace {
-
-// The box round the pixels in which two pictures differ; empty when none.
-QRect changed_pixels(const QImage& a, const QImage& b) {
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-}  // namespace
 
 // Each corner button stands at the corner whose rails it turns: at every
 // column position its place beside the rails picture and the part of the
@@ -366,10 +310,6 @@ TEST(CornerButtons, EachTurnsTheRailsOfTheCornerItStandsAt) {
     }
 }
 
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-
 // A side that the minimum layout keeps at one rail (an edge column whose
 // slab edge lies close to the face) cannot be changed by hand; the sides
 // without such a flag can.
@@ -400,82 +340,6 @@ TEST(RailButtons, ASideHeldByItsRailGroupCannotBeChangedByHand) {
     w.tick();
     EXPECT_EQ(s.rails_bottom, bottom + 1);
 }
-
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-
-// Switching the reinforcement input or the mode keeps every column of the
-// window where it was: nothing jumps under the user's mouse.
-TEST(MainWindow, TheInputColumnKeepsItsWidthWhateverTheFieldsShown) {
-    Window w;
-    w.form->resize(1366, 740);
-    QApplication::processEvents();
-    const auto columns = [&] {
-        QApplication::processEvents();
-        return std::pair{w.form->pages->geometry(), w.form->layout_box->geometry()};
-    };
-    const auto start = columns();
-    w.form->general_page->direct_area_check->setChecked(true);
-    EXPECT_EQ(columns(), start) << "direct area input";
-    w.form->general_page->direct_area_check->setChecked(false);
-    EXPECT_EQ(columns(), start);
-    w.form->link_conversion_radio->click();
-    EXPECT_EQ(columns(), start) << "link conversion";
-    w.form->design_radio->click();
-    EXPECT_EQ(columns(), start);
-}
-
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-
-// The layout panels after a result and after New: every rail button back,
-// the frame named for what it shows, disabled captions grey.
-TEST(ResultPanels, FollowTheResultAndNew) {
-    Window w;
-    w.internal_column();
-    w.form->choose_position(kEdge);
-    w.type(w.form->general_page->edge_distance_c_edit, "300");
-    w.type(w.form->design_page->shear_load_edit, "900");
-    w.tick();
-    w.press_f5();
-    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
-    // rail_buttons: add and remove of the top, bottom, left and right sides.
-    EXPECT_FALSE(w.form->rail_buttons[0]->isVisible());
-    EXPECT_TRUE(w.form->rail_buttons[4]->isVisible());
-    // Unticked forced spacings: their captions look as disabled as their fields.
-    ASSERT_FALSE(w.form->first_stud_label->isEnabled());
-    for (QLabel* l : {w.form->first_stud_label, w.form->subsequent_studs_label})
-        EXPECT_NE(l->palette().color(QPalette::Disabled, QPalette::WindowText),
-                  l->palette().color(QPalette::Active, QPalette::WindowText));
-    w.messages.answers = {MessageSink::Answer::Yes};
-    w.form->new_action->trigger();
-    w.tick();
-    ASSERT_EQ(w.form->state().column_position, kInternal);
-    for (QToolButton* b : w.form->rail_buttons) EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
-
-    // A result without rails still shows on the layout's frame, not the preview's.
-    w.internal_column();
-    w.type(w.form->design_page->shear_load_edit, "500");
-    w.tick();
-    EXPECT_EQ(w.form->layout_box->title(), " Preview  ");
-    w.press_f5();
-    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
-    EXPECT_EQ(w.form->layout_box->title(), " Layout  ");
-}
-
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-namespace {
-
-void enter_by_tab(QWidget* field) {
-    QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &event);
-}
-
-}  // namespace
 
 // The help picture follows a support the program changes after the user
 // entered the field: here after the moment warning of an internal corner.
@@ -525,108 +389,6 @@ TEST(HelpPictures, ReadableOnALaptopWithTheResultsStillOnShow) {
     EXPECT_GE(w.form->results_grid->viewport()->height(), 6 * w.form->results_grid->rowHeight(0));
 }
 
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-
-// The window opens maximized on a screen it would nearly fill (the
-// offscreen screen is 800 x 600), at its own size on a larger one.
-TEST(MainWindow, OpensMaximizedOnALaptopScreen) {
-    Window w;
-    EXPECT_TRUE(w.form->isMaximized());
-    struct Small : QWidget {
-        QSize sizeHint() const override { return {300, 200}; }
-    } small;
-    show_main_window(small);
-    EXPECT_TRUE(small.isVisible());
-    EXPECT_FALSE(small.isMaximized());
-}
-
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-
-// "Show product range" shows the panel whatever the modified mark and leaves
-// the mark alone; the panel closes with its button.
-TEST(ProductRange, ShowsOverChangesAndCloses) {
-    Window w;
-    w.internal_column();
-    ASSERT_TRUE(w.form->calculation_modified);
-    w.form->product_range_action->trigger();
-    w.tick();
-    EXPECT_TRUE(w.form->product_range_panel->isVisible());
-    EXPECT_TRUE(w.form->calculation_modified);
-    ASSERT_TRUE(w.form->product_range_close_button->isVisible());
-    w.form->product_range_close_button->click();
-    w.tick();
-    EXPECT_FALSE(w.form->product_range_panel->isVisible());
-
-    // Shown over a saved calculation: the first change takes it away.
-    w.form->calculation_modified = false;
-    w.form->product_range_action->trigger();
-    w.tick();
-    ASSERT_TRUE(w.form->product_range_panel->isVisible());
-    w.type(w.form->general_page->size_a_edit, "650");
-    w.tick();
-    EXPECT_FALSE(w.form->product_range_panel->isVisible());
-}
-
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-
-// Apply on the Voids page calculates without the studs editor, whose counts
-// would be those of before the void; the calculation with the void's
-// reductions asks for them.
-TEST(VoidsPage, ApplyOpensNoStudsEditor) {
-    Window w;
-    w.internal_column();
-    w.press_f5();
-    w.form->voids_page->reduce_by_length_check->setChecked(true);
-    w.form->voids_page->add_void_radio->setChecked(true);
-    const QStringList cells = {"100", "100", "800", "0"};
-    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_page->voids_apply_check->click();
-    w.tick();
-    ASSERT_NE(w.form->voids_page->reduction_fields[1]->text(), "0.000");
-    const auto* editor = w.form->findChild<StudsEditorWindow*>("TForm9");
-    EXPECT_TRUE(!editor || !editor->isVisible());
-    w.press_f5();
-    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
-    editor = w.form->findChild<StudsEditorWindow*>("TForm9");
-    ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(editor->isVisible());
-}
-
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-
-// The studs editor's verdict speaks of the counts the area table shows by
-// then: the table is up to date before the message.
-TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
-    Window w;
-    w.internal_column();
-    w.type(w.form->voids_page->reduction_fields[1], "100");
-    w.press_f5();
-    StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
-    ASSERT_TRUE(editor.isVisible());
-    const QString before = w.form->area_grid->item(2, 1)->text();
-    for (QLineEdit* e : editor.fields)
-        if (e->isEnabled()) e->setText("0");
-    editor.fields[1]->setText("1");
-    QString shown;
-    w.messages.on_message = [&](const RecordingBoxes::Message&) { shown = w.form->area_grid->item(2, 1)->text(); };
-    editor.ok_button->click();
-    ASSERT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
-    EXPECT_NE(shown, before);
-    EXPECT_EQ(shown, w.form->area_grid->item(2, 1)->text());
-}
-
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-
 // Moments kept through a support change are checked again, as when typed.
 TEST(InputFields, MomentsKeptThroughASupportChangeAreCheckedAgain) {
     Window w;
@@ -660,9 +422,53 @@ TEST(InputFields, ABarDiameterChangedWithDirectAreasWithdrawsTheResult) {
     EXPECT_TRUE(w.form->calculation_modified);
 }
 
-}  // namespace mavrel::test
+// "Show product range" shows the panel whatever the modified mark and leaves
+// the mark alone; the panel closes with its button.
+TEST(ProductRange, ShowsOverChangesAndCloses) {
+    Window w;
+    w.internal_column();
+    ASSERT_TRUE(w.form->calculation_modified);
+    w.form->product_range_action->trigger();
+    w.tick();
+    EXPECT_TRUE(w.form->product_range_panel->isVisible());
+    EXPECT_TRUE(w.form->calculation_modified);
+    ASSERT_TRUE(w.form->product_range_close_button->isVisible());
+    w.form->product_range_close_button->click();
+    w.tick();
+    EXPECT_FALSE(w.form->product_range_panel->isVisible());
 
-namespace mavrel::test {
+    // Shown over a saved calculation: the first change takes it away.
+    w.form->calculation_modified = false;
+    w.form->product_range_action->trigger();
+    w.tick();
+    ASSERT_TRUE(w.form->product_range_panel->isVisible());
+    w.type(w.form->general_page->size_a_edit, "650");
+    w.tick();
+    EXPECT_FALSE(w.form->product_range_panel->isVisible());
+}
+
+// Apply on the Voids page calculates without the studs editor, whose counts
+// would be those of before the void; the calculation with the void's
+// reductions asks for them.
+TEST(VoidsPage, ApplyOpensNoStudsEditor) {
+    Window w;
+    w.internal_column();
+    w.press_f5();
+    w.form->voids_page->reduce_by_length_check->setChecked(true);
+    w.form->voids_page->add_void_radio->setChecked(true);
+    const QStringList cells = {"100", "100", "800", "0"};
+    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
+    w.form->voids_page->voids_apply_check->click();
+    w.tick();
+    ASSERT_NE(w.form->voids_page->reduction_fields[1]->text(), "0.000");
+    const auto* editor = w.form->findChild<StudsEditorWindow*>("TForm9");
+    EXPECT_TRUE(!editor || !editor->isVisible());
+    w.press_f5();
+    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    editor = w.form->findChild<StudsEditorWindow*>("TForm9");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+}
 
 // The voids grid's headings, row titles and Apply column cannot be typed
 // over, and whatever writes into them finds them restored.
@@ -680,44 +486,41 @@ TEST(VoidsPage, HeadingsAndRowTitlesStay) {
     EXPECT_EQ(grid->item(1, 3)->text(), "250");
 }
 
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-
-// At an edge column, a void between the column and the slab edge whose two
-// lines leave the slab through the open side of a perimeter: the cut points
-// shown are where that perimeter meets the edge, on the lines' side.
-TEST(HolesWindow, EdgeColumnCutsOnTheSlabEdgeShowThePerimetersEnd) {
-    Window w;
-    w.internal_column();
-    w.form->choose_position(kEdge);
-    w.type(w.form->general_page->edge_distance_c_edit, "300");
-    w.type(w.form->design_page->shear_load_edit, "900");
-    w.tick();
-    w.press_f5();
-    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
-    ASSERT_DOUBLE_EQ(w.form->state().effective_depth, 254);
-    w.form->holes_action->trigger();
-    auto* h = w.form->findChild<holes::HolesWindow*>("TForm12");
-    ASSERT_TRUE(h && h->isVisible());
-    // x 50 to 150, y -550 to -350: the slab edge is at y = -600.
-    const QStringList cells{"200", "100", "100", "-450"};
-    for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(cells[c]);
-    h->apply_box(0)->setChecked(true);
-    h->apply();
-    ASSERT_TRUE(w.messages.messages.empty()) << w.messages.messages.front().text;
-    // Perimeter 1 ends at the edge at x = 300 + 1.5 x 254 = 681.
-    EXPECT_EQ(h->findChild<QLabel*>("Label17")->text(), "681.000 , -600.000");
-    EXPECT_EQ(h->findChild<QLabel*>("Label18")->text(), "681.000 , -600.000");
-    // Perimeter 2 likewise, 0.75 d further out.
-    EXPECT_EQ(h->findChild<QLabel*>("Label19")->text(), "871.500 , -600.000");
-    // Nothing of a perimeter lies in the shadow: no reduction.
-    EXPECT_EQ(h->findChild<QLabel*>("Label5")->text(), "0.000");
+TEST(DefaultsWindow, ItsBoxesAndItsFolderBrowserAreItsOwn) {
+    Designed w;
+    w.form->default_values_action->trigger();
+    DefaultsWindow& d = w.windows().defaults_window();
+    ASSERT_TRUE(d.isVisible());
+    ASSERT_TRUE(stays_on_top(&d));
+    for (QCheckBox* box : d.diameter_boxes)
+        if (box->isChecked()) box->click();
+    EXPECT_EQ(w.last_caption(), "Error");
+    EXPECT_EQ(w.last_owner(), &d);
+    d.browse_button->click();
+    d.change_logo_button->click();
+    EXPECT_EQ(w.choices.asking_windows, (QList<QWidget*>{&d, &d}));
 }
 
-}  // namespace mavrel::test
-
-namespace mavrel::test {
+TEST(SaveWindow, ItsRefusalIsItsOwn) {
+    Designed w;
+    w.form->save_action->trigger();
+    SaveCalculationWindow& s = w.windows().save_window();
+    ASSERT_TRUE(s.isVisible());
+    s.project_reference_edit->setText("P100");
+    s.project_name_edit->setText("Tower");
+    s.column_reference_edit->setText("C1");
+    s.floor_edit->setText("3:");
+    s.locations_edit->clear();
+    QTest::keyClicks(s.locations_edit, "x");
+    EXPECT_EQ(w.last_caption(), "Incorrect value");
+    EXPECT_EQ(w.last_owner(), &s);
+    s.locations_edit->clear();
+    QTest::keyClicks(s.locations_edit, "1");
+    s.confirm_save_button->click();
+    EXPECT_EQ(w.last_caption(), "Invalid file name");
+    EXPECT_EQ(w.last_owner(), &s);
+    EXPECT_TRUE(s.isVisible());
+}
 
 // Enter in the save window saves, as its default button does.
 TEST(SaveWindow, EnterSaves) {
@@ -739,6 +542,16 @@ TEST(SaveWindow, EnterSaves) {
     EXPECT_TRUE(s.isVisible());
 }
 
+TEST(SearchWindow, ItsBoxesAreItsOwn) {
+    Designed w;
+    w.form->search_action->trigger();
+    ProjectSearchWindow& s = w.windows().search_window();
+    ASSERT_TRUE(s.isVisible());
+    s.pick_row(0);  // an empty row: no such job in the tree
+    EXPECT_EQ(w.last_caption(), "Not found");
+    EXPECT_EQ(w.last_owner(), &s);
+}
+
 // The search results say what each column holds.
 TEST(SearchWindow, TheResultsHaveColumnHeadings) {
     Designed w;
@@ -749,30 +562,6 @@ TEST(SearchWindow, TheResultsHaveColumnHeadings) {
     for (int c = 0; c < s.results_grid->columnCount(); ++c) heads << s.results_grid->horizontalHeaderItem(c)->text();
     EXPECT_EQ(heads, (QStringList{"Project ref", "Project name", "Project name (2nd line)"}));
 }
-
-}  // namespace mavrel::test
-
-namespace mavrel::test {
-namespace {
-
-void save_as(Designed& w, const QString& reference, const QString& name, const QString& column,
-             const QString& building = {}) {
-    w.form->save_action->trigger();
-    SaveCalculationWindow& s = w.windows().save_window();
-    s.project_reference_edit->setText(reference);
-    s.project_name_edit->setText(name);
-    s.column_reference_edit->setText(column);
-    s.building_edit->setText(building);
-    s.confirm_save_button->click();
-    w.tick();
-}
-
-QTreeWidgetItem* tree_node(MainForm* form, const QString& text) {
-    const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.back();
-}
-
-}  // namespace
 
 // The folders the user opened stay open across a save (which rebuilds the
 // tree) and across the refresh.
@@ -798,6 +587,147 @@ TEST(ProjectTree, KeepsTheFoldersTheUserOpenedAcrossASaveAndARefresh) {
     w.windows().tree_page().rebuild_project_tree();
     EXPECT_TRUE(still_open());
     ASSERT_NE(w.form->project_tree->currentItem(), nullptr);
+}
+
+TEST(SteelCalculator, ItsBoxesAreItsOwn) {
+    Designed w;
+    w.form->general_page->steel_calculator_t1->click();
+    RcCalculator* c = w.form->steel_calculator();
+    ASSERT_TRUE(c && c->isVisible());
+    EXPECT_TRUE(stays_on_top(c));
+    c->set1_spacing_edit->setText("abc");
+    EXPECT_EQ(w.last_caption(), "Incorrect value");
+    EXPECT_EQ(w.last_owner(), c);
+}
+
+TEST(StudsEditor, ItsBoxesAndItsDxfFileDialogAreItsOwn) {
+    Designed w;
+    w.type(w.form->voids_page->reduction_fields[1], "100");
+    w.press_f5();
+    StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_TRUE(stays_on_top(&editor));
+    w.messages.messages.clear();
+    editor.fields[0]->setText("x");
+    EXPECT_EQ(w.last_caption(), "Incorrect value");
+    EXPECT_EQ(w.last_owner(), &editor);
+    editor.dxf_button->click();
+    EXPECT_EQ(w.choices.asking_windows, QList<QWidget*>{&editor});
+}
+
+// The studs editor's verdict speaks of the counts the area table shows by
+// then: the table is up to date before the message.
+TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
+    Window w;
+    w.internal_column();
+    w.type(w.form->voids_page->reduction_fields[1], "100");
+    w.press_f5();
+    StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
+    ASSERT_TRUE(editor.isVisible());
+    const QString before = w.form->area_grid->item(2, 1)->text();
+    for (QLineEdit* e : editor.fields)
+        if (e->isEnabled()) e->setText("0");
+    editor.fields[1]->setText("1");
+    QString shown;
+    w.messages.on_message = [&](const RecordingBoxes::Message&) { shown = w.form->area_grid->item(2, 1)->text(); };
+    editor.ok_button->click();
+    ASSERT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
+    EXPECT_NE(shown, before);
+    EXPECT_EQ(shown, w.form->area_grid->item(2, 1)->text());
+}
+
+TEST(WorstCaseWindow, ItsBoxesAreItsOwn) {
+    Designed w;
+    w.form->worst_case_action->trigger();
+    WorstCaseWindow& wc = w.form->layout_editing().worst_case();
+    ASSERT_TRUE(wc.isVisible());
+    wc.fields[0]->clear();
+    wc.check_button->click();
+    EXPECT_EQ(w.last_caption(), "Error");
+    EXPECT_EQ(w.last_owner(), &wc);
+}
+
+// "Load to program" hands over the governing case with its moments chosen:
+// the design takes the same Veff as the case typed by hand, not a load factor
+// on the bare load.
+TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
+    const double by_hand = veff_of_typed_moments("550", "-80", "0");
+    Designed w;
+    w.form->design_page->veff_radio->setChecked(true);  // whatever the load type was
+    w.tick();
+    w.form->worst_case_action->trigger();
+    WorstCaseWindow& wc = w.form->layout_editing().worst_case();
+    wc.cases_grid->item(1, 1)->setText("550");
+    wc.cases_grid->item(1, 2)->setText("-80");
+    wc.cases_grid->item(1, 3)->setText("0");
+    wc.cases_grid->item(2, 1)->setText("560");
+    wc.cases_grid->item(2, 2)->setText("0");
+    wc.cases_grid->item(2, 3)->setText("0");
+    wc.check_button->click();
+    ASSERT_EQ(wc.governing_row(), 1);
+    wc.load_button->click();
+    EXPECT_FALSE(wc.isVisible());
+    // The design shown before was made from another load.
+    EXPECT_FALSE(w.form->status_box->isEnabled());
+    EXPECT_TRUE(w.form->calculation_modified);
+    w.tick();
+    EXPECT_TRUE(w.form->design_page->vt_radio->isChecked());
+    EXPECT_TRUE(w.form->design_page->moments_radio->isChecked());
+    EXPECT_EQ(w.form->design_page->moment_x_edit->text(), "-80");
+    w.press_f5();
+    EXPECT_DOUBLE_EQ(w.form->state().effective_shear, by_hand);
+    EXPECT_GT(w.form->state().effective_shear, 1.15 * 550 + 1);
+}
+
+TEST(HolesWindow, ItsVoidErrorIsItsOwn) {
+    Designed w;
+    w.form->holes_action->trigger();
+    auto* h = w.form->findChild<holes::HolesWindow*>("TForm12");
+    ASSERT_TRUE(h && h->isVisible());
+    EXPECT_TRUE(stays_on_top(h));
+    const QStringList clash{"100", "100", "0", "0"};  // on the column
+    for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(clash[c]);
+    h->apply_box(0)->setChecked(true);
+    h->apply();
+    EXPECT_EQ(w.last_caption(), "Void error");
+    EXPECT_EQ(w.last_owner(), h);
+}
+
+// At an edge column, a void between the column and the slab edge whose two
+// lines leave the slab through the open side of a perimeter: the cut points
+// shown are where that perimeter meets the edge, on the lines' side.
+TEST(HolesWindow, EdgeColumnCutsOnTheSlabEdgeShowThePerimetersEnd) {
+    Window w;
+    designed_edge_column(w);
+    if (HasFatalFailure()) return;
+    ASSERT_DOUBLE_EQ(w.form->state().effective_depth, 254);
+    w.form->holes_action->trigger();
+    auto* h = w.form->findChild<holes::HolesWindow*>("TForm12");
+    ASSERT_TRUE(h && h->isVisible());
+    // x 50 to 150, y -550 to -350: the slab edge is at y = -600.
+    const QStringList cells{"200", "100", "100", "-450"};
+    for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(cells[c]);
+    h->apply_box(0)->setChecked(true);
+    h->apply();
+    ASSERT_TRUE(w.messages.messages.empty()) << w.messages.messages.front().text;
+    // Perimeter 1 ends at the edge at x = 300 + 1.5 x 254 = 681.
+    EXPECT_EQ(h->findChild<QLabel*>("Label17")->text(), "681.000 , -600.000");
+    EXPECT_EQ(h->findChild<QLabel*>("Label18")->text(), "681.000 , -600.000");
+    // Perimeter 2 likewise, 0.75 d further out.
+    EXPECT_EQ(h->findChild<QLabel*>("Label19")->text(), "871.500 , -600.000");
+    // Nothing of a perimeter lies in the shadow: no reduction.
+    EXPECT_EQ(h->findChild<QLabel*>("Label5")->text(), "0.000");
+}
+
+TEST(PrintSettings, ItsBoxesAreItsOwn) {
+    Designed w;
+    w.form->print_action->trigger();
+    report::ResultsPrintSetup* settings = w.form->print_setup();
+    ASSERT_TRUE(settings && settings->isVisible());
+    settings->copies_edit->setText("two");
+    settings->print_button->click();
+    EXPECT_EQ(w.last_caption(), "Incorrect value");
+    EXPECT_EQ(w.last_owner(), settings);
 }
 
 }  // namespace mavrel::test
