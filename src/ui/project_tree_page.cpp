@@ -62,7 +62,7 @@ ProjectTreePage::ProjectTreePage(MainForm& form, AppContext& app, MessageSink& m
         if (prepare_popup(tree->itemAt(at))) popup_menu->popup(tree->viewport()->mapToGlobal(at));
     });
     connect(tree, &QTreeWidget::itemExpanded, this, &ProjectTreePage::fill_folder);
-    // What the user opens and closes himself, kept across rebuilds.
+    // What the user opens and closes, kept across rebuilds.
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!opening_by_program_ && item->parent()) user_opened_.insert(item->data(0, kPathRole).toString());
     });

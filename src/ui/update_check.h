@@ -38,8 +38,8 @@ public:
                 UpdateAddresses addresses, QString data_folder, QObject* parent = nullptr);
 
     // Starts the version download and returns at once; from then on the
-    // connection is checked again in the background every `connection_check`
-    // (the light follows, nothing is asked).
+    // connection is checked again in the background every five seconds (the
+    // light follows, nothing is asked).
     void start();
     void set_connection_check_interval(std::chrono::milliseconds interval);
     // The question waits until the user may be asked (the disclaimer is accepted).
