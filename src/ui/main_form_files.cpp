@@ -28,6 +28,7 @@
 #include "files/calc_io.h"
 #include "files/calc_state.h"
 #include "main_form.h"
+#include "layout_panel.h"
 #include "program_version.h"
 #include "ui/calculate_command.h"
 #include "ui/command_rules.h"
@@ -121,13 +122,12 @@ void MainForm::put_inputs(const MainInputs& in) {
         {design_page->moment_y_edit, &in.moment_y},
         {design_page->reduction_load_edit, &in.reduction_load},
         {design_page->pt_effect_edit, &in.pt_effect},
-        {first_stud_spacing_edit, &in.first_stud_spacing},
-        {subsequent_stud_spacing_edit, &in.subsequent_stud_spacing},
         {voids_page->reduction_percentage_edit, &in.reduction_percentage},
         {voids_page->x_reduction_edit, &in.x_reduction},
         {voids_page->y_reduction_edit, &in.y_reduction},
     };
     for (const auto& [field, text] : texts) put_text(field, *text);
+    layout_panel_->show_field_texts(in);
     clearing_link_input = true;
     for (int k = 0; k < 8; ++k) {
         put_text(link_page->fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
@@ -161,8 +161,6 @@ void MainForm::put_inputs(const MainInputs& in) {
     put_list(design_page->load_factor_combo, in.load_factor, true);
     put_choice(design_page->load_factor_radio, design_page->moments_radio, in.use_load_factor);
     const std::pair<QCheckBox*, bool> ticks[] = {
-        {forced_spacings_check, in.use_forced_spacings},
-        {auto_diameter_check, in.auto_stud_diameter},
         {voids_page->reduce_by_length_check, in.reduce_by_length},
         {design_page->load_reduction_check, in.use_load_reduction},
         {link_page->same_diameters_check, in.same_link_diameters},
@@ -172,6 +170,7 @@ void MainForm::put_inputs(const MainInputs& in) {
         {voids_page->reduce_by_percentage_check, in.reduce_by_percentage},
         {general_page->rail_too_close_check, in.rail_too_close_limit_off},
     };
+    layout_panel_->put_ticks(in);
     for (const auto& [box, on] : ticks) put_tick(box, on);
     on_same_link_diameters_clicked();
     on_link_area_input_clicked();
@@ -200,8 +199,7 @@ void MainForm::put_inputs(const MainInputs& in) {
 
     // The numeric check of every field, without its message: a value that is
     // no number blocks the calculate command as a typed one would.
-    for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (e->window() != this || e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) continue;
+    for (QLineEdit* e : pages->findChildren<QLineEdit*>()) {
         const QString t = e->text();
         const bool dash_allowed = (e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit ||
                                    is_reduction_field(e)) &&
@@ -230,7 +228,7 @@ void MainForm::press_support_button(int number) {
 void MainForm::draw_loaded_layout(const MainInputs& in) {
     WindowHooks& hooks = *hooks_;
     DesignState& s = state_;
-    layout_canvas->clear_canvas();
+    layout_panel_->clear_picture();
     files::restore_stud_spacings(s, in);
     compute_rail_spacings(s);
     if (!s.studs_modified_by_user) check_perimeter_areas(s);

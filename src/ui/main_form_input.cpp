@@ -36,6 +36,7 @@
 #include "rc_calculator.h"
 #include "ui/command_rules.h"
 #include "ui/layout_editing_controls.h"
+#include "ui/layout_panel.h"
 #include "ui/results_display.h"
 #include "widget_setters.h"
 #include "widgets.h"
@@ -125,10 +126,6 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
         }
         if (numeric_check(e)) bar_area_to_field(e == general_page->t1_spacing_edit ? 1 : 2);
         common_input_steps();
-        return;
-    }
-    if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) {
-        layout_editing().forced_spacing_edited(e);
         return;
     }
     if (e == voids_page->reduction_percentage_edit) {
@@ -417,8 +414,12 @@ bool MainForm::has_help_picture(QWidget* w) const {
 
 void MainForm::connect_input_handlers() {
     // Every field: the change handler runs on typing and on a text set by the program.
-    for (QLineEdit* e : findChildren<QLineEdit*>())
+    for (QLineEdit* e : pages->findChildren<QLineEdit*>())
         connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) { field_changed(e, t); });
+    connect(layout_panel_, &LayoutPanel::forced_spacing_edited, this, [this](LayoutPanel::ForcedSpacing field) {
+        mark_changed();
+        layout_editing().forced_spacing_edited(field);
+    });
 
     // Lists: only a choice of the user runs their handlers.
     connect(design_page->load_factor_combo, &QComboBox::activated, this, [this] {
@@ -464,9 +465,10 @@ void MainForm::connect_input_handlers() {
         if (on) check_calc_button();
     });
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             voids_page->reduce_by_length_check, voids_page->reduce_by_percentage_check, forced_spacings_check})
+             voids_page->reduce_by_length_check, voids_page->reduce_by_percentage_check})
         connect(b, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
-    connect(corner_group_, &QButtonGroup::idClicked, this, &MainForm::rotate_corner_rail);
+    connect(layout_panel_, &LayoutPanel::forced_spacings_toggled, this, [this] { check_calc_button(); });
+    connect(layout_panel_, &LayoutPanel::corner_clicked, this, &MainForm::rotate_corner_rail);
 
     // Pages.
     connect(project_next_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
@@ -495,7 +497,7 @@ void MainForm::connect_input_handlers() {
         design_page->load_reduction_check,  voids_page->voids_grid,          voids_page->reduce_by_length_check};
     for (QLineEdit* r : voids_page->reduction_fields) help_fields_.push_back(r);
     for (QWidget* w : help_fields_) w->installEventFilter(this);
-    connect(layout_canvas, &LayoutImage::clicked, this, [this] { hide_help_picture(); });
+    connect(layout_panel_, &LayoutPanel::picture_clicked, this, [this] { hide_help_picture(); });
     connect(general_page->steel_calculator_t1, &QPushButton::clicked, this, [this] { open_steel_calculator(1); });
     connect(general_page->steel_calculator_t2, &QPushButton::clicked, this, [this] { open_steel_calculator(2); });
     general_page->t1_area_edit->installEventFilter(this);

@@ -13,12 +13,16 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "design/messages.h"
 #include "ui/disclaimer_window.h"
+#include "ui/layout_panel.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
 #include "ui/qt_messages.h"
@@ -31,6 +35,48 @@ inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.jo
 namespace mavrel::test {
 
 using namespace mavrel::ui;
+
+// The control of that object name below `parent`, in the parent's own
+// window when a child window reuses the name; the test fails with the
+// missing name when there is none.
+template <class T>
+T* child(const QObject* parent, const QString& name) {
+    const QList<T*> found = parent->findChildren<T*>(name);
+    const auto* parent_widget = qobject_cast<const QWidget*>(parent);
+    for (T* c : found) {
+        const auto* w = qobject_cast<const QWidget*>(c);
+        if (!parent_widget || !w || w->window() == parent_widget->window()) return c;
+    }
+    if (!found.isEmpty()) return found.front();
+    ADD_FAILURE() << "no " << T::staticMetaObject.className() << " named \"" << name.toStdString() << "\"";
+    throw std::runtime_error("missing control " + name.toStdString());
+}
+template <class T>
+T* child(const QObject& parent, const QString& name) {
+    return child<T>(&parent, name);
+}
+template <class T, class U>
+T* child(const std::unique_ptr<U>& parent, const QString& name) {
+    return child<T>(parent.get(), name);
+}
+
+// The layout panel's buttons by their place in the panel's order.
+template <class P>
+QRadioButton* stud_button(const P& form, std::size_t i) {
+    return child<QRadioButton>(form, LayoutPanel::kStudButtonNames.at(i));
+}
+template <class P>
+QToolButton* rail_button(const P& form, std::size_t i) {
+    return child<QToolButton>(form, LayoutPanel::kRailButtonNames.at(i));
+}
+template <class P>
+QToolButton* corner_button(const P& form, std::size_t i) {
+    return child<QToolButton>(form, LayoutPanel::kCornerButtonNames.at(i));
+}
+template <class P>
+QToolButton* view_button(const P& form, std::size_t i) {
+    return child<QToolButton>(form, LayoutPanel::kViewButtonNames.at(i));
+}
 
 // Opens every folder of the project tree, as a user who opens each in turn
 // (the tree reads a folder from the disk when it is first opened).
@@ -141,7 +187,7 @@ struct Window {
     }
     QStringList grid() const {
         QStringList rows;
-        for (int r = 0; r < form->results_grid->rowCount() - 1; ++r) rows << form->results_grid->line_text(r);
+        for (int r = 0; r < child<ResultsGrid>(form, "NiceGrid1")->rowCount() - 1; ++r) rows << child<ResultsGrid>(form, "NiceGrid1")->line_text(r);
         return rows;
     }
     std::vector<std::string> texts() const {
@@ -153,3 +199,6 @@ struct Window {
 
 
 }  // namespace mavrel::test
+
+// Tests outside the namespace find controls by name too.
+using mavrel::test::child;
