@@ -258,35 +258,38 @@ TEST(LayoutEditingWindow, WorstCaseFindsAndLoadsTheGoverningCase) {
     WorstCaseWindow& wc = w.form->layout_editing().worst_case();
     w.form->layout_editing().open_worst_case();
     ASSERT_TRUE(wc.isVisible());
-    EXPECT_EQ(wc.fields[0]->text(), "300");
-    EXPECT_EQ(wc.fields[5]->text(), "600");
-    EXPECT_EQ(wc.location_combo->currentIndex(), 0);
+    QTableWidget* cases = child<QTableWidget>(&wc, "StringGrid1");
+    QLabel* governing = child<QLabel>(&wc, "Label12");
+    QPushButton* check = child<QPushButton>(&wc, "Button1");
+    EXPECT_EQ(child<QLineEdit>(&wc, "Edit1")->text(), "300");
+    EXPECT_EQ(child<QLineEdit>(&wc, "Edit6")->text(), "600");
+    EXPECT_EQ(child<QComboBox>(&wc, "ComboBox2")->currentIndex(), 0);
     const auto put = [&](int row, const char* v, const char* mx, const char* my) {
-        wc.cases_grid->item(row, 1)->setText(v);
-        wc.cases_grid->item(row, 2)->setText(mx);
-        wc.cases_grid->item(row, 3)->setText(my);
+        cases->item(row, 1)->setText(v);
+        cases->item(row, 2)->setText(mx);
+        cases->item(row, 3)->setText(my);
     };
     put(1, "2000", "50", "0");
     put(2, "2100", "0", "0");
     put(3, "abc", "0", "0");
     put(4, "0", "30", "0");
     put(5, "2000", "0", "50");  // equal to case 1: case 1 stays governing
-    wc.check_button->click();
+    check->click();
     // d = 254 from the window's own slab fields: Xx = 600 + 762 = 1362.
-    EXPECT_EQ(wc.cases_grid->item(1, 4)->text(), "1362.00");
-    EXPECT_EQ(wc.cases_grid->item(1, 8)->text(), QString::fromStdString(fmt2(2000 + 1.5 * 50 * 1000 / 1362.0)));
-    EXPECT_EQ(wc.cases_grid->item(3, 8)->text(), "not a number");
-    EXPECT_EQ(wc.cases_grid->item(4, 8)->text(), "V must be > 0");
-    EXPECT_EQ(wc.governing_label->text(), "2");
+    EXPECT_EQ(cases->item(1, 4)->text(), "1362.00");
+    EXPECT_EQ(cases->item(1, 8)->text(), QString::fromStdString(fmt2(2000 + 1.5 * 50 * 1000 / 1362.0)));
+    EXPECT_EQ(cases->item(3, 8)->text(), "not a number");
+    EXPECT_EQ(cases->item(4, 8)->text(), "V must be > 0");
+    EXPECT_EQ(governing->text(), "2");
     w.screenshot(&wc, "worst_case");
     // A thinner slab in the window changes d, and the verdict needs a new CHECK.
-    wc.fields[0]->setText("250");
-    EXPECT_EQ(wc.governing_label->text(), "...");
-    EXPECT_FALSE(wc.load_button->isEnabled());
+    child<QLineEdit>(&wc, "Edit1")->setText("250");
+    EXPECT_EQ(governing->text(), "...");
+    EXPECT_FALSE(child<QPushButton>(&wc, "Button2")->isEnabled());
     put(2, "", "", "");
-    wc.check_button->click();
-    EXPECT_EQ(wc.governing_label->text(), "1");
-    wc.load_button->click();
+    check->click();
+    EXPECT_EQ(governing->text(), "1");
+    child<QPushButton>(&wc, "Button2")->click();
     EXPECT_FALSE(wc.isVisible());
     EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
     EXPECT_EQ(w.form->design_page->moment_x_edit->text(), "50");

@@ -26,6 +26,7 @@
 
 using namespace mavrel;
 using namespace mavrel::ui;
+using mavrel::test::child;
 
 namespace {
 
@@ -71,12 +72,12 @@ struct Schedules : test::Window {
         form->save_action->trigger();
         SaveCalculationWindow& s = windows.save_window();
         ASSERT_TRUE(s.isVisible());
-        s.project_reference_edit->setText("P100");
-        s.project_name_edit->setText("Tower");
-        s.column_reference_edit->setText("C12");
-        s.building_edit->setText("A");
-        s.floor_edit->setText("3");
-        s.confirm_save_button->click();
+        child<QLineEdit>(&s, "Edit1")->setText("P100");
+        child<QLineEdit>(&s, "Edit2")->setText("Tower");
+        child<QLineEdit>(&s, "Edit4")->setText("C12");
+        child<QLineEdit>(&s, "Edit6")->setText("A");
+        child<QLineEdit>(&s, "Edit7")->setText("3");
+        child<QPushButton>(&s, "BitBtn1")->click();
         tick();
     }
     void choose(const QString& text) {

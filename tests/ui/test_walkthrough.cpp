@@ -103,10 +103,10 @@ struct Session : ProjectsFolderChosen, Window {
     void save_as(const QString& reference, const QString& name, const QString& column) {
         form->save_action->trigger();
         ui::SaveCalculationWindow& s = program.project_windows().save_window();
-        s.project_reference_edit->setText(reference);
-        s.project_name_edit->setText(name);
-        s.column_reference_edit->setText(column);
-        s.confirm_save_button->click();
+        child<QLineEdit>(&s, "Edit1")->setText(reference);
+        child<QLineEdit>(&s, "Edit2")->setText(name);
+        child<QLineEdit>(&s, "Edit4")->setText(column);
+        child<QPushButton>(&s, "BitBtn1")->click();
         tick();
     }
     QString print_to_pdf(const QString& path) {

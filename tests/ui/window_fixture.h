@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "design/messages.h"
@@ -31,6 +33,19 @@ inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.jo
 namespace mavrel::test {
 
 using namespace mavrel::ui;
+
+// The control of that objectName under `parent`, as a user finds it on the
+// window; a missing or differently typed one fails the test with its name.
+template <class T>
+T* child(const QObject* parent, const QString& object_name) {
+    T* found = parent ? parent->findChild<T*>(object_name) : nullptr;
+    if (!found) {
+        const std::string where = parent ? parent->objectName().toStdString() : std::string("(none)");
+        ADD_FAILURE() << "no control \"" << object_name.toStdString() << "\" of that kind in \"" << where << '"';
+        throw std::runtime_error("missing control " + object_name.toStdString());
+    }
+    return found;
+}
 
 // Opens every folder of the project tree, as a user who opens each in turn
 // (the tree reads a folder from the disk when it is first opened).
@@ -54,7 +69,7 @@ inline QString data_folder() {
 inline void accept_disclaimer(Program& program) {
     InfoWindows* info = program.info_windows();
     if (!info || info->disclaimer_accepted() || !info->disclaimer().isVisible()) return;
-    info->disclaimer().continue_button()->click();
+    child<QPushButton>(&info->disclaimer(), "disclaimer_continue")->click();
     program.main_form().main_timer->stop();
     program.main_form().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&program.main_form()));
