@@ -204,9 +204,9 @@ TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible()) << w.grid().join("\n").toStdString() << (w.texts().empty() ? "" : w.texts()[0]);
     const auto full = full_studs_per_row(w.s());
-    EXPECT_EQ(editor.fields[0]->text().toInt(), round_up_tolerant(full[0] * 0.10));
+    EXPECT_EQ(child<QLineEdit>(&editor, "Edit1")->text().toInt(), round_up_tolerant(full[0] * 0.10));
     w.screenshot(&editor, "studs_editor");
-    editor.ok_button->click();
+    child<QPushButton>(&editor, "ok_button")->click();
     w.tick();
     EXPECT_TRUE(w.s().studs_modified_by_user);
     EXPECT_TRUE(w.form->studs_modified_note->isVisible());
@@ -225,15 +225,15 @@ TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
 
     // Counts below none or above the perimeter's studs are refused.
     for (const QString& bad : {QString::number(full[0] + 1), QString("-1"), QString("2.5")}) {
-        editor.fields[0]->setText(bad);
-        EXPECT_TRUE(MainForm::is_red(editor.fields[0])) << bad.toStdString();
-        EXPECT_FALSE(editor.ok_button->isEnabled());
+        child<QLineEdit>(&editor, "Edit1")->setText(bad);
+        EXPECT_TRUE(MainForm::is_red(child<QLineEdit>(&editor, "Edit1"))) << bad.toStdString();
+        EXPECT_FALSE(child<QPushButton>(&editor, "ok_button")->isEnabled());
     }
     EXPECT_EQ(w.messages.messages.size(), 3u);
-    for (QLineEdit* e : editor.fields)
+    for (QLineEdit* e : numbered<QLineEdit>(&editor, "Edit", kEditorRows))
         if (e->isEnabled()) e->setText("0");
-    EXPECT_TRUE(editor.ok_button->isEnabled());
-    editor.ok_button->click();
+    EXPECT_TRUE(child<QPushButton>(&editor, "ok_button")->isEnabled());
+    child<QPushButton>(&editor, "ok_button")->click();
     w.tick();
     EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
     EXPECT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
@@ -242,11 +242,11 @@ TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
     w.control<QPushButton>("ColorButton11")->click();
     w.tick();
     ASSERT_TRUE(editor.isVisible());
-    EXPECT_EQ(editor.fields[0]->text(), "0");  // Update keeps what was taken off
-    for (int k = 0; k < kEditorRows; ++k)
-        if (editor.fields[static_cast<std::size_t>(k)]->isEnabled())
-            editor.fields[static_cast<std::size_t>(k)]->setText(QString::number(full[static_cast<std::size_t>(k)]));
-    editor.ok_button->click();
+    EXPECT_EQ(child<QLineEdit>(&editor, "Edit1")->text(), "0");  // Update keeps what was taken off
+    const std::vector<QLineEdit*> counts = numbered<QLineEdit>(&editor, "Edit", kEditorRows);
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        if (counts[k]->isEnabled()) counts[k]->setText(QString::number(full[k]));
+    child<QPushButton>(&editor, "ok_button")->click();
     w.tick();
     EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
     EXPECT_EQ(w.messages.messages.back().caption, "Area error");

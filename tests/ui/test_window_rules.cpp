@@ -598,7 +598,7 @@ TEST(SteelCalculator, ItsBoxesAreItsOwn) {
     RcCalculator* c = w.form->steel_calculator();
     ASSERT_TRUE(c && c->isVisible());
     EXPECT_TRUE(stays_on_top(c));
-    c->set1_spacing_edit->setText("abc");
+    child<QLineEdit>(c, "Edit1")->setText("abc");
     EXPECT_EQ(w.last_caption(), "Incorrect value");
     EXPECT_EQ(w.last_owner(), c);
 }
@@ -611,10 +611,10 @@ TEST(StudsEditor, ItsBoxesAndItsDxfFileDialogAreItsOwn) {
     ASSERT_TRUE(editor.isVisible());
     EXPECT_TRUE(stays_on_top(&editor));
     w.messages.messages.clear();
-    editor.fields[0]->setText("x");
+    child<QLineEdit>(&editor, "Edit1")->setText("x");
     EXPECT_EQ(w.last_caption(), "Incorrect value");
     EXPECT_EQ(w.last_owner(), &editor);
-    editor.dxf_button->click();
+    child<QPushButton>(&editor, "BitBtn2")->click();
     EXPECT_EQ(w.choices.asking_windows, QList<QWidget*>{&editor});
 }
 
@@ -628,12 +628,12 @@ TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible());
     const QString before = w.form->area_grid->item(2, 1)->text();
-    for (QLineEdit* e : editor.fields)
+    for (QLineEdit* e : numbered<QLineEdit>(&editor, "Edit", kEditorRows))
         if (e->isEnabled()) e->setText("0");
-    editor.fields[1]->setText("1");
+    child<QLineEdit>(&editor, "Edit2")->setText("1");
     QString shown;
     w.messages.on_message = [&](const RecordingBoxes::Message&) { shown = w.form->area_grid->item(2, 1)->text(); };
-    editor.ok_button->click();
+    child<QPushButton>(&editor, "ok_button")->click();
     ASSERT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
     EXPECT_NE(shown, before);
     EXPECT_EQ(shown, w.form->area_grid->item(2, 1)->text());
@@ -728,8 +728,8 @@ TEST(PrintSettings, ItsBoxesAreItsOwn) {
     w.form->print_action->trigger();
     report::ResultsPrintSetup* settings = w.form->print_setup();
     ASSERT_TRUE(settings && settings->isVisible());
-    settings->copies_edit->setText("two");
-    settings->print_button->click();
+    child<QLineEdit>(settings, "Edit1")->setText("two");
+    child<QPushButton>(settings, "BitBtn1")->click();
     EXPECT_EQ(w.last_caption(), "Incorrect value");
     EXPECT_EQ(w.last_owner(), settings);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "design/messages.h"
+#include "report/print_setup_parts.h"
 #include "ui/disclaimer_window.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
@@ -45,6 +46,21 @@ T* child(const QObject* parent, const QString& object_name) {
         throw std::runtime_error("missing control " + object_name.toStdString());
     }
     return found;
+}
+
+// The controls numbered 1 to `count` after `prefix` (Edit1 .. Edit8) under
+// `parent`, in their order.
+template <class T>
+std::vector<T*> numbered(const QObject* parent, const char* prefix, int count) {
+    std::vector<T*> found;
+    for (int i = 1; i <= count; ++i) found.push_back(child<T>(parent, QString("%1%2").arg(prefix).arg(i)));
+    return found;
+}
+
+// "PDF file..." chosen in the printer list of a print settings window.
+inline void choose_pdf_file(QWidget* print_settings) {
+    QComboBox* printers = child<QComboBox>(print_settings, "ComboBox1");
+    printers->setCurrentIndex(printers->findText(QString::fromLatin1(report::kPdfFileEntry)));
 }
 
 // Opens every folder of the project tree, as a user who opens each in turn
