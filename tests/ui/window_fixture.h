@@ -6,15 +6,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <array>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "design/messages.h"
@@ -31,6 +36,50 @@ inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.jo
 namespace mavrel::test {
 
 using namespace mavrel::ui;
+
+// The control named `object_name` in `parent`'s window (child windows, such
+// as the steel calculator, reuse control names): the test stops with the
+// name when there is none or more than one.
+template <class T>
+T* child(QObject* parent, const char* object_name) {
+    const auto* parent_widget = qobject_cast<QWidget*>(parent);
+    QList<T*> found;
+    for (T* c : parent->findChildren<T*>(QString::fromLatin1(object_name))) {
+        const auto* w = qobject_cast<const QWidget*>(c);
+        if (!parent_widget || !w || w->window() == parent_widget->window()) found.push_back(c);
+    }
+    if (found.size() != 1) {
+        const std::string why = std::string(found.empty() ? "no control named " : "more than one control named ") +
+                                object_name + " in " + parent->objectName().toStdString();
+        ADD_FAILURE() << why;
+        throw std::logic_error(why);
+    }
+    return found.front();
+}
+
+// The nine perimeter reductions of the Voids page: column face, perimeters 1 to 8.
+inline QLineEdit* reduction_field(QObject* form, int index) {
+    static const char* names[9] = {"Edit32", "Edit35", "Edit38", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit1"};
+    return child<QLineEdit>(form, names[index]);
+}
+inline std::array<QLineEdit*, 9> reduction_fields(QObject* form) {
+    std::array<QLineEdit*, 9> fields{};
+    for (int i = 0; i < 9; ++i) fields[static_cast<std::size_t>(i)] = reduction_field(form, i);
+    return fields;
+}
+
+// The link grid, row by row (0.5d, U1 to U7): diameter, number of links, area.
+inline QLineEdit* link_field(QObject* form, int index) {
+    return child<QLineEdit>(form, ("Edit" + std::to_string(2 + index)).c_str());
+}
+inline std::array<QLineEdit*, 24> link_fields(QObject* form) {
+    std::array<QLineEdit*, 24> fields{};
+    for (int i = 0; i < 24; ++i) fields[static_cast<std::size_t>(i)] = link_field(form, i);
+    return fields;
+}
+inline QLabel* link_area_unit(QObject* form, int row) {
+    return child<QLabel>(form, ("Label" + std::to_string(12 + row)).c_str());
+}
 
 // Opens every folder of the project tree, as a user who opens each in turn
 // (the tree reads a folder from the disk when it is first opened).
