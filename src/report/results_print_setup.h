@@ -47,19 +47,18 @@ public:
     void print_site_layout_clicked();
     void cancel_clicked() { hide(); }
 
-    QComboBox* printer_list = nullptr;
-    QCheckBox* print_results_box = nullptr;
-    QCheckBox* print_layout_box = nullptr;
-    QCheckBox* all_dimensions_box = nullptr;
-    QCheckBox* standard_code_box = nullptr;
-    QLineEdit* copies_edit = nullptr;
-    QWidget* copies_up_down = nullptr;
-    QPushButton* print_button = nullptr;
-    QPushButton* site_layout_button = nullptr;
-    QPushButton* cancel_button = nullptr;
-
 private:
     void apply_print_button_rule();
+
+    QComboBox* printer_list_ = nullptr;
+    QCheckBox* print_results_box_ = nullptr;
+    QCheckBox* print_layout_box_ = nullptr;
+    QCheckBox* all_dimensions_box_ = nullptr;
+    QCheckBox* standard_code_box_ = nullptr;
+    QLineEdit* copies_edit_ = nullptr;
+    QPushButton* print_button_ = nullptr;
+    QPushButton* site_layout_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
 
     MessageSink& messages_;
 };

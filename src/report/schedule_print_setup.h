@@ -36,19 +36,19 @@ public:
     void print_clicked();
     void cancel_clicked() { hide(); }
 
-    QComboBox* printer_list = nullptr;
-    QCheckBox* overview_box = nullptr;
-    QCheckBox* ignore_failed_box = nullptr;
-    QCheckBox* ignore_not_required_box = nullptr;
-    QCheckBox* take_off_box = nullptr;
-    QCheckBox* standard_code_box = nullptr;
-    QLineEdit* copies_edit = nullptr;
-    QPushButton* print_button = nullptr;
-    QPushButton* cancel_button = nullptr;
-
 private:
     void apply_overview_rule();
     void apply_print_button_rule();
+
+    QComboBox* printer_list_ = nullptr;
+    QCheckBox* overview_box_ = nullptr;
+    QCheckBox* ignore_failed_box_ = nullptr;
+    QCheckBox* ignore_not_required_box_ = nullptr;
+    QCheckBox* take_off_box_ = nullptr;
+    QCheckBox* standard_code_box_ = nullptr;
+    QLineEdit* copies_edit_ = nullptr;
+    QPushButton* print_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
 
     MessageSink& messages_;
 };

@@ -48,7 +48,6 @@ public:
     AboutWindow& about() { return *about_; }
     ChangeListWindow& change_list() { return *change_list_; }
     UpdateCheck& update_check() { return *update_; }
-    QAction* certificate_action() const { return certificate_action_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -99,7 +99,7 @@ void ProjectWindows::prompt_for_projects_folder() {
                        MessageIcon::Warning);
     // As read at start-up, where any fault of the file was said.
     defaults_->put_values(app_.defaults);
-    defaults_->cantilever_box->setEnabled(app_.settings.master_copy_mode);
+    defaults_->allow_cantilever_switch(app_.settings.master_copy_mode);
     show_centred(defaults_.get(), &form_);
 }
 

@@ -19,11 +19,6 @@
 using namespace mavrel;
 using namespace mavrel::ui;
 using mavrel::test::child;
-using mavrel::test::reduction_field;
-using mavrel::test::reduction_fields;
-using mavrel::test::link_field;
-using mavrel::test::link_fields;
-using mavrel::test::link_area_unit;
 
 namespace {
 
@@ -136,7 +131,7 @@ TEST(DxfCommands, GenericPerimeterDrawingOfTheVoidsPage) {
     // The studs editor's drawing: the layout, no title block.
     w.messages.messages.clear();
     w.files.answers << w.projects.filePath("studs.dxf");
-    w.form->layout_editing().studs_editor().dxf_button->click();
+    child<QPushButton>(&w.form->layout_editing().studs_editor(), "BitBtn2")->click();
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Dxf file created"});
     EXPECT_TRUE(bytes_of(w.projects.filePath("studs.dxf")).contains("DIMENSION"));
     EXPECT_FALSE(bytes_of(w.projects.filePath("studs.dxf")).contains("Project ref:"));

@@ -33,13 +33,6 @@ void internal_400_column(Window& w) {
 
 HolesWindow* holes_window(Window& w) { return w.form->findChild<HolesWindow*>("TForm12"); }
 
-template <typename T>
-T* child(QWidget* parent, const char* name) {
-    T* c = parent->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
 QString label(HolesWindow* h, const char* name) { return child<QLabel>(h, name)->text(); }
 
 // Void 1 of the holes window: e, f, g, h and its Apply switch.

@@ -36,10 +36,6 @@ using namespace mavrel;
 using namespace mavrel::ui;
 using mavrel::test::child;
 using mavrel::test::reduction_field;
-using mavrel::test::reduction_fields;
-using mavrel::test::link_field;
-using mavrel::test::link_fields;
-using mavrel::test::link_area_unit;
 
 namespace {
 

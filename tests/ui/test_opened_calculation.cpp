@@ -95,12 +95,12 @@ void apply_void(Window& w) {
 void save_as(Window& w, const QString& column, const QString& revision) {
     w.form->save_action->trigger();
     ui::SaveCalculationWindow& s = w.program.project_windows().save_window();
-    s.project_reference_edit->setText("P1");
-    s.project_name_edit->setText("Job");
-    s.column_reference_edit->setText(column);
-    s.revision_edit->setText(revision);
-    ASSERT_TRUE(s.confirm_save_button->isEnabled());
-    s.confirm_save_button->click();
+    child<QLineEdit>(&s, "Edit1")->setText("P1");
+    child<QLineEdit>(&s, "Edit2")->setText("Job");
+    child<QLineEdit>(&s, "Edit4")->setText(column);
+    child<QLineEdit>(&s, "Edit5")->setText(revision);
+    ASSERT_TRUE(child<QPushButton>(&s, "BitBtn1")->isEnabled());
+    child<QPushButton>(&s, "BitBtn1")->click();
     w.tick();
 }
 

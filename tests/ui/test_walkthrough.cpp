@@ -103,18 +103,18 @@ struct Session : ProjectsFolderChosen, Window {
     void save_as(const QString& reference, const QString& name, const QString& column) {
         form->save_action->trigger();
         ui::SaveCalculationWindow& s = program.project_windows().save_window();
-        s.project_reference_edit->setText(reference);
-        s.project_name_edit->setText(name);
-        s.column_reference_edit->setText(column);
-        s.confirm_save_button->click();
+        child<QLineEdit>(&s, "Edit1")->setText(reference);
+        child<QLineEdit>(&s, "Edit2")->setText(name);
+        child<QLineEdit>(&s, "Edit4")->setText(column);
+        child<QPushButton>(&s, "BitBtn1")->click();
         tick();
     }
     QString print_to_pdf(const QString& path) {
         form->print_action->trigger();
         report::ResultsPrintSetup* settings = form->print_setup();
-        settings->printer_list->setCurrentIndex(settings->printer_list->findText(report::kPdfFileEntry));
+        choose_pdf_file(settings);
         files.answers << path;
-        settings->print_button->click();
+        child<QPushButton>(settings, "BitBtn1")->click();
         return pdf_text(path);
     }
     holes::HolesWindow* open_holes() {
@@ -302,9 +302,9 @@ TEST(Walkthrough, StudsTakenOffByHandOpenAsTheyWereSaved) {
         w.press_f5();
         ui::StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
         ASSERT_TRUE(editor.isVisible());
-        EXPECT_EQ(editor.fields[0]->text(), "1");  // 10 % of 8, rounded up
-        EXPECT_EQ(editor.fields[1]->text(), "2");  // of 16
-        editor.ok_button->click();
+        EXPECT_EQ(child<QLineEdit>(&editor, "Edit1")->text(), "1");  // 10 % of 8, rounded up
+        EXPECT_EQ(child<QLineEdit>(&editor, "Edit2")->text(), "2");  // of 16
+        child<QPushButton>(&editor, "ok_button")->click();
         w.tick();
         areas = w.area_rows();
         EXPECT_EQ(areas, (QStringList{"0.5d 7 549.78 284.28", "U1 7 + 14 = 21 1649.34 710.70"}));

@@ -20,9 +20,11 @@
 #include <array>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "design/messages.h"
+#include "report/print_setup_parts.h"
 #include "ui/disclaimer_window.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
@@ -37,47 +39,67 @@ namespace mavrel::test {
 
 using namespace mavrel::ui;
 
-// The control named `object_name` in `parent`'s window (child windows, such
-// as the steel calculator, reuse control names): the test stops with the
-// name when there is none or more than one.
+// The control of that objectName under `parent`, as a user finds it on the
+// window (a child window, such as the steel calculator, reuses control names
+// of the main window: only `parent`'s own window counts); a missing or
+// differently typed one fails the test with its name.
 template <class T>
-T* child(QObject* parent, const char* object_name) {
-    const auto* parent_widget = qobject_cast<QWidget*>(parent);
-    QList<T*> found;
-    for (T* c : parent->findChildren<T*>(QString::fromLatin1(object_name))) {
-        const auto* w = qobject_cast<const QWidget*>(c);
-        if (!parent_widget || !w || w->window() == parent_widget->window()) found.push_back(c);
+T* child(const QObject* parent, const QString& object_name) {
+    T* found = nullptr;
+    if (parent) {
+        const auto* parent_widget = qobject_cast<const QWidget*>(parent);
+        for (T* c : parent->findChildren<T*>(object_name)) {
+            const auto* w = qobject_cast<const QWidget*>(c);
+            if (!parent_widget || !w || w->window() == parent_widget->window()) {
+                found = c;
+                break;
+            }
+        }
     }
-    if (found.size() != 1) {
-        const std::string why = std::string(found.empty() ? "no control named " : "more than one control named ") +
-                                object_name + " in " + parent->objectName().toStdString();
-        ADD_FAILURE() << why;
-        throw std::logic_error(why);
+    if (!found) {
+        const std::string where = parent ? parent->objectName().toStdString() : std::string("(none)");
+        ADD_FAILURE() << "no control \"" << object_name.toStdString() << "\" of that kind in \"" << where << '"';
+        throw std::runtime_error("missing control " + object_name.toStdString());
     }
-    return found.front();
+    return found;
+}
+
+// The controls numbered 1 to `count` after `prefix` (Edit1 .. Edit8) under
+// `parent`, in their order.
+template <class T>
+std::vector<T*> numbered(const QObject* parent, const char* prefix, int count) {
+    std::vector<T*> found;
+    for (int i = 1; i <= count; ++i) found.push_back(child<T>(parent, QString("%1%2").arg(prefix).arg(i)));
+    return found;
+}
+
+// "PDF file..." chosen in the printer list of a print settings window.
+inline void choose_pdf_file(QWidget* print_settings) {
+    QComboBox* printers = child<QComboBox>(print_settings, "ComboBox1");
+    printers->setCurrentIndex(printers->findText(QString::fromLatin1(report::kPdfFileEntry)));
 }
 
 // The nine perimeter reductions of the Voids page: column face, perimeters 1 to 8.
-inline QLineEdit* reduction_field(QObject* form, int index) {
+inline QLineEdit* reduction_field(const QObject* form, int index) {
     static const char* names[9] = {"Edit32", "Edit35", "Edit38", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit1"};
     return child<QLineEdit>(form, names[index]);
 }
-inline std::array<QLineEdit*, 9> reduction_fields(QObject* form) {
+inline std::array<QLineEdit*, 9> reduction_fields(const QObject* form) {
     std::array<QLineEdit*, 9> fields{};
     for (int i = 0; i < 9; ++i) fields[static_cast<std::size_t>(i)] = reduction_field(form, i);
     return fields;
 }
 
 // The link grid, row by row (0.5d, U1 to U7): diameter, number of links, area.
-inline QLineEdit* link_field(QObject* form, int index) {
+inline QLineEdit* link_field(const QObject* form, int index) {
     return child<QLineEdit>(form, ("Edit" + std::to_string(2 + index)).c_str());
 }
-inline std::array<QLineEdit*, 24> link_fields(QObject* form) {
+inline std::array<QLineEdit*, 24> link_fields(const QObject* form) {
     std::array<QLineEdit*, 24> fields{};
     for (int i = 0; i < 24; ++i) fields[static_cast<std::size_t>(i)] = link_field(form, i);
     return fields;
 }
-inline QLabel* link_area_unit(QObject* form, int row) {
+inline QLabel* link_area_unit(const QObject* form, int row) {
     return child<QLabel>(form, ("Label" + std::to_string(12 + row)).c_str());
 }
 
@@ -103,7 +125,7 @@ inline QString data_folder() {
 inline void accept_disclaimer(Program& program) {
     InfoWindows* info = program.info_windows();
     if (!info || info->disclaimer_accepted() || !info->disclaimer().isVisible()) return;
-    info->disclaimer().continue_button()->click();
+    child<QPushButton>(&info->disclaimer(), "disclaimer_continue")->click();
     program.main_form().main_timer->stop();
     program.main_form().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&program.main_form()));
