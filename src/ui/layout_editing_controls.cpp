@@ -99,7 +99,7 @@ bool LayoutEditingControls::layout_on_show() { return layout_commands_live(form_
 
 void LayoutEditingControls::redraw_view() {
     form_.window_hooks().redraw_layout();
-    if (form_.voids_page->voids_apply_check->isChecked()) form_.window_hooks().draw_holes_overlay();
+    if (form_.voids_page->void_applied()) form_.window_hooks().draw_holes_overlay();
     form_.mark_changed();
 }
 
@@ -172,7 +172,7 @@ void LayoutEditingControls::connect_commands() {
         });
     });
     connect(form_.worst_case_action, &QAction::triggered, this, &LayoutEditingControls::open_worst_case);
-    connect(form_.voids_page->update_button, &QPushButton::clicked, this, [this] { open_studs_editor(true); });
+    connect(form_.voids_page, &VoidsPage::update_requested, this, [this] { open_studs_editor(true); });
 }
 
 void LayoutEditingControls::rotate_corner_button(int button) {
@@ -212,7 +212,7 @@ void LayoutEditingControls::forced_spacing_edited(QLineEdit* field) {
     });
 }
 
-void LayoutEditingControls::reduction_edited(QLineEdit* field) { reductions_->reduction_edited(field); }
+void LayoutEditingControls::reduction_edited(int index) { reductions_->reduction_edited(index); }
 
 void LayoutEditingControls::percentage_edited() { reductions_->percentage_edited(false); }
 

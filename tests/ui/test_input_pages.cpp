@@ -368,7 +368,7 @@ TEST(Pages, NextAndBack) {
     w.tick();
     f.design_page->next_button->click();  // "Load factor" chosen: the moment fields are not needed
     EXPECT_EQ(f.pages->currentIndex(), 4);
-    f.voids_page->back_button->click();
+    child<QPushButton>(&f, "ColorButton9")->click();
     EXPECT_EQ(f.pages->currentIndex(), 2);
     f.design_page->back_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 1);
@@ -393,8 +393,8 @@ TEST(Pages, NewRestoresTheStartState) {
     Window w;
     MainForm& f = *w.form;
     w.internal_column();
-    f.voids_page->reduce_by_length_check->setChecked(true);
-    w.type(f.voids_page->reduction_fields[1], "100");
+    child<QCheckBox>(&f, "CheckBox3")->setChecked(true);
+    w.type(reduction_field(&f, 1), "100");
     w.press_f5();
     ASSERT_GT(f.results_grid->rowCount(), 1);
     w.messages.answers = {MessageSink::Answer::No};
@@ -410,8 +410,8 @@ TEST(Pages, NewRestoresTheStartState) {
                          f.design_page->reduction_load_edit, f.first_stud_spacing_edit, f.subsequent_stud_spacing_edit})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     for (QLineEdit* e : f.link_page->fields) EXPECT_EQ(e->text(), "");
-    for (QLineEdit* e : f.voids_page->reduction_fields) EXPECT_EQ(e->text(), "");
-    EXPECT_FALSE(f.voids_page->reduce_by_length_check->isChecked());
+    for (QLineEdit* e : reduction_fields(&f)) EXPECT_EQ(e->text(), "");
+    EXPECT_FALSE(child<QCheckBox>(&f, "CheckBox3")->isChecked());
     EXPECT_EQ(f.general_page->fcu_combo->currentText(), "35");
     EXPECT_EQ(f.general_page->t1_diameter_combo->currentText(), "16");
     EXPECT_TRUE(f.design_radio->isChecked());
@@ -453,7 +453,7 @@ TEST(SteelCalculator, ItsRedFieldsAreNotTheMainWindows) {
     Window w;
     MainForm& f = *w.form;
     w.internal_column();
-    f.voids_page->reduce_by_length_check->setChecked(true);
+    child<QCheckBox>(&f, "CheckBox3")->setChecked(true);
     w.tick();
     ASSERT_TRUE(f.calculate_action->isEnabled());
     f.general_page->steel_calculator_t1->click();
@@ -464,7 +464,7 @@ TEST(SteelCalculator, ItsRedFieldsAreNotTheMainWindows) {
     ASSERT_TRUE(MainForm::is_red(child<QLineEdit>(c, "Edit1")));
     f.check_calc_button();
     w.tick();
-    EXPECT_TRUE(f.voids_page->reduce_by_length_check->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(&f, "CheckBox3")->isChecked());
     EXPECT_TRUE(f.calculate_action->isEnabled());
 }
 

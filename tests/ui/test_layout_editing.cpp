@@ -179,23 +179,23 @@ TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
     Designed w;
     const QStringList unreduced = w.grid();
     w.form->pages->setCurrentIndex(4);
-    w.type(w.form->voids_page->reduction_percentage_edit, "25");
+    w.type(child<QLineEdit>(w.form, "Edit69"), "25");
     w.tick();
-    EXPECT_TRUE(w.form->voids_page->reduce_by_percentage_check->isChecked());
-    EXPECT_FALSE(w.form->voids_page->reduce_by_length_check->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox10")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
     // 25 % of the 2400 mm face and of 4 x 600 + 12 x 254 = 5448 mm.
-    EXPECT_EQ(w.form->voids_page->reduction_fields[0]->text(), "600");
-    EXPECT_EQ(w.form->voids_page->reduction_fields[1]->text(), "1362");
-    EXPECT_FALSE(w.form->voids_page->reduction_fields[1]->isEnabled());
-    w.type(w.form->voids_page->reduction_percentage_edit, "150");
-    EXPECT_EQ(w.form->voids_page->reduction_percentage_edit->text(), "99");
-    w.type(w.form->voids_page->reduction_percentage_edit, "-5");
-    EXPECT_TRUE(MainForm::is_red(w.form->voids_page->reduction_percentage_edit));
+    EXPECT_EQ(reduction_field(w.form, 0)->text(), "600");
+    EXPECT_EQ(reduction_field(w.form, 1)->text(), "1362");
+    EXPECT_FALSE(reduction_field(w.form, 1)->isEnabled());
+    w.type(child<QLineEdit>(w.form, "Edit69"), "150");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit69")->text(), "99");
+    w.type(child<QLineEdit>(w.form, "Edit69"), "-5");
+    EXPECT_TRUE(MainForm::is_red(child<QLineEdit>(w.form, "Edit69")));
     EXPECT_EQ(w.messages.messages.back().text,
               "The percentage reduction must not be negative: it would lengthen every perimeter.");
     // A lighter load leaves room for the reduction.
     w.type(w.form->design_page->shear_load_edit, "2000");
-    w.type(w.form->voids_page->reduction_percentage_edit, "10");
+    w.type(child<QLineEdit>(w.form, "Edit69"), "10");
     w.messages.messages.clear();
     w.press_f5();
     EXPECT_NE(w.grid(), unreduced);
@@ -215,8 +215,8 @@ TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
 TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
     Designed w;
     w.form->pages->setCurrentIndex(4);
-    w.type(w.form->voids_page->reduction_fields[1], "100");
-    EXPECT_TRUE(w.form->voids_page->reduce_by_length_check->isChecked());
+    w.type(reduction_field(w.form, 1), "100");
+    EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
     w.press_f5();
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible());
@@ -301,32 +301,32 @@ TEST(LayoutEditingWindow, ReductionFieldsApplyClearAndByLength) {
     w.form->pages->setCurrentIndex(4);
     // A typed reduction takes over from an applied void: Apply goes off, the
     // typed value and the void's cells stay.
-    for (int c = 1; c <= 4; ++c) w.form->voids_page->voids_grid->item(1, c)->setText(QString::number(100 * c));
-    w.form->voids_page->voids_apply_check->setChecked(true);
-    w.type(w.form->voids_page->reduction_fields[2], "150");
-    EXPECT_FALSE(w.form->voids_page->voids_apply_check->isChecked());
-    EXPECT_EQ(w.form->voids_page->reduction_fields[2]->text(), "150");
-    EXPECT_EQ(w.form->voids_page->voids_grid->item(1, 3)->text(), "300");
-    EXPECT_TRUE(w.form->voids_page->reduce_by_length_check->isChecked());
+    for (int c = 1; c <= 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c)->setText(QString::number(100 * c));
+    child<QCheckBox>(w.form, "CheckBox8")->setChecked(true);
+    w.type(reduction_field(w.form, 2), "150");
+    EXPECT_FALSE(child<QCheckBox>(w.form, "CheckBox8")->isChecked());
+    EXPECT_EQ(reduction_field(w.form, 2)->text(), "150");
+    EXPECT_EQ(child<QTableWidget>(w.form, "SortGrid1")->item(1, 3)->text(), "300");
+    EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
     // A lone minus sign starts a number: no message.
-    w.type(w.form->voids_page->reduction_fields[3], "-");
+    w.type(reduction_field(w.form, 3), "-");
     EXPECT_TRUE(w.messages.messages.empty());
     // "By perimeter length" does not stay ticked over an entry that is no number.
-    w.form->voids_page->reduce_by_length_check->setChecked(false);
-    w.type(w.form->voids_page->reduction_fields[4], "1x");
+    child<QCheckBox>(w.form, "CheckBox3")->setChecked(false);
+    w.type(reduction_field(w.form, 4), "1x");
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
-    w.form->voids_page->reduce_by_length_check->setChecked(true);
-    EXPECT_FALSE(w.form->voids_page->reduce_by_length_check->isChecked());
+    child<QCheckBox>(w.form, "CheckBox3")->setChecked(true);
+    EXPECT_FALSE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
 
     // "Clear values" asks, then empties the nine fields and the percentage.
     w.messages.answers = {MessageSink::Answer::No};
-    w.form->voids_page->clear_reductions_button->click();
-    EXPECT_EQ(w.form->voids_page->reduction_fields[2]->text(), "150");
-    w.form->voids_page->clear_reductions_button->click();
-    for (QLineEdit* e : w.form->voids_page->reduction_fields) EXPECT_EQ(e->text(), "");
-    EXPECT_FALSE(MainForm::is_red(w.form->voids_page->reduction_fields[4]));
-    EXPECT_FALSE(w.form->voids_page->reduce_by_length_check->isChecked());
-    EXPECT_FALSE(w.form->voids_page->reduce_by_percentage_check->isChecked());
+    child<QPushButton>(w.form, "BitBtn2")->click();
+    EXPECT_EQ(reduction_field(w.form, 2)->text(), "150");
+    child<QPushButton>(w.form, "BitBtn2")->click();
+    for (QLineEdit* e : reduction_fields(w.form)) EXPECT_EQ(e->text(), "");
+    EXPECT_FALSE(MainForm::is_red(reduction_field(w.form, 4)));
+    EXPECT_FALSE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(w.form, "CheckBox10")->isChecked());
     EXPECT_EQ(w.messages.messages.back().caption, "Clear all ?");
 }
 

@@ -235,8 +235,8 @@ TEST(PrintCommand, TheLayoutSheetDrawsTheVoidOfTheVoidsPage) {
     };
     EXPECT_EQ(blue_on_sheet("without"), 0);
     const char* cells[4] = {"200", "300", "700", "0"};
-    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_page->voids_apply_check->click();
-    ASSERT_TRUE(w.form->voids_page->voids_apply_check->isChecked()) << testing::PrintToString(w.texts());
+    for (int c = 0; c < 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c + 1)->setText(cells[c]);
+    child<QCheckBox>(w.form, "CheckBox8")->click();
+    ASSERT_TRUE(child<QCheckBox>(w.form, "CheckBox8")->isChecked()) << testing::PrintToString(w.texts());
     EXPECT_GT(blue_on_sheet("with"), 20);
 }

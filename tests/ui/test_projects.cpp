@@ -664,16 +664,16 @@ TEST(Defaults, ClosingWithAddVoidOfferedEmptiesTheHolesTable) {
     DefaultsWindow& d = w.windows.defaults_window();
     for (const char* code : {"", "HCODE"}) {
         SCOPED_TRACE(code);
-        w.form->voids_page->voids_grid->item(1, 1)->setText("250");
-        w.form->voids_page->voids_apply_check->setChecked(true);
+        child<QTableWidget>(w.form, "SortGrid1")->item(1, 1)->setText("250");
+        child<QCheckBox>(w.form, "CheckBox8")->setChecked(true);
         w.form->default_values_action->trigger();
         child<QLineEdit>(&d, "Edit2")->setText(code);
         child<QPushButton>(&d, "BitBtn1")->click();
         const bool offered = *code != 0;
         EXPECT_EQ(w.program.context().settings.add_void_offered, offered);
-        EXPECT_EQ(w.form->voids_page->voids_grid->item(1, 1)->text(), offered ? "" : "250");
-        EXPECT_EQ(w.form->voids_page->voids_apply_check->isChecked(), !offered);
-        EXPECT_EQ(w.form->voids_page->voids_grid->item(3, 0)->text(), "3");
+        EXPECT_EQ(child<QTableWidget>(w.form, "SortGrid1")->item(1, 1)->text(), offered ? "" : "250");
+        EXPECT_EQ(child<QCheckBox>(w.form, "CheckBox8")->isChecked(), !offered);
+        EXPECT_EQ(child<QTableWidget>(w.form, "SortGrid1")->item(3, 0)->text(), "3");
     }
     write_defaults(with_projects_folder());
 }

@@ -175,7 +175,7 @@ QStringList shown_result(const Session& w) {
     QStringList out = w.grid();
     for (int i = 0; i < 6; ++i) out << w.form->status_box->line(i);
     out << w.area_rows();
-    for (QLineEdit* e : w.form->voids_page->reduction_fields) out << e->text();
+    for (QLineEdit* e : reduction_fields(w.form)) out << e->text();
     out << QString::fromStdString(w.form->state().rail_code);
     return out;
 }
@@ -296,7 +296,7 @@ TEST(Walkthrough, StudsTakenOffByHandOpenAsTheyWereSaved) {
         Session w(projects);
         hand_checked_column(w);
         w.form->pages->setCurrentIndex(4);
-        w.type(w.form->voids_page->reduction_percentage_edit, "10");
+        w.type(child<QLineEdit>(w.form, "Edit69"), "10");
         w.tick();
         w.press_f5();
         ui::StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
@@ -362,11 +362,11 @@ TEST(Walkthrough, VoidOverlayFollowsARailAddedByHand) {
     Session w(dir.filePath("projects"));
     hand_checked_column(w);
     w.press_f5();
-    w.form->voids_page->reduce_by_length_check->setChecked(true);
-    w.form->voids_page->add_void_radio->setChecked(true);
+    child<QCheckBox>(w.form, "CheckBox3")->setChecked(true);
+    child<QRadioButton>(w.form, "RadioButton14")->setChecked(true);
     const QStringList cells{"300", "600", "550", "0"};
-    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_page->voids_apply_check->click();
+    for (int c = 0; c < 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c + 1)->setText(cells[c]);
+    child<QCheckBox>(w.form, "CheckBox8")->click();
     ASSERT_EQ(w.texts(), std::vector<std::string>{});
     w.form->calculate_action->trigger();
     w.tick();

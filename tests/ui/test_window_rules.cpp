@@ -454,13 +454,13 @@ TEST(VoidsPage, ApplyOpensNoStudsEditor) {
     Window w;
     w.internal_column();
     w.press_f5();
-    w.form->voids_page->reduce_by_length_check->setChecked(true);
-    w.form->voids_page->add_void_radio->setChecked(true);
+    child<QCheckBox>(w.form, "CheckBox3")->setChecked(true);
+    child<QRadioButton>(w.form, "RadioButton14")->setChecked(true);
     const QStringList cells = {"100", "100", "800", "0"};
-    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_page->voids_apply_check->click();
+    for (int c = 0; c < 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c + 1)->setText(cells[c]);
+    child<QCheckBox>(w.form, "CheckBox8")->click();
     w.tick();
-    ASSERT_NE(w.form->voids_page->reduction_fields[1]->text(), "0.000");
+    ASSERT_NE(reduction_field(w.form, 1)->text(), "0.000");
     const auto* editor = w.form->findChild<StudsEditorWindow*>("TForm9");
     EXPECT_TRUE(!editor || !editor->isVisible());
     w.press_f5();
@@ -474,7 +474,7 @@ TEST(VoidsPage, ApplyOpensNoStudsEditor) {
 // over, and whatever writes into them finds them restored.
 TEST(VoidsPage, HeadingsAndRowTitlesStay) {
     Window w;
-    QTableWidget* grid = w.form->voids_page->voids_grid;
+    QTableWidget* grid = child<QTableWidget>(w.form, "SortGrid1");
     for (const auto& [r, c] : {std::pair{0, 1}, {0, 5}, {1, 0}, {8, 0}, {3, 5}})
         EXPECT_FALSE(grid->item(r, c)->flags() & Qt::ItemIsEditable) << r << "," << c;
     EXPECT_TRUE(grid->item(1, 1)->flags() & Qt::ItemIsEditable);
@@ -605,7 +605,7 @@ TEST(SteelCalculator, ItsBoxesAreItsOwn) {
 
 TEST(StudsEditor, ItsBoxesAndItsDxfFileDialogAreItsOwn) {
     Designed w;
-    w.type(w.form->voids_page->reduction_fields[1], "100");
+    w.type(reduction_field(w.form, 1), "100");
     w.press_f5();
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible());
@@ -623,7 +623,7 @@ TEST(StudsEditor, ItsBoxesAndItsDxfFileDialogAreItsOwn) {
 TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
     Window w;
     w.internal_column();
-    w.type(w.form->voids_page->reduction_fields[1], "100");
+    w.type(reduction_field(w.form, 1), "100");
     w.press_f5();
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible());

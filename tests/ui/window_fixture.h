@@ -6,15 +6,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -37,10 +41,22 @@ namespace mavrel::test {
 using namespace mavrel::ui;
 
 // The control of that objectName under `parent`, as a user finds it on the
-// window; a missing or differently typed one fails the test with its name.
+// window (a child window, such as the steel calculator, reuses control names
+// of the main window: only `parent`'s own window counts); a missing or
+// differently typed one fails the test with its name.
 template <class T>
 T* child(const QObject* parent, const QString& object_name) {
-    T* found = parent ? parent->findChild<T*>(object_name) : nullptr;
+    T* found = nullptr;
+    if (parent) {
+        const auto* parent_widget = qobject_cast<const QWidget*>(parent);
+        for (T* c : parent->findChildren<T*>(object_name)) {
+            const auto* w = qobject_cast<const QWidget*>(c);
+            if (!parent_widget || !w || w->window() == parent_widget->window()) {
+                found = c;
+                break;
+            }
+        }
+    }
     if (!found) {
         const std::string where = parent ? parent->objectName().toStdString() : std::string("(none)");
         ADD_FAILURE() << "no control \"" << object_name.toStdString() << "\" of that kind in \"" << where << '"';
@@ -70,6 +86,30 @@ inline void enter_void(QWidget* holes_window, int row, const QStringList& cells)
 inline void choose_pdf_file(QWidget* print_settings) {
     QComboBox* printers = child<QComboBox>(print_settings, "ComboBox1");
     printers->setCurrentIndex(printers->findText(QString::fromLatin1(report::kPdfFileEntry)));
+}
+
+// The nine perimeter reductions of the Voids page: column face, perimeters 1 to 8.
+inline QLineEdit* reduction_field(const QObject* form, int index) {
+    static const char* names[9] = {"Edit32", "Edit35", "Edit38", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit1"};
+    return child<QLineEdit>(form, names[index]);
+}
+inline std::array<QLineEdit*, 9> reduction_fields(const QObject* form) {
+    std::array<QLineEdit*, 9> fields{};
+    for (int i = 0; i < 9; ++i) fields[static_cast<std::size_t>(i)] = reduction_field(form, i);
+    return fields;
+}
+
+// The link grid, row by row (0.5d, U1 to U7): diameter, number of links, area.
+inline QLineEdit* link_field(const QObject* form, int index) {
+    return child<QLineEdit>(form, ("Edit" + std::to_string(2 + index)).c_str());
+}
+inline std::array<QLineEdit*, 24> link_fields(const QObject* form) {
+    std::array<QLineEdit*, 24> fields{};
+    for (int i = 0; i < 24; ++i) fields[static_cast<std::size_t>(i)] = link_field(form, i);
+    return fields;
+}
+inline QLabel* link_area_unit(const QObject* form, int row) {
+    return child<QLabel>(form, ("Label" + std::to_string(12 + row)).c_str());
 }
 
 // Opens every folder of the project tree, as a user who opens each in turn
