@@ -35,12 +35,12 @@
 #include "ui/results_display.h"
 #include "widget_setters.h"
 #include "widgets.h"
+#include "ui/form_rows.h"
 
 namespace mavrel::ui {
 
 namespace {
 
-QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 
 
@@ -56,46 +56,11 @@ struct QuietModeGuard {
     bool quiet, calculating;
 };
 
-void put_text(QLineEdit* e, const std::string& text) {
-    const QString t = q(text);
-    if (e->text() == t) return;
-    const QSignalBlocker block(e);
-    e->setText(t);
-}
-
-void put_tick(QAbstractButton* b, bool on) {
-    if (b->isChecked() == on) return;
-    const QSignalBlocker block(b);
-    b->setChecked(on);
-}
-
-// One of two exclusive radio buttons: only the one to be chosen can be set.
-void put_choice(QRadioButton* first, QRadioButton* second, bool first_chosen) {
-    put_tick(first_chosen ? first : second, true);
-    put_tick(first_chosen ? second : first, false);
-}
-
-void put_list(QComboBox* c, const std::string& text, bool any_text) {
-    const QString t = q(text);
-    const QSignalBlocker block(c);
-    const int i = c->findText(t);
-    if (i >= 0) {
-        c->setCurrentIndex(i);
-    } else if (any_text && !t.isEmpty()) {
-        // A factor off the list (a batch run takes any) stands as given.
-        c->setEditable(true);
-        c->setEditText(t);
-    }
-}
-
 }  // namespace
 
 MainInputs MainForm::file_inputs() const {
     MainInputs in = snapshot();
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 4; ++c)
-            if (const QTableWidgetItem* item = voids_page->voids_grid->item(r + 1, c + 1))
-                in.voids[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = item->text().toStdString();
+    voids_page->fill_voids(in);
     return in;
 }
 
@@ -122,9 +87,6 @@ void MainForm::put_inputs(const MainInputs& in) {
         {design_page->moment_y_edit, &in.moment_y},
         {design_page->reduction_load_edit, &in.reduction_load},
         {design_page->pt_effect_edit, &in.pt_effect},
-        {voids_page->reduction_percentage_edit, &in.reduction_percentage},
-        {voids_page->x_reduction_edit, &in.x_reduction},
-        {voids_page->y_reduction_edit, &in.y_reduction},
     };
     for (const auto& [field, text] : texts) put_text(field, *text);
     layout_panel_->show_field_texts(in);
@@ -135,17 +97,7 @@ void MainForm::put_inputs(const MainInputs& in) {
         put_text(link_page->fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
     }
     clearing_link_input = false;
-    for (int i = 0; i < 9; ++i)
-        put_text(voids_page->reduction_fields[static_cast<std::size_t>(i)], in.reduction_field(i));
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 4; ++c) {
-            const QString t = q(in.voids[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-            if (QTableWidgetItem* item = voids_page->voids_grid->item(r + 1, c + 1)) {
-                if (item->text() != t) item->setText(t);
-            } else {
-                voids_page->voids_grid->setItem(r + 1, c + 1, new QTableWidgetItem(t));
-            }
-        }
+    voids_page->put_inputs(in);
 
     put_list(general_page->fcu_combo, in.fcu, false);
     put_list(general_page->t1_diameter_combo, in.t1_diameter, false);
@@ -161,13 +113,10 @@ void MainForm::put_inputs(const MainInputs& in) {
     put_list(design_page->load_factor_combo, in.load_factor, true);
     put_choice(design_page->load_factor_radio, design_page->moments_radio, in.use_load_factor);
     const std::pair<QCheckBox*, bool> ticks[] = {
-        {voids_page->reduce_by_length_check, in.reduce_by_length},
         {design_page->load_reduction_check, in.use_load_reduction},
         {link_page->same_diameters_check, in.same_link_diameters},
         {link_page->area_input_check, in.link_area_input},
-        {voids_page->voids_apply_check, in.voids_apply},
         {design_page->pt_effect_check, in.use_pt_effect},
-        {voids_page->reduce_by_percentage_check, in.reduce_by_percentage},
         {general_page->rail_too_close_check, in.rail_too_close_limit_off},
     };
     layout_panel_->put_ticks(in);
@@ -200,12 +149,10 @@ void MainForm::put_inputs(const MainInputs& in) {
     // The numeric check of every field, without its message: a value that is
     // no number blocks the calculate command as a typed one would.
     for (QLineEdit* e : pages->findChildren<QLineEdit*>()) {
-        const QString t = e->text();
-        const bool dash_allowed = (e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit ||
-                                   is_reduction_field(e)) &&
-                                  t == "-";
-        set_red(e, !t.isEmpty() && !dash_allowed && !field_valid(field_of_control(e->objectName().toStdString()), t.toStdString()));
+        if (in_input_page(e)) continue;
+        mark_bad_entry(e, e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit);
     }
+    voids_page->mark_bad_entries();
     check_calc_button();
 }
 
@@ -352,7 +299,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
         const bool verdict_contradicted =
             design && file.project_information.result_status == 0 && !needs_nothing;
         files::apply_saved_outcome(file, state_);
-        put_tick(voids_page->voids_apply_check, state_.saved_void_apply);
+        voids_page->set_void_applied(state_.saved_void_apply);
         in.voids_apply = state_.saved_void_apply;
 
         show_calculation_panels(state_, true, in, settings());
