@@ -32,7 +32,7 @@ inline ui::MainForm& start_window(ui::Program& program) {
     form.show();
     form.refresh_controls();
     if (ui::InfoWindows* info = program.info_windows(); info && info->disclaimer().isVisible())
-        info->disclaimer().continue_button()->click();
+        info->disclaimer().findChild<QPushButton*>("disclaimer_continue")->click();
     form.main_timer->stop();
     return form;
 }

@@ -41,42 +41,41 @@ bool pdf_file_chosen(const QComboBox* list) { return list->currentText() == QStr
 
 QString chosen_printer_name(const QComboBox* list) { return list->currentText(); }
 
-CopiesControls add_copies_group(QVBoxLayout* layout, QWidget* parent) {
-    CopiesControls c;
+QLineEdit* add_copies_group(QVBoxLayout* layout, QWidget* parent) {
     auto* copies_group = named(new QGroupBox(" Copies ", parent), "Beveles3");
     auto* copies_row = new QHBoxLayout(copies_group);
     auto* copies_label = named(new QLabel("Number of copies:", copies_group), "Label2");
-    c.edit = named(new QLineEdit("1", copies_group), "Edit1");
-    c.edit->setMaxLength(6);
-    c.edit->setFixedWidth(c.edit->fontMetrics().horizontalAdvance("0000000"));
-    copies_label->setBuddy(c.edit);
+    auto* edit = named(new QLineEdit("1", copies_group), "Edit1");
+    edit->setMaxLength(6);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("0000000"));
+    copies_label->setBuddy(edit);
     auto* up_down = named(new QWidget(copies_group), "UpDown1");
     auto* steps = new QVBoxLayout(up_down);
     steps->setContentsMargins(0, 0, 0, 0);
     steps->setSpacing(0);
-    c.up = named(new QToolButton(up_down), "UpDown1Up");
-    c.down = named(new QToolButton(up_down), "UpDown1Down");
-    c.up->setArrowType(Qt::UpArrow);
-    c.down->setArrowType(Qt::DownArrow);
-    for (QToolButton* b : {c.up, c.down}) {
+    auto* up = named(new QToolButton(up_down), "UpDown1Up");
+    auto* down = named(new QToolButton(up_down), "UpDown1Down");
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up, down}) {
         b->setAutoRepeat(true);
         b->setFixedSize(17, 11);
         steps->addWidget(b);
     }
     copies_row->addWidget(copies_label);
-    copies_row->addWidget(c.edit);
+    copies_row->addWidget(edit);
     copies_row->addWidget(up_down);
     copies_row->addStretch(1);
     layout->addWidget(copies_group);
 
     auto position = std::make_shared<int>(1);
-    auto step = [edit = c.edit, position](int by) {
+    auto step = [edit, position](int by) {
         *position = std::clamp(*position + by, 1, 100);
         edit->setText(QString::number(*position));
     };
-    QObject::connect(c.up, &QToolButton::clicked, c.edit, [step] { step(+1); });
-    QObject::connect(c.down, &QToolButton::clicked, c.edit, [step] { step(-1); });
-    return c;
+    QObject::connect(up, &QToolButton::clicked, edit, [step] { step(+1); });
+    QObject::connect(down, &QToolButton::clicked, edit, [step] { step(-1); });
+    return edit;
 }
 
 std::optional<int> read_copies(QLineEdit* edit, MessageSink& messages) {

@@ -8,7 +8,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -45,14 +44,10 @@ void aim_at_chosen_printer(Request& request, const QComboBox* list) {
     if (!request.to_pdf_file) request.printer_name = chosen_printer_name(list);
 }
 
-// " Copies " with "Number of copies:", the field and the two steps of the
-// up-down. The up-down keeps its own position 1 to 100 and writes it into
-// the field on each step, whatever was typed there since.
-struct CopiesControls {
-    QLineEdit* edit = nullptr;
-    QToolButton *up = nullptr, *down = nullptr;
-};
-CopiesControls add_copies_group(QVBoxLayout* layout, QWidget* parent);
+// " Copies " with "Number of copies:", the field (returned) and the two
+// steps of the up-down. The up-down keeps its own position 1 to 100 and
+// writes it into the field on each step, whatever was typed there since.
+QLineEdit* add_copies_group(QVBoxLayout* layout, QWidget* parent);
 // The copies typed: a whole number 1 to 100, else "Numerical values only"
 // and the field selected.
 std::optional<int> read_copies(QLineEdit* edit, MessageSink& messages);

@@ -4,8 +4,9 @@
 #include <functional>
 
 #include "design/messages.h"
+#include "report/print_request.h"
+#include "report/print_setup_context.h"
 #include "report/print_setup_parts.h"
-#include "report/report_source.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,21 +14,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace mavrel::report {
-
-
-// What the Print button hands on: the options and where the report goes.
-struct PrintRequest {
-    PrintOptions options;
-    QString printer_name;  // empty for a PDF file
-    bool to_pdf_file = false;
-};
-
-// What the window shows depends on.
-struct PrintSetupContext {
-    bool master_copy_mode = false;
-    bool extra_dimensions_mode = false;
-    int studs_per_rail = 0;
-};
 
 // "Results print settings": the printer (or "PDF file..."), the sheets to
 // print and the number of copies. Shown without a modal loop; its Print
@@ -47,19 +33,18 @@ public:
     void print_site_layout_clicked();
     void cancel_clicked() { hide(); }
 
-    QComboBox* printer_list = nullptr;
-    QCheckBox* print_results_box = nullptr;
-    QCheckBox* print_layout_box = nullptr;
-    QCheckBox* all_dimensions_box = nullptr;
-    QCheckBox* standard_code_box = nullptr;
-    QLineEdit* copies_edit = nullptr;
-    QWidget* copies_up_down = nullptr;
-    QPushButton* print_button = nullptr;
-    QPushButton* site_layout_button = nullptr;
-    QPushButton* cancel_button = nullptr;
-
 private:
     void apply_print_button_rule();
+
+    QComboBox* printer_list_ = nullptr;
+    QCheckBox* print_results_box_ = nullptr;
+    QCheckBox* print_layout_box_ = nullptr;
+    QCheckBox* all_dimensions_box_ = nullptr;
+    QCheckBox* standard_code_box_ = nullptr;
+    QLineEdit* copies_edit_ = nullptr;
+    QPushButton* print_button_ = nullptr;
+    QPushButton* site_layout_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
 
     MessageSink& messages_;
 };

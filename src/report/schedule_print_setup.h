@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "design/messages.h"
-#include "report/schedule_sheets.h"
+#include "report/schedule_print_request.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,13 +12,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace mavrel::report {
-
-// What the Print button hands on: the options and where the schedule goes.
-struct SchedulePrintRequest {
-    ScheduleOptions options;
-    QString printer_name;  // empty for a PDF file
-    bool to_pdf_file = false;
-};
 
 // "Schedule print settings": the printer (or "PDF file..."), the overview
 // with its two filters, the take-off and the copies. Shown without a modal
@@ -36,19 +29,19 @@ public:
     void print_clicked();
     void cancel_clicked() { hide(); }
 
-    QComboBox* printer_list = nullptr;
-    QCheckBox* overview_box = nullptr;
-    QCheckBox* ignore_failed_box = nullptr;
-    QCheckBox* ignore_not_required_box = nullptr;
-    QCheckBox* take_off_box = nullptr;
-    QCheckBox* standard_code_box = nullptr;
-    QLineEdit* copies_edit = nullptr;
-    QPushButton* print_button = nullptr;
-    QPushButton* cancel_button = nullptr;
-
 private:
     void apply_overview_rule();
     void apply_print_button_rule();
+
+    QComboBox* printer_list_ = nullptr;
+    QCheckBox* overview_box_ = nullptr;
+    QCheckBox* ignore_failed_box_ = nullptr;
+    QCheckBox* ignore_not_required_box_ = nullptr;
+    QCheckBox* take_off_box_ = nullptr;
+    QCheckBox* standard_code_box_ = nullptr;
+    QLineEdit* copies_edit_ = nullptr;
+    QPushButton* print_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
 
     MessageSink& messages_;
 };

@@ -16,8 +16,6 @@ public:
     // `version` as the about line gives it ("1.000").
     explicit AboutWindow(const QString& version, QWidget* parent = nullptr);
 
-    QPushButton* update_log_button() const { return update_log_button_; }
-    QPushButton* ok_button() const { return ok_button_; }
     QString text() const;
     // Shown over the middle of `owner`.
     void show_over(const QWidget* owner);

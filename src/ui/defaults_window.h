@@ -39,22 +39,8 @@ public:
     void restore_built_in_values();
     files::AccessRole access_role() const { return role_; }
 
-    std::array<QCheckBox*, 7> diameter_boxes{};  // CheckBox1 to CheckBox7: 8 to 25 mm
-    QCheckBox* help_panel_box = nullptr;          // CheckBox8
-    QCheckBox* cantilever_box = nullptr;          // CheckBox9
-    QLineEdit* projects_folder_edit = nullptr;    // Edit1
-    QPushButton* browse_button = nullptr;         // SpeedButton1
-    QComboBox* fyv_combo = nullptr;               // ComboBox1
-    QLineEdit* access_code_edit = nullptr;        // Edit2
-    std::array<QLineEdit*, 6> company_edits{};    // Edit3 to Edit8
-    QLabel* logo_image = nullptr;                 // Image1
-    QPushButton* change_logo_button = nullptr;    // BitBtn3
-    QCheckBox* date_hidden_box = nullptr;         // CheckBox10
-    QRadioButton* smooth_radio = nullptr;         // RadioButton1
-    QRadioButton* ribbed_radio = nullptr;         // RadioButton2
-    QCheckBox* wall_limit_box = nullptr;          // CheckBox11
-    QPushButton* close_button = nullptr;          // BitBtn1
-    QPushButton* built_in_values_button = nullptr;  // BitBtn2
+    // The cantilever switch may be set (a master copy), whatever the access code says.
+    void allow_cantilever_switch(bool allowed);
 
 signals:
     // "&Close" hid the window and saved the file.
@@ -73,6 +59,23 @@ private:
     void show_logo();
     void close_window();
     bool any_diameter_ticked() const;
+
+    std::array<QCheckBox*, 7> diameter_boxes_{};  // 8 to 25 mm
+    QCheckBox* help_panel_box_ = nullptr;
+    QCheckBox* cantilever_box_ = nullptr;
+    QLineEdit* projects_folder_edit_ = nullptr;
+    QPushButton* browse_button_ = nullptr;
+    QComboBox* fyv_combo_ = nullptr;
+    QLineEdit* access_code_edit_ = nullptr;
+    std::array<QLineEdit*, 6> company_edits_{};
+    QLabel* logo_image_ = nullptr;
+    QPushButton* change_logo_button_ = nullptr;
+    QCheckBox* date_hidden_box_ = nullptr;
+    QRadioButton* smooth_radio_ = nullptr;
+    QRadioButton* ribbed_radio_ = nullptr;
+    QCheckBox* wall_limit_box_ = nullptr;
+    QPushButton* close_button_ = nullptr;
+    QPushButton* built_in_values_button_ = nullptr;
 
     AppContext& app_;
     OwnedMessages messages_;  // boxes owned by this window

@@ -16,8 +16,6 @@ class DisclaimerWindow : public QWidget {
 public:
     explicit DisclaimerWindow(const QString& version_text, QWidget* parent = nullptr);
 
-    QPushButton* continue_button() const { return continue_button_; }
-    QPushButton* close_button() const { return close_button_; }
     QString text() const;
     // Shown in the middle of the screen.
     void show_centred();

@@ -5,6 +5,11 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
+#include <QSignalBlocker>
+
+#include "design/text_number.h"
+#include "ui/command_rules.h"
+
 namespace mavrel::ui {
 
 QSize SizedEdit::sizeHint() const {
@@ -78,6 +83,62 @@ QLayout* page_foot(QPushButton* back, QPushButton* next) {
     row->addStretch(1);
     row->addWidget(next);
     return row;
+}
+
+bool check_number(QLineEdit* field, MessageSink& messages, bool lone_minus, MessageIcon icon) {
+    const QString text = field->text();
+    if (text.isEmpty()) return false;
+    const std::string name = field_of_control(field->objectName().toStdString());
+    if (field_valid(name, text.toStdString())) {
+        set_red(field, false);
+        return true;
+    }
+    if (lone_minus && text == "-") return false;
+    // A number with a fraction, an exponent or too many digits in a field of
+    // whole millimetres (or links) is told what the field takes.
+    const bool whole_field = is_whole_number_field(name);
+    const std::string says =
+        whole_field && is_numeric(text.toStdString()) ? std::string(kWholeNumbersOnly) : "Numerical values only";
+    messages.show("Incorrect value", says, icon);
+    set_red(field, true);
+    return false;
+}
+
+void mark_bad_entry(QLineEdit* field, bool lone_minus) {
+    const QString t = field->text();
+    const bool dash_allowed = lone_minus && t == "-";
+    set_red(field, !t.isEmpty() && !dash_allowed &&
+                       !field_valid(field_of_control(field->objectName().toStdString()), t.toStdString()));
+}
+
+void put_text(QLineEdit* field, const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    if (field->text() == t) return;
+    const QSignalBlocker block(field);
+    field->setText(t);
+}
+
+void put_tick(QAbstractButton* box, bool on) {
+    if (box->isChecked() == on) return;
+    const QSignalBlocker block(box);
+    box->setChecked(on);
+}
+
+void put_choice(QRadioButton* first, QRadioButton* second, bool first_chosen) {
+    put_tick(first_chosen ? first : second, true);
+    put_tick(first_chosen ? second : first, false);
+}
+
+void put_list(QComboBox* list, const std::string& text, bool any_text) {
+    const QString t = QString::fromStdString(text);
+    const QSignalBlocker block(list);
+    const int i = list->findText(t);
+    if (i >= 0) {
+        list->setCurrentIndex(i);
+    } else if (any_text && !t.isEmpty()) {
+        list->setEditable(true);
+        list->setEditText(t);
+    }
 }
 
 }  // namespace mavrel::ui

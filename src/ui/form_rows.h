@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QString>
 
+#include <string>
+
+#include "design/messages.h"
 #include "ui/widget_setters.h"
 
 namespace mavrel::ui {
@@ -69,5 +72,23 @@ void add_row(QGridLayout* grid, int row, QLabel* caption, QWidget* field, QLabel
 
 // The Back / Next (or Calculate) buttons at the foot of a page.
 QLayout* page_foot(QPushButton* back, QPushButton* next);
+
+// The numeric check of a typed field: true when its text is a valid entry
+// (an empty text is no entry and not valid). A bad entry is told in a box
+// with `icon` and marked red; a lone minus sign, where `lone_minus` allows
+// one, starts a negative number and is neither.
+bool check_number(QLineEdit* field, MessageSink& messages, bool lone_minus = false,
+                  MessageIcon icon = MessageIcon::Warning);
+// A text from a file or a batch run that is no entry of its field, marked
+// red without a message (a lone minus too, unless `lone_minus`).
+void mark_bad_entry(QLineEdit* field, bool lone_minus = false);
+
+// Values put into controls as a file holds them, without their handlers.
+void put_text(QLineEdit* field, const std::string& text);
+void put_tick(QAbstractButton* box, bool on);
+// One of two exclusive radio buttons: only the one to be chosen can be set.
+void put_choice(QRadioButton* first, QRadioButton* second, bool first_chosen);
+// `any_text`: a text off the list (a batch run takes any) stands as given.
+void put_list(QComboBox* list, const std::string& text, bool any_text);
 
 }  // namespace mavrel::ui

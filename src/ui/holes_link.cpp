@@ -29,19 +29,27 @@ constexpr int kVoidsPage = 4;
 
 std::string file_text(const std::string& path) { return read_record_file(path).value_or(std::string()); }
 
+// The column face and perimeters 1 to 8, as the reduction fields show them.
+template <std::size_t N>
+std::array<QString, 9> reduction_texts(const std::array<double, N>& reductions) {
+    static_assert(N >= 9);
+    std::array<QString, 9> texts;
+    for (std::size_t i = 0; i < 9; ++i) texts[i] = QString::fromStdString(fmt3(reductions[i]));
+    return texts;
+}
+
 }  // namespace
 
 HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), form_(form), messages_(messages) {
     setObjectName("holes_link");
     connect(form.holes_action, &QAction::triggered, this, &HolesLink::open_holes_window);
     // A click, not a tick set by the program (a file loaded, a typed reduction).
-    connect(form.voids_page->voids_apply_check, &QCheckBox::clicked, this, [this] { apply_box_changed(true); });
-    connect(form.voids_page->voids_grid->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            &HolesLink::grid_cell_edited);
-    connect(form.voids_page->voids_grid, &QTableWidget::currentCellChanged, this,
-            [this](int row) { grid_row_chosen(row); });
-    connect(form.voids_page->add_void_radio, &QRadioButton::toggled, this,
-            [this](bool on) { form_.voids_page->voids_panel->setVisible(on); });
+    connect(form.voids_page, &VoidsPage::apply_clicked, this, [this] { apply_box_changed(true); });
+    connect(form.voids_page, &VoidsPage::void_cell_edited, this, &HolesLink::grid_cell_edited);
+    connect(form.voids_page, &VoidsPage::second_void_refused, this, [this] {
+        messages_.show("Not supported", "Sorry... Only 1 hole supported in this version of the software",
+                       MessageIcon::Warning);
+    });
 }
 
 holes::HolesWindow* HolesLink::holes_window() {
@@ -58,16 +66,15 @@ void HolesLink::open_holes_window() {
     DesignState& s = form_.state();
     reset_view(s, form_.layout_canvas->canvas().width(), form_.layout_canvas->canvas().height());
     form_.window_hooks().paint_layout();
-    if (form_.voids_page->voids_apply_check->isChecked()) draw_holes_overlay();
+    if (form_.voids_page->void_applied()) draw_holes_overlay();
     holes_window()->show_for_current_layout();
 }
 
 holes::VoidRow HolesLink::main_void() const {
     holes::VoidRow row;
-    row.apply = form_.voids_page->voids_apply_check->isChecked();
-    for (int c = 0; c < 4; ++c)
-        if (const QTableWidgetItem* item = form_.voids_page->voids_grid->item(1, c + 1))
-            row.cells[static_cast<std::size_t>(c)] = item->text().trimmed().toStdString();
+    row.apply = form_.voids_page->void_applied();
+    const std::array<QString, 4> cells = form_.voids_page->void_cells();
+    for (std::size_t c = 0; c < 4; ++c) row.cells[c] = cells[c].trimmed().toStdString();
     return row;
 }
 
@@ -124,8 +131,7 @@ void HolesLink::apply_box_changed(bool calculate) {
         // A refused void reduces nothing: the fields keep what they held.
         paint_on_main(view, picture);
         messages_.show(holes::kVoidErrorCaption, outcome.error, MessageIcon::Warning);
-        const QSignalBlocker block(form_.voids_page->voids_apply_check);
-        form_.voids_page->voids_apply_check->setChecked(false);
+        form_.voids_page->set_void_applied(false);
         return;
     }
     for (const holes::VoidOutcome& v : outcome.voids)
@@ -134,11 +140,9 @@ void HolesLink::apply_box_changed(bool calculate) {
     for (const std::string& skipped : outcome.skipped)
         messages_.show(holes::kVoidErrorCaption, skipped, MessageIcon::Warning);
     const FlagGuard quiet(s.quiet_mode, true);
-    for (std::size_t i = 0; i < form_.voids_page->reduction_fields.size(); ++i)
-        form_.voids_page->reduction_fields[i]->setText(QString::fromStdString(fmt3(outcome.perimeter_reductions[i])));
+    form_.voids_page->set_reductions(reduction_texts(outcome.perimeter_reductions));
     // The fields hold the void's reductions, not typed ones: its Apply stays on.
-    const QSignalBlocker block(form_.voids_page->voids_apply_check);
-    form_.voids_page->voids_apply_check->setChecked(outcome.voids[0].applied);
+    form_.voids_page->set_void_applied(outcome.voids[0].applied);
 }
 
 void HolesLink::grid_cell_edited() {
@@ -147,24 +151,14 @@ void HolesLink::grid_cell_edited() {
     s.lines.clear_grid();
     show_calculation_panels(s, false, form_.snapshot(), form_.settings());
     form_.show_results();
-    if (!form_.voids_page->voids_apply_check->isChecked()) return;
-    {
-        const QSignalBlocker block(form_.voids_page->voids_apply_check);
-        form_.voids_page->voids_apply_check->setChecked(false);
-    }
+    if (!form_.voids_page->void_applied()) return;
+    form_.voids_page->set_void_applied(false);
     apply_box_changed(false);
-}
-
-void HolesLink::grid_row_chosen(int row) {
-    if (row <= 1) return;
-    form_.voids_page->voids_grid->setCurrentCell(1, 1);
-    messages_.show("Not supported", "Sorry... Only 1 hole supported in this version of the software",
-                   MessageIcon::Warning);
 }
 
 void HolesLink::draw_holes_overlay() {
     const DesignState& s = form_.state();
-    if (!form_.voids_page->voids_apply_check->isChecked() || !(s.drawing_scale > 0)) return;
+    if (!form_.voids_page->void_applied() || !(s.drawing_scale > 0)) return;
     // Without a layout of this design the records are an earlier one's: no rails then.
     holes::PreviewLists lists;
     if (s.layout_drawable)
@@ -179,10 +173,8 @@ void HolesLink::draw_holes_overlay() {
 }
 
 void HolesLink::hand_over(const std::array<double, 9>& reductions) {
-    for (std::size_t i = 0; i < reductions.size(); ++i)
-        form_.voids_page->reduction_fields[i]->setText(QString::fromStdString(fmt3(reductions[i])));
-    if (!form_.voids_page->reduce_by_length_check->isChecked())
-        form_.voids_page->reduce_by_length_check->setChecked(true);
+    form_.voids_page->set_reductions(reduction_texts(reductions));
+    form_.voids_page->set_by_length(true);
 }
 
 }  // namespace mavrel::ui

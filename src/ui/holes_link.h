@@ -40,7 +40,6 @@ public:
 private:
     void hand_over(const std::array<double, 9>& reductions);
     void grid_cell_edited();
-    void grid_row_chosen(int row);
     holes::VoidRow main_void() const;
     holes::HolesPicture main_picture();
     void paint_on_main(const holes::HolesView& view, const holes::HolesPicture& picture);

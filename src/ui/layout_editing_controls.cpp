@@ -99,7 +99,7 @@ bool LayoutEditingControls::layout_on_show() { return layout_commands_live(form_
 
 void LayoutEditingControls::redraw_view() {
     form_.window_hooks().redraw_layout();
-    if (form_.voids_page->voids_apply_check->isChecked()) form_.window_hooks().draw_holes_overlay();
+    if (form_.voids_page->void_applied()) form_.window_hooks().draw_holes_overlay();
     form_.mark_changed();
 }
 
@@ -172,7 +172,7 @@ void LayoutEditingControls::connect_commands() {
         });
     });
     connect(form_.worst_case_action, &QAction::triggered, this, &LayoutEditingControls::open_worst_case);
-    connect(form_.voids_page->update_button, &QPushButton::clicked, this, [this] { open_studs_editor(true); });
+    connect(form_.voids_page, &VoidsPage::update_requested, this, [this] { open_studs_editor(true); });
 }
 
 void LayoutEditingControls::rotate_corner_button(int button) {
@@ -212,7 +212,7 @@ void LayoutEditingControls::forced_spacing_edited(QLineEdit* field) {
     });
 }
 
-void LayoutEditingControls::reduction_edited(QLineEdit* field) { reductions_->reduction_edited(field); }
+void LayoutEditingControls::reduction_edited(int index) { reductions_->reduction_edited(index); }
 
 void LayoutEditingControls::percentage_edited() { reductions_->percentage_edited(false); }
 
@@ -238,23 +238,19 @@ void LayoutEditingControls::open_studs_editor(bool update_pressed) {
 }
 
 void LayoutEditingControls::open_worst_case() {
-    WorstCaseWindow& w = worst_case();
-    const std::pair<QWidget*, QLineEdit*> copies[] = {
-        {form_.general_page->slab_depth_edit, w.fields[0]},   {form_.general_page->top_cover_edit, w.fields[1]},
-        {form_.general_page->bottom_cover_edit, w.fields[2]}, {form_.general_page->t1_diameter_combo, w.fields[3]},
-        {form_.general_page->t2_diameter_combo, w.fields[4]}, {form_.general_page->size_a_edit, w.fields[5]},
-        {form_.general_page->size_b_edit, w.fields[6]},       {form_.general_page->edge_distance_c_edit, w.fields[7]}};
-    for (const auto& [from, to] : copies) {
-        QString text;
-        if (auto* e = qobject_cast<QLineEdit*>(from)) text = e->text();
-        if (auto* c = qobject_cast<QComboBox*>(from)) text = c->currentText();
-        if (!text.isEmpty()) to->setText(text);
+    const QWidget* from[] = {form_.general_page->slab_depth_edit,   form_.general_page->top_cover_edit,
+                             form_.general_page->bottom_cover_edit, form_.general_page->t1_diameter_combo,
+                             form_.general_page->t2_diameter_combo, form_.general_page->size_a_edit,
+                             form_.general_page->size_b_edit,       form_.general_page->edge_distance_c_edit};
+    WorstCaseWindow::Start start;
+    for (std::size_t i = 0; i < start.texts.size(); ++i) {
+        if (auto* e = qobject_cast<const QLineEdit*>(from[i])) start.texts[i] = e->text();
+        if (auto* c = qobject_cast<const QComboBox*>(from[i])) start.texts[i] = c->currentText();
     }
     const DesignState& s = form_.state();
-    if (s.column_shape < w.shape_combo->count()) w.shape_combo->setCurrentIndex(s.column_shape);
-    w.location_combo->setCurrentIndex(s.column_position == kInternal ? 0 : s.column_position == kEdge ? 1 : -1);
-    w.show();
-    w.raise();
+    start.shape = s.column_shape;
+    start.location = s.column_position == kInternal ? 0 : s.column_position == kEdge ? 1 : -1;
+    worst_case().open_with(start);
 }
 
 }  // namespace mavrel::ui

@@ -33,7 +33,7 @@ public:
     // A forced spacing field changed (typed or set by the program).
     void forced_spacing_edited(QLineEdit* field);
     // A perimeter reduction field or the percentage changed.
-    void reduction_edited(QLineEdit* field);
+    void reduction_edited(int index);
     void percentage_edited();
 
     // The studs editor with its proposed counts; `update_pressed` keeps the

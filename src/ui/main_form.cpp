@@ -173,6 +173,12 @@ const Settings& MainForm::settings() const { return app_.settings; }
 
 bool MainForm::is_red(const QWidget* field) { return ui::is_red(field); }
 
+bool MainForm::in_input_page(const QWidget* w) const {
+    for (const QWidget* page : {static_cast<const QWidget*>(voids_page)})
+        if (page->isAncestorOf(w)) return true;
+    return false;
+}
+
 void MainForm::set_red(QWidget* field, bool red) { ui::set_red(field, red); }
 
 MainInputs MainForm::snapshot() const {
@@ -190,7 +196,7 @@ MainInputs MainForm::snapshot() const {
     // The steel area calculator is a child window whose fields reuse
     // control names of this one ("Edit1"): only this window's fields count.
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->window() == this && is_red(e)) in.red.insert(field_of_control(str(e->objectName())));
+        if (e->window() == this && !in_input_page(e) && is_red(e)) in.red.insert(field_of_control(str(e->objectName())));
     return in;
 }
 
@@ -209,8 +215,7 @@ void MainForm::apply_field_texts(const MainInputs& in) {
         put(link_page->fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
         put(link_page->fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
     }
-    if (voids_page->reduce_by_length_check->isChecked() != in.reduce_by_length)
-        voids_page->reduce_by_length_check->setChecked(in.reduce_by_length);
+    voids_page->set_by_length(in.reduce_by_length);
     if (auto_diameter_check->isChecked() != in.auto_stud_diameter) {
         const QSignalBlocker block(auto_diameter_check);
         auto_diameter_check->setChecked(in.auto_stud_diameter);
@@ -220,8 +225,7 @@ void MainForm::apply_field_texts(const MainInputs& in) {
 void MainForm::check_calc_button() {
     mark_changed();
     const CalcButtonRule rule = calc_button_rule(snapshot(), state_.column_shape, state_.column_position);
-    if (rule.untick_perimeter_length && voids_page->reduce_by_length_check->isChecked())
-        voids_page->reduce_by_length_check->setChecked(false);
+    if (rule.untick_perimeter_length) voids_page->set_by_length(false);
     set_enabled(calculate_action, rule.allowed);
 }
 

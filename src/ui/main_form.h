@@ -266,7 +266,6 @@ private:
     void render_commands();
     void delete_working_files();
     void field_changed(QLineEdit* e, const QString& text);
-    bool is_reduction_field(const QLineEdit* e) const;
     bool is_link_field(const QLineEdit* e) const;
     bool numeric_check(QLineEdit* e);
     void common_input_steps();
@@ -282,6 +281,9 @@ private:
     void hide_help_picture();
     void load_picture(bool veff);
     void field_entered(QWidget* w);
+    void show_help_for(HelpTopic topic);
+    // Inside one of the input pages, which keep their fields to themselves.
+    bool in_input_page(const QWidget* w) const;
     bool has_help_picture(QWidget* w) const;
     void connect_input_handlers();
     bool input_event(QObject* watched, QEvent* event);

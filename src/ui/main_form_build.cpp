@@ -300,7 +300,7 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     add_page(link_page, "Link conversion");
 
     // Voids.
-    voids_page = new VoidsPage;
+    voids_page = new VoidsPage(messages_);
     add_page(voids_page, "Voids");
 }
 

@@ -34,12 +34,12 @@
 #include "ui/results_display.h"
 #include "widget_setters.h"
 #include "widgets.h"
+#include "ui/form_rows.h"
 
 namespace mavrel::ui {
 
 namespace {
 
-QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 
 
@@ -55,46 +55,11 @@ struct QuietModeGuard {
     bool quiet, calculating;
 };
 
-void put_text(QLineEdit* e, const std::string& text) {
-    const QString t = q(text);
-    if (e->text() == t) return;
-    const QSignalBlocker block(e);
-    e->setText(t);
-}
-
-void put_tick(QAbstractButton* b, bool on) {
-    if (b->isChecked() == on) return;
-    const QSignalBlocker block(b);
-    b->setChecked(on);
-}
-
-// One of two exclusive radio buttons: only the one to be chosen can be set.
-void put_choice(QRadioButton* first, QRadioButton* second, bool first_chosen) {
-    put_tick(first_chosen ? first : second, true);
-    put_tick(first_chosen ? second : first, false);
-}
-
-void put_list(QComboBox* c, const std::string& text, bool any_text) {
-    const QString t = q(text);
-    const QSignalBlocker block(c);
-    const int i = c->findText(t);
-    if (i >= 0) {
-        c->setCurrentIndex(i);
-    } else if (any_text && !t.isEmpty()) {
-        // A factor off the list (a batch run takes any) stands as given.
-        c->setEditable(true);
-        c->setEditText(t);
-    }
-}
-
 }  // namespace
 
 MainInputs MainForm::file_inputs() const {
     MainInputs in = snapshot();
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 4; ++c)
-            if (const QTableWidgetItem* item = voids_page->voids_grid->item(r + 1, c + 1))
-                in.voids[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = item->text().toStdString();
+    voids_page->fill_voids(in);
     return in;
 }
 
@@ -123,9 +88,6 @@ void MainForm::put_inputs(const MainInputs& in) {
         {design_page->pt_effect_edit, &in.pt_effect},
         {first_stud_spacing_edit, &in.first_stud_spacing},
         {subsequent_stud_spacing_edit, &in.subsequent_stud_spacing},
-        {voids_page->reduction_percentage_edit, &in.reduction_percentage},
-        {voids_page->x_reduction_edit, &in.x_reduction},
-        {voids_page->y_reduction_edit, &in.y_reduction},
     };
     for (const auto& [field, text] : texts) put_text(field, *text);
     clearing_link_input = true;
@@ -135,17 +97,7 @@ void MainForm::put_inputs(const MainInputs& in) {
         put_text(link_page->fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
     }
     clearing_link_input = false;
-    for (int i = 0; i < 9; ++i)
-        put_text(voids_page->reduction_fields[static_cast<std::size_t>(i)], in.reduction_field(i));
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 4; ++c) {
-            const QString t = q(in.voids[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-            if (QTableWidgetItem* item = voids_page->voids_grid->item(r + 1, c + 1)) {
-                if (item->text() != t) item->setText(t);
-            } else {
-                voids_page->voids_grid->setItem(r + 1, c + 1, new QTableWidgetItem(t));
-            }
-        }
+    voids_page->put_inputs(in);
 
     put_list(general_page->fcu_combo, in.fcu, false);
     put_list(general_page->t1_diameter_combo, in.t1_diameter, false);
@@ -163,13 +115,10 @@ void MainForm::put_inputs(const MainInputs& in) {
     const std::pair<QCheckBox*, bool> ticks[] = {
         {forced_spacings_check, in.use_forced_spacings},
         {auto_diameter_check, in.auto_stud_diameter},
-        {voids_page->reduce_by_length_check, in.reduce_by_length},
         {design_page->load_reduction_check, in.use_load_reduction},
         {link_page->same_diameters_check, in.same_link_diameters},
         {link_page->area_input_check, in.link_area_input},
-        {voids_page->voids_apply_check, in.voids_apply},
         {design_page->pt_effect_check, in.use_pt_effect},
-        {voids_page->reduce_by_percentage_check, in.reduce_by_percentage},
         {general_page->rail_too_close_check, in.rail_too_close_limit_off},
     };
     for (const auto& [box, on] : ticks) put_tick(box, on);
@@ -201,13 +150,11 @@ void MainForm::put_inputs(const MainInputs& in) {
     // The numeric check of every field, without its message: a value that is
     // no number blocks the calculate command as a typed one would.
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (e->window() != this || e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) continue;
-        const QString t = e->text();
-        const bool dash_allowed = (e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit ||
-                                   is_reduction_field(e)) &&
-                                  t == "-";
-        set_red(e, !t.isEmpty() && !dash_allowed && !field_valid(field_of_control(e->objectName().toStdString()), t.toStdString()));
+        if (e->window() != this || in_input_page(e) || e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit)
+            continue;
+        mark_bad_entry(e, e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit);
     }
+    voids_page->mark_bad_entries();
     check_calc_button();
 }
 
@@ -354,7 +301,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
         const bool verdict_contradicted =
             design && file.project_information.result_status == 0 && !needs_nothing;
         files::apply_saved_outcome(file, state_);
-        put_tick(voids_page->voids_apply_check, state_.saved_void_apply);
+        voids_page->set_void_applied(state_.saved_void_apply);
         in.voids_apply = state_.saved_void_apply;
 
         show_calculation_panels(state_, true, in, settings());

@@ -55,7 +55,7 @@ void set_back(QLabel* l, const QColor& c) {
 void MainForm::connect_handlers() {
     connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
     connect(link_page->calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
-    connect(voids_page->calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
+    connect(voids_page, &VoidsPage::calculate_requested, this, &MainForm::run_calculation);
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
     // The filing commands are connected by the project windows.
@@ -72,7 +72,7 @@ void MainForm::connect_handlers() {
     });
     connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
     connect(create_dxf_action, &QAction::triggered, this, [this] { create_dxf_file(false); });
-    connect(voids_page->generic_dxf_button, &QToolButton::clicked, this, &MainForm::create_generic_dxf);
+    connect(voids_page, &VoidsPage::generic_dxf_requested, this, &MainForm::create_generic_dxf);
 
     connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
     connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);
@@ -427,13 +427,10 @@ void MainForm::new_calculation() {
     {
         const bool quiet = state_.quiet_mode;
         state_.quiet_mode = true;
-        for (QLineEdit* e : voids_page->reduction_fields) {
-            e->clear();
-            set_red(e, false);
-        }
-        voids_page->reduction_percentage_edit->clear();
-        voids_page->reduce_by_length_check->setChecked(false);
-        voids_page->reduce_by_percentage_check->setChecked(false);
+        voids_page->clear_reductions();
+        voids_page->set_percentage("");
+        voids_page->set_by_length(false);
+        voids_page->set_by_percentage(false);
         state_.quiet_mode = quiet;
     }
     state_.quiet_mode = false;
@@ -452,13 +449,7 @@ void MainForm::new_calculation() {
     update_project_info_field();
     log_line("Hide calculation panels");
     show_calculation_panels(state_, false, snapshot(), settings());
-    for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 4; ++c)
-            if (QTableWidgetItem* item = voids_page->voids_grid->item(r, c)) item->setText("");
-    {
-        const QSignalBlocker block(voids_page->voids_apply_check);
-        voids_page->voids_apply_check->setChecked(false);
-    }
+    voids_page->clear_voids();
     show_results();
     calculation_modified = false;
 }
@@ -564,10 +555,9 @@ void MainForm::refresh_states() {
     }
     turn_master_copy(settings().master_copy_mode);
     check_if_tab_enabled();
-    set_visible(voids_page->update_button, design_radio->isChecked() &&
-                                               (voids_page->reduce_by_length_check->isChecked() ||
-                                                voids_page->reduce_by_percentage_check->isChecked()) &&
-                                               !state_.area_table.cells[0][1].empty());
+    voids_page->show_update_button(design_radio->isChecked() &&
+                                   (voids_page->by_length() || voids_page->by_percentage()) &&
+                                   !state_.area_table.cells[0][1].empty());
     if (product_range_panel->isHidden()) product_range_kept_ = false;
     if (calculation_modified && !product_range_kept_) set_visible(product_range_panel, false);
     set_enabled(design_page->reduction_load_edit, design_page->load_reduction_check->isChecked());
@@ -597,11 +587,10 @@ void MainForm::refresh_states() {
     } else {
         set_visible(studs_modified_note, false);
     }
-    set_enabled(voids_page->add_void_radio, voids_page->reduce_by_length_check->isChecked());
-    set_enabled(voids_page->reduction_table_radio, voids_page->reduce_by_length_check->isChecked());
+    voids_page->enable_reduction_kinds(voids_page->by_length());
     highlight_missing_fields();
     set_enabled(link_page->calculate_button, calculate_action->isEnabled());
-    set_enabled(voids_page->calculate_button, calculate_action->isEnabled());
+    voids_page->enable_calculate(calculate_action->isEnabled());
 
     // Moments belong to internal and edge columns and wall ends only.
     const int pos = state_.column_position;
@@ -638,7 +627,7 @@ void MainForm::refresh_states() {
         if (!e->isHidden() && (e->text().isEmpty() || is_red(e))) generic_dxf = false;
     for (QLineEdit* e : {general_page->slab_depth_edit, general_page->top_cover_edit, general_page->bottom_cover_edit})
         if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
-    set_enabled(voids_page->generic_dxf_button, generic_dxf);
+    voids_page->enable_generic_dxf(generic_dxf);
 
     set_text(status_panels[1], new_version_available ? "New version available online" : "");
     set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
@@ -688,11 +677,9 @@ void MainForm::refresh_states() {
 }
 
 void MainForm::turn_master_copy(bool on) {
-    for (QWidget* w :
-         {static_cast<QWidget*>(voids_page->x_reduction_label), static_cast<QWidget*>(voids_page->y_reduction_label),
-          static_cast<QWidget*>(voids_page->x_reduction_edit), static_cast<QWidget*>(voids_page->y_reduction_edit),
-          static_cast<QWidget*>(all_folders_button), static_cast<QWidget*>(general_page->rail_too_close_check),
-          static_cast<QWidget*>(tree_refresh_button)})
+    voids_page->show_master_copy_fields(on);
+    for (QWidget* w : {static_cast<QWidget*>(all_folders_button), static_cast<QWidget*>(general_page->rail_too_close_check),
+                       static_cast<QWidget*>(tree_refresh_button)})
         set_visible(w, on);
     for (QAction* a : {holes_action, records_action, minimum_layout_action, worst_case_action})
         if (a->isVisible() != on) a->setVisible(on);

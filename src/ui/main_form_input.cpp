@@ -35,6 +35,8 @@
 #include "pictures.h"
 #include "rc_calculator.h"
 #include "ui/command_rules.h"
+#include "ui/form_rows.h"
+#include "ui/voids_page.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/results_display.h"
 #include "widget_setters.h"
@@ -53,35 +55,14 @@ bool MainForm::is_link_field(const QLineEdit* e) const {
     return false;
 }
 
-bool MainForm::is_reduction_field(const QLineEdit* e) const {
-    for (QLineEdit* r : voids_page->reduction_fields)
-        if (r == e) return true;
-    return false;
-}
-
 // The numeric check of a field. True when the text is a valid entry (an empty
 // text counts as no entry and is not valid).
 bool MainForm::numeric_check(QLineEdit* e) {
-    const QString text = e->text();
-    if (text.isEmpty()) return false;
-    if (field_valid(field_of_control(str(e->objectName())), str(text))) {
-        set_red(e, false);
-        return true;
-    }
-    // A lone minus sign starts a negative edge distance or reduction.
-    if (text == "-" &&
-        (e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit || is_reduction_field(e)))
-        return false;
-    // A number with a fraction, an exponent or too many digits in a field of
-    // whole millimetres (or links) is told what the field takes.
-    const bool whole_field = is_whole_number_field(field_of_control(str(e->objectName())));
-    const std::string says = whole_field && is_numeric(str(text)) ? std::string(kWholeNumbersOnly) : "Numerical values only";
+    const bool lone_minus = e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit;
     // The U3 area (Edit13) and My say so without an icon.
-    messages_.show(
-        "Incorrect value", says,
-        e == link_page->fields[11] || e == design_page->moment_y_edit ? MessageIcon::None : MessageIcon::Warning);
-    set_red(e, true);
-    return false;
+    const MessageIcon icon =
+        e == link_page->fields[11] || e == design_page->moment_y_edit ? MessageIcon::None : MessageIcon::Warning;
+    return check_number(e, messages_, lone_minus, icon);
 }
 
 void MainForm::common_input_steps() {
@@ -129,19 +110,6 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
     }
     if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) {
         layout_editing().forced_spacing_edited(e);
-        return;
-    }
-    if (e == voids_page->reduction_percentage_edit) {
-        layout_editing().percentage_edited();
-        return;
-    }
-    if (is_reduction_field(e)) {
-        layout_editing().reduction_edited(e);
-        return;
-    }
-    if (e == voids_page->x_reduction_edit || e == voids_page->y_reduction_edit) {
-        numeric_check(e);
-        check_calc_button();
         return;
     }
     numeric_check(e);
@@ -402,10 +370,14 @@ void MainForm::field_entered(QWidget* w) {
         show_help_picture(moment_help_picture(state_.column_shape, state_.column_position));
     } else if (w == design_page->reduction_load_edit || w == design_page->load_reduction_check) {
         show_help_picture(load_reduction_help_picture(state_.column_shape));
-    } else if (w == voids_page->voids_grid) {
-        show_help_picture(hole_help_picture(state_.column_shape));
-    } else if (is_reduction_field(qobject_cast<QLineEdit*>(w)) || w == voids_page->reduce_by_length_check) {
-        show_help_picture("HelpDesignPR");
+    }
+}
+
+void MainForm::show_help_for(HelpTopic topic) {
+    switch (topic) {
+    case HelpTopic::Voids: show_help_picture(hole_help_picture(state_.column_shape)); break;
+    case HelpTopic::Reductions: show_help_picture("HelpDesignPR"); break;
+    default: break;
     }
 }
 
@@ -418,7 +390,20 @@ bool MainForm::has_help_picture(QWidget* w) const {
 void MainForm::connect_input_handlers() {
     // Every field: the change handler runs on typing and on a text set by the program.
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) { field_changed(e, t); });
+        if (!in_input_page(e))
+            connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) { field_changed(e, t); });
+    connect(voids_page, &VoidsPage::reduction_edited, this, [this](int index) {
+        mark_changed();
+        layout_editing().reduction_edited(index);
+    });
+    connect(voids_page, &VoidsPage::percentage_edited, this, [this] {
+        mark_changed();
+        layout_editing().percentage_edited();
+    });
+    connect(voids_page, &VoidsPage::master_copy_reduction_edited, this, [this] {
+        mark_changed();
+        check_calc_button();
+    });
 
     // Lists: only a choice of the user runs their handlers.
     connect(design_page->load_factor_combo, &QComboBox::activated, this, [this] {
@@ -463,9 +448,9 @@ void MainForm::connect_input_handlers() {
     connect(design_page->moments_radio, &QRadioButton::toggled, this, [this](bool on) {
         if (on) check_calc_button();
     });
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             voids_page->reduce_by_length_check, voids_page->reduce_by_percentage_check, forced_spacings_check})
-        connect(b, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
+    connect(voids_page, &VoidsPage::by_length_toggled, this, [this] { check_calc_button(); });
+    connect(voids_page, &VoidsPage::by_percentage_toggled, this, [this] { check_calc_button(); });
+    connect(forced_spacings_check, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
     connect(corner_group_, &QButtonGroup::idClicked, this, &MainForm::rotate_corner_rail);
 
     // Pages.
@@ -475,7 +460,7 @@ void MainForm::connect_input_handlers() {
     connect(design_page->next_button, &QPushButton::clicked, this, &MainForm::next_from_design_page);
     connect(design_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
     connect(link_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
-    connect(voids_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(2); });
+    connect(voids_page, &VoidsPage::back_requested, this, [this] { pages->setCurrentIndex(2); });
     connect(link_page->clear_button, &QPushButton::clicked, this, &MainForm::clear_link_values);
     connect(project_tree, &QTreeWidget::itemClicked, this, [this] { open_calc_button->setEnabled(true); });
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
@@ -492,9 +477,10 @@ void MainForm::connect_input_handlers() {
         general_page->t1_spacing_edit,      general_page->t2_diameter_combo, general_page->t2_spacing_edit,
         general_page->t1_area_edit,         general_page->t2_area_edit,      design_page->shear_load_edit,
         design_page->moment_x_edit,         design_page->moment_y_edit,      design_page->reduction_load_edit,
-        design_page->load_reduction_check,  voids_page->voids_grid,          voids_page->reduce_by_length_check};
-    for (QLineEdit* r : voids_page->reduction_fields) help_fields_.push_back(r);
+        design_page->load_reduction_check};
     for (QWidget* w : help_fields_) w->installEventFilter(this);
+    connect(voids_page, &VoidsPage::help_entered, this, &MainForm::show_help_for);
+    connect(voids_page, &VoidsPage::help_left, this, &MainForm::hide_help_picture);
     connect(layout_canvas, &LayoutImage::clicked, this, [this] { hide_help_picture(); });
     connect(general_page->steel_calculator_t1, &QPushButton::clicked, this, [this] { open_steel_calculator(1); });
     connect(general_page->steel_calculator_t2, &QPushButton::clicked, this, [this] { open_steel_calculator(2); });
@@ -513,8 +499,7 @@ bool MainForm::input_event(QObject* watched, QEvent* event) {
         const bool by_user = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
                              reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
         if (by_user && event->type() == QEvent::FocusIn) field_entered(w);
-        if (by_user && event->type() == QEvent::FocusOut && w != voids_page->reduce_by_length_check)
-            hide_help_picture();
+        if (by_user && event->type() == QEvent::FocusOut) hide_help_picture();
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (w == general_page->t1_area_edit) open_steel_calculator(1);

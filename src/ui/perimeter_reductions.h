@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QLineEdit;
-
 namespace mavrel::ui {
 
 class MainForm;
@@ -17,7 +15,8 @@ class PerimeterReductionControls : public QObject {
 public:
     explicit PerimeterReductionControls(MainForm& form);
 
-    void reduction_edited(QLineEdit* field);
+    // Reduction `index` (0 to 8) changed.
+    void reduction_edited(int index);
     // The percentage: from its field, or from the "By percentage" box.
     void percentage_edited(bool from_box);
     void by_length_clicked();
@@ -25,8 +24,6 @@ public:
     void clear_values();
 
 private:
-    bool reductions_numeric() const;
-
     MainForm& form_;
     bool auto_ticking_ = false;       // a reduction field ticks "By perimeter length"
     bool ticking_from_field_ = false; // the percentage field ticks "By percentage"

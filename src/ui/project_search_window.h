@@ -24,13 +24,12 @@ public:
     // A click on a row of the results.
     void pick_row(int row);
 
-    QLineEdit* phrase_edit = nullptr;     // Edit1
-    QPushButton* run_search_button = nullptr;  // BitBtn1
-    QPushButton* cancel_button = nullptr;  // BitBtn2
-    QTableWidget* results_grid = nullptr;  // StringGrid1
-    QString search_text;
-
 private:
+    QLineEdit* phrase_edit_ = nullptr;
+    QPushButton* run_search_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QTableWidget* results_grid_ = nullptr;
+    QString search_text_;  // the phrase of the last search
     QString index_file_;
     OwnedMessages messages_;  // boxes owned by this window
     std::function<bool(const QString&)> select_job_;

@@ -99,7 +99,7 @@ void ProjectWindows::prompt_for_projects_folder() {
                        MessageIcon::Warning);
     // As read at start-up, where any fault of the file was said.
     defaults_->put_values(app_.defaults);
-    defaults_->cantilever_box->setEnabled(app_.settings.master_copy_mode);
+    defaults_->allow_cantilever_switch(app_.settings.master_copy_mode);
     show_centred(defaults_.get(), &form_);
 }
 
@@ -123,7 +123,7 @@ void ProjectWindows::save_from_window(const files::ProjectStrings& project, int 
 void ProjectWindows::apply_defaults_to_window() {
     form_.setWindowTitle(app_.settings.master_copy_mode ? QStringLiteral("Corvane\u00AE Design Program - MASTER COPY")
                                                         : QStringLiteral("Corvane\u00AE Design Program"));
-    form_.voids_page->add_void_radio->setVisible(app_.settings.add_void_offered);
+    form_.voids_page->offer_add_void(app_.settings.add_void_offered);
 }
 
 void ProjectWindows::defaults_closed() {

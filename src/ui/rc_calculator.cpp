@@ -28,13 +28,13 @@ RcCalculator::RcCalculator(MessageSink& messages, QWidget* parent)
     setWindowTitle("Steel area calculator");
     setModal(false);
     auto* layout = new QVBoxLayout(this);
-    average_radio = new QRadioButton("Average (combined) area", this);
-    average_radio->setObjectName("RadioButton1");
-    additional_radio = new QRadioButton("Additional area", this);
-    additional_radio->setObjectName("RadioButton2");
-    average_radio->setChecked(true);
-    layout->addWidget(average_radio);
-    layout->addWidget(additional_radio);
+    average_radio_ = new QRadioButton("Average (combined) area", this);
+    average_radio_->setObjectName("RadioButton1");
+    additional_radio_ = new QRadioButton("Additional area", this);
+    additional_radio_->setObjectName("RadioButton2");
+    average_radio_->setChecked(true);
+    layout->addWidget(average_radio_);
+    layout->addWidget(additional_radio_);
     auto* sets = new QGroupBox("Bar sets", this);
     auto* grid = new QGridLayout(sets);
     grid->addWidget(new QLabel("Diameter"), 0, 1);
@@ -57,40 +57,40 @@ RcCalculator::RcCalculator(MessageSink& messages, QWidget* parent)
         grid->addWidget(area, r, 3);
         grid->addWidget(new QLabel("mm ²"), r, 4);
     };
-    row(1, "Set 1:", set1_diameter_combo, set1_spacing_edit, set1_area_edit, "ComboBox1", "Edit1", "Edit3");
-    row(2, "Set 2:", set2_diameter_combo, set2_spacing_edit, set2_area_edit, "ComboBox2", "Edit2", "Edit4");
+    row(1, "Set 1:", set1_diameter_combo_, set1_spacing_edit_, set1_area_edit_, "ComboBox1", "Edit1", "Edit3");
+    row(2, "Set 2:", set2_diameter_combo_, set2_spacing_edit_, set2_area_edit_, "ComboBox2", "Edit2", "Edit4");
     layout->addWidget(sets);
     auto* result = new QGridLayout;
     result->addWidget(new QLabel("Diameter:"), 0, 0);
-    diameter_edit = new QLineEdit(this);
-    diameter_edit->setObjectName("Edit5");
-    diameter_edit->setReadOnly(true);
-    result->addWidget(diameter_edit, 0, 1);
+    diameter_edit_ = new QLineEdit(this);
+    diameter_edit_->setObjectName("Edit5");
+    diameter_edit_->setReadOnly(true);
+    result->addWidget(diameter_edit_, 0, 1);
     result->addWidget(new QLabel("mm"), 0, 2);
     result->addWidget(new QLabel("Area:"), 1, 0);
-    area_edit = new QLineEdit(this);
-    area_edit->setObjectName("Edit6");
-    area_edit->setReadOnly(true);
-    result->addWidget(area_edit, 1, 1);
+    area_edit_ = new QLineEdit(this);
+    area_edit_->setObjectName("Edit6");
+    area_edit_->setReadOnly(true);
+    result->addWidget(area_edit_, 1, 1);
     result->addWidget(new QLabel("mm ²"), 1, 2);
     layout->addLayout(result);
     auto* buttons = new QHBoxLayout;
-    ok_button = new QPushButton("OK", this);
-    ok_button->setObjectName("BitBtn1");
-    cancel_button = new QPushButton("Cancel", this);
-    cancel_button->setObjectName("BitBtn2");
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("BitBtn1");
+    cancel_button_ = new QPushButton("Cancel", this);
+    cancel_button_->setObjectName("BitBtn2");
     buttons->addStretch();
-    buttons->addWidget(ok_button);
-    buttons->addWidget(cancel_button);
+    buttons->addWidget(ok_button_);
+    buttons->addWidget(cancel_button_);
     layout->addLayout(buttons);
 
-    connect(set1_spacing_edit, &QLineEdit::textChanged, this, [this] { spacing_changed(set1_spacing_edit, set1_area_edit); });
-    connect(set2_spacing_edit, &QLineEdit::textChanged, this, [this] { spacing_changed(set2_spacing_edit, set2_area_edit); });
-    connect(set1_diameter_combo, &QComboBox::currentIndexChanged, this, &RcCalculator::calculate_RC);
-    connect(set2_diameter_combo, &QComboBox::currentIndexChanged, this, &RcCalculator::calculate_RC);
-    connect(average_radio, &QRadioButton::toggled, this, &RcCalculator::calculate_RC);
-    connect(ok_button, &QPushButton::clicked, this, &RcCalculator::ok_clicked);
-    connect(cancel_button, &QPushButton::clicked, this, &QDialog::hide);
+    connect(set1_spacing_edit_, &QLineEdit::textChanged, this, [this] { spacing_changed(set1_spacing_edit_, set1_area_edit_); });
+    connect(set2_spacing_edit_, &QLineEdit::textChanged, this, [this] { spacing_changed(set2_spacing_edit_, set2_area_edit_); });
+    connect(set1_diameter_combo_, &QComboBox::currentIndexChanged, this, &RcCalculator::calculate_RC);
+    connect(set2_diameter_combo_, &QComboBox::currentIndexChanged, this, &RcCalculator::calculate_RC);
+    connect(average_radio_, &QRadioButton::toggled, this, &RcCalculator::calculate_RC);
+    connect(ok_button_, &QPushButton::clicked, this, &RcCalculator::ok_clicked);
+    connect(cancel_button_, &QPushButton::clicked, this, &QDialog::hide);
     calculate_RC();
 }
 
@@ -117,7 +117,7 @@ void RcCalculator::spacing_changed(QLineEdit* spacing, QLineEdit* area) {
 }
 
 void RcCalculator::calculate_RC() {
-    const QString before_1 = set1_area_edit->text(), before_2 = set2_area_edit->text();
+    const QString before_1 = set1_area_edit_->text(), before_2 = set2_area_edit_->text();
     const auto set = [&](QComboBox* list, QLineEdit* spacing, QLineEdit* area) -> std::optional<double> {
         if (spacing->text().isEmpty() || is_red(spacing)) return std::nullopt;
         const auto d = parse_whole_number(list->currentText().toStdString());
@@ -132,20 +132,20 @@ void RcCalculator::calculate_RC() {
         return a;
     };
     SteelSets sets;
-    sets.area_1 = set(set1_diameter_combo, set1_spacing_edit, set1_area_edit);
-    sets.area_2 = set(set2_diameter_combo, set2_spacing_edit, set2_area_edit);
-    sets.diameter_1 = set1_diameter_combo->currentText().toInt();
-    sets.diameter_2 = set2_diameter_combo->currentText().toInt();
-    sets.average = average_radio->isChecked();
+    sets.area_1 = set(set1_diameter_combo_, set1_spacing_edit_, set1_area_edit_);
+    sets.area_2 = set(set2_diameter_combo_, set2_spacing_edit_, set2_area_edit_);
+    sets.diameter_1 = set1_diameter_combo_->currentText().toInt();
+    sets.diameter_2 = set2_diameter_combo_->currentText().toInt();
+    sets.average = average_radio_->isChecked();
     if (const auto r = combined_steel_area(sets)) {
-        diameter_edit->setText(QString::number(r->diameter));
-        area_edit->setText(QString::fromStdString(fmt2(r->area)));
+        diameter_edit_->setText(QString::number(r->diameter));
+        area_edit_->setText(QString::fromStdString(fmt2(r->area)));
     } else {
-        diameter_edit->clear();
-        area_edit->clear();
+        diameter_edit_->clear();
+        area_edit_->clear();
     }
-    if (record_ && showing_ && (set1_area_edit->text() != before_1 || set2_area_edit->text() != before_2)) record_->second_set_used = true;
-    ok_button->setEnabled(!diameter_edit->text().isEmpty() && !area_edit->text().isEmpty());
+    if (record_ && showing_ && (set1_area_edit_->text() != before_1 || set2_area_edit_->text() != before_2)) record_->second_set_used = true;
+    ok_button_->setEnabled(!diameter_edit_->text().isEmpty() && !area_edit_->text().isEmpty());
 }
 
 void RcCalculator::open_for(int layer, SteelAreaRecord* record, const QString& main_diameter,
@@ -157,15 +157,15 @@ void RcCalculator::open_for(int layer, SteelAreaRecord* record, const QString& m
         const int i = list->findText(QString::number(d == 0 ? 16 : d));
         if (i >= 0) list->setCurrentIndex(i);
     };
-    select(set1_diameter_combo, record->bar_diameter_1);
-    select(set2_diameter_combo, record->bar_diameter_2);
-    set1_spacing_edit->setText(record->bar_spacing_1 ? QString::number(record->bar_spacing_1) : QString());
-    set2_spacing_edit->setText(record->bar_spacing_2 ? QString::number(record->bar_spacing_2) : QString());
+    select(set1_diameter_combo_, record->bar_diameter_1);
+    select(set2_diameter_combo_, record->bar_diameter_2);
+    set1_spacing_edit_->setText(record->bar_spacing_1 ? QString::number(record->bar_spacing_1) : QString());
+    set2_spacing_edit_->setText(record->bar_spacing_2 ? QString::number(record->bar_spacing_2) : QString());
     calculate_RC();
-    if (diameter_edit->text().isEmpty()) diameter_edit->setText(main_diameter);
-    if (area_edit->text().isEmpty()) area_edit->setText(main_area);
-    ok_button->setEnabled(!diameter_edit->text().isEmpty() && !area_edit->text().isEmpty() && !set1_area_edit->text().isEmpty() &&
-                        !set2_area_edit->text().isEmpty());
+    if (diameter_edit_->text().isEmpty()) diameter_edit_->setText(main_diameter);
+    if (area_edit_->text().isEmpty()) area_edit_->setText(main_area);
+    ok_button_->setEnabled(!diameter_edit_->text().isEmpty() && !area_edit_->text().isEmpty() && !set1_area_edit_->text().isEmpty() &&
+                        !set2_area_edit_->text().isEmpty());
     record_ = record;
     showing_ = true;
     show();
@@ -175,21 +175,21 @@ void RcCalculator::open_for(int layer, SteelAreaRecord* record, const QString& m
 void RcCalculator::clear_sets() {
     const bool was = showing_;
     showing_ = false;
-    set1_spacing_edit->clear();
-    set2_spacing_edit->clear();
-    set1_area_edit->clear();
-    set2_area_edit->clear();
+    set1_spacing_edit_->clear();
+    set2_spacing_edit_->clear();
+    set1_area_edit_->clear();
+    set2_area_edit_->clear();
     showing_ = was;
 }
 
 void RcCalculator::ok_clicked() {
     if (!record_) return;
-    record_->bar_diameter_1 = static_cast<std::uint8_t>(set1_diameter_combo->currentText().toInt());
-    record_->bar_diameter_2 = static_cast<std::uint8_t>(set2_diameter_combo->currentText().toInt());
-    record_->bar_spacing_1 = parse_whole_number(set1_spacing_edit->text().toStdString()).value_or(0);
-    record_->bar_spacing_2 = parse_whole_number(set2_spacing_edit->text().toStdString()).value_or(0);
-    record_->bar_diameter = static_cast<std::uint8_t>(diameter_edit->text().toInt());
-    emit accepted_area(target_, diameter_edit->text().toInt(), area_edit->text());
+    record_->bar_diameter_1 = static_cast<std::uint8_t>(set1_diameter_combo_->currentText().toInt());
+    record_->bar_diameter_2 = static_cast<std::uint8_t>(set2_diameter_combo_->currentText().toInt());
+    record_->bar_spacing_1 = parse_whole_number(set1_spacing_edit_->text().toStdString()).value_or(0);
+    record_->bar_spacing_2 = parse_whole_number(set2_spacing_edit_->text().toStdString()).value_or(0);
+    record_->bar_diameter = static_cast<std::uint8_t>(diameter_edit_->text().toInt());
+    emit accepted_area(target_, diameter_edit_->text().toInt(), area_edit_->text());
     hide();
 }
 

@@ -24,12 +24,6 @@ public:
     void clear_sets();
     void calculate_RC();
 
-    QRadioButton *average_radio = nullptr, *additional_radio = nullptr;
-    QComboBox *set1_diameter_combo = nullptr, *set2_diameter_combo = nullptr;
-    QLineEdit *set1_spacing_edit = nullptr, *set2_spacing_edit = nullptr, *set1_area_edit = nullptr, *set2_area_edit = nullptr, *diameter_edit = nullptr,
-              *area_edit = nullptr;
-    QPushButton *ok_button = nullptr, *cancel_button = nullptr;
-
 signals:
     // OK: the layer, the larger diameter and the combined area ("0.00").
     void accepted_area(int layer, int diameter, const QString& area);
@@ -37,6 +31,13 @@ signals:
 private:
     void spacing_changed(QLineEdit* spacing, QLineEdit* area);
     void ok_clicked();
+
+    QRadioButton *average_radio_ = nullptr, *additional_radio_ = nullptr;
+    QComboBox *set1_diameter_combo_ = nullptr, *set2_diameter_combo_ = nullptr;
+    QLineEdit *set1_spacing_edit_ = nullptr, *set2_spacing_edit_ = nullptr;
+    QLineEdit *set1_area_edit_ = nullptr, *set2_area_edit_ = nullptr;
+    QLineEdit *diameter_edit_ = nullptr, *area_edit_ = nullptr;
+    QPushButton *ok_button_ = nullptr, *cancel_button_ = nullptr;
 
     OwnedMessages messages_;  // boxes owned by this window
     int target_ = 1;

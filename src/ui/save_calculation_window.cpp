@@ -62,94 +62,94 @@ SaveCalculationWindow::SaveCalculationWindow(MessageSink& messages, QWidget* own
         form->addRow(label, edit);
         connect(edit, &QLineEdit::textChanged, this, &SaveCalculationWindow::update_save_button);
     };
-    row(project_reference_edit, "Edit1", "Project reference (number):");
-    row(project_name_edit, "Edit2", "Project name:");
-    row(project_name_2_edit, "Edit3", "");
-    row(column_reference_edit, "Edit4", "Column reference:");
-    row(revision_edit, "Edit5", "Revision:");
-    row(building_edit, "Edit6", "Building:");
-    row(floor_edit, "Edit7", "Floor:");
-    row(locations_edit, "Edit8", "Number of locations:");
-    connect(locations_edit, &QLineEdit::textEdited, this, &SaveCalculationWindow::locations_changed);
+    row(project_reference_edit_, "Edit1", "Project reference (number):");
+    row(project_name_edit_, "Edit2", "Project name:");
+    row(project_name_2_edit_, "Edit3", "");
+    row(column_reference_edit_, "Edit4", "Column reference:");
+    row(revision_edit_, "Edit5", "Revision:");
+    row(building_edit_, "Edit6", "Building:");
+    row(floor_edit_, "Edit7", "Floor:");
+    row(locations_edit_, "Edit8", "Number of locations:");
+    connect(locations_edit_, &QLineEdit::textEdited, this, &SaveCalculationWindow::locations_changed);
     // Enter in any field is "Save", the window's default button.
     for (QLineEdit* e : findChildren<QLineEdit*>())
         connect(e, &QLineEdit::returnPressed, this, &SaveCalculationWindow::save_clicked);
 
-    confirm_save_button = named(new QPushButton("Save", this), "BitBtn1");
-    confirm_save_button->setDefault(true);  // drawn as the default
-    cancel_button = named(new QPushButton("Cancel", this), "BitBtn2");
-    connect(confirm_save_button, &QPushButton::clicked, this, &SaveCalculationWindow::save_clicked);
-    connect(cancel_button, &QPushButton::clicked, this, [this] {
+    confirm_save_button_ = named(new QPushButton("Save", this), "BitBtn1");
+    confirm_save_button_->setDefault(true);  // drawn as the default
+    cancel_button_ = named(new QPushButton("Cancel", this), "BitBtn2");
+    connect(confirm_save_button_, &QPushButton::clicked, this, &SaveCalculationWindow::save_clicked);
+    connect(cancel_button_, &QPushButton::clicked, this, [this] {
         hide();
         emit cancelled();
     });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(confirm_save_button);
-    buttons->addWidget(cancel_button);
+    buttons->addWidget(confirm_save_button_);
+    buttons->addWidget(cancel_button_);
 
-    status_panel = named(new QWidget(this), "Panel2");
-    status_panel->setAutoFillBackground(true);
-    auto* status_layout = new QVBoxLayout(status_panel);
-    status_line = named(new QLabel(status_panel), "Label8");
-    status_line->setAlignment(Qt::AlignCenter);
-    status_line->setMinimumHeight(32);
-    status_layout->addWidget(status_line);
+    status_panel_ = named(new QWidget(this), "Panel2");
+    status_panel_->setAutoFillBackground(true);
+    auto* status_layout = new QVBoxLayout(status_panel_);
+    status_line_ = named(new QLabel(status_panel_), "Label8");
+    status_line_->setAlignment(Qt::AlignCenter);
+    status_line_->setMinimumHeight(32);
+    status_layout->addWidget(status_line_);
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(form);
     outer->addLayout(buttons);
-    outer->addWidget(status_panel);
-    locations_edit->setText("1");
+    outer->addWidget(status_panel_);
+    locations_edit_->setText("1");
 }
 
 void SaveCalculationWindow::show_for(const files::ProjectStrings& p, int number_of_locations, const DesignState& state) {
     const SaveStatusLine status = save_status_line(state);
-    status_line->setWordWrap(status.wrap);
-    status_line->setText(QString::fromStdString(status.text).replace("\n\r", "\n"));
-    set_palette_colour(status_panel, QPalette::Window,
+    status_line_->setWordWrap(status.wrap);
+    status_line_->setText(QString::fromStdString(status.text).replace("\n\r", "\n"));
+    set_palette_colour(status_panel_, QPalette::Window,
                        status.fail ? verdict_rgb(StatusColour::Red) : verdict_rgb(state.status.colour));
     const std::pair<QLineEdit*, const std::string*> fields[] = {
-        {project_reference_edit, &p.project_reference}, {project_name_edit, &p.project_name},
-        {project_name_2_edit, &p.project_name_2},       {column_reference_edit, &p.column_reference},
-        {revision_edit, &p.revision},                   {building_edit, &p.building},
-        {floor_edit, &p.floor},
+        {project_reference_edit_, &p.project_reference}, {project_name_edit_, &p.project_name},
+        {project_name_2_edit_, &p.project_name_2},       {column_reference_edit_, &p.column_reference},
+        {revision_edit_, &p.revision},                   {building_edit_, &p.building},
+        {floor_edit_, &p.floor},
     };
     for (const auto& [edit, text] : fields) edit->setText(QString::fromStdString(*text));
-    locations_edit->setText(QString::number(number_of_locations));
-    set_red(locations_edit, false);
+    locations_edit_->setText(QString::number(number_of_locations));
+    set_red(locations_edit_, false);
     update_save_button();
 }
 
 void SaveCalculationWindow::locations_changed() {
-    const QString text = locations_edit->text();
+    const QString text = locations_edit_->text();
     if (text.isEmpty()) return;
     const bool number = is_numeric(text.toStdString());
-    set_red(locations_edit, !number);
+    set_red(locations_edit_, !number);
     if (!number) messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
     update_save_button();
 }
 
 void SaveCalculationWindow::update_save_button() {
     bool all = true;
-    for (QLineEdit* e : {project_reference_edit, project_name_edit, column_reference_edit, locations_edit}) {
+    for (QLineEdit* e : {project_reference_edit_, project_name_edit_, column_reference_edit_, locations_edit_}) {
         const bool filled = !e->text().isEmpty();
         set_palette_colour(e, QPalette::Base, filled ? QColor(Qt::white) : kMissingFieldColour);
         all = all && filled;
     }
-    confirm_save_button->setEnabled(all && !is_red(locations_edit));
+    confirm_save_button_->setEnabled(all && !is_red(locations_edit_));
 }
 
 void SaveCalculationWindow::save_clicked() {
-    if (!confirm_save_button->isEnabled()) return;
+    if (!confirm_save_button_->isEnabled()) return;
     files::ProjectStrings p;
-    p.project_reference = project_reference_edit->text().toStdString();
-    p.project_name = project_name_edit->text().toStdString();
-    p.project_name_2 = project_name_2_edit->text().toStdString();
-    p.column_reference = column_reference_edit->text().toStdString();
-    p.revision = revision_edit->text().toStdString();
-    p.building = building_edit->text().toStdString();
-    p.floor = floor_edit->text().toStdString();
+    p.project_reference = project_reference_edit_->text().toStdString();
+    p.project_name = project_name_edit_->text().toStdString();
+    p.project_name_2 = project_name_2_edit_->text().toStdString();
+    p.column_reference = column_reference_edit_->text().toStdString();
+    p.revision = revision_edit_->text().toStdString();
+    p.building = building_edit_->text().toStdString();
+    p.floor = floor_edit_->text().toStdString();
 
     const std::string joined = p.project_reference + p.project_name + p.column_reference + p.revision + p.building + p.floor;
     if (joined.find_first_of(files::kForbiddenNameCharacters) != std::string::npos) {
@@ -166,10 +166,10 @@ void SaveCalculationWindow::save_clicked() {
         messages_.show("Invalid file name", fault + ".", MessageIcon::Warning);
         return;
     }
-    const std::optional<int> locations = parse_whole_number(locations_edit->text().toStdString());
+    const std::optional<int> locations = parse_whole_number(locations_edit_->text().toStdString());
     if (!locations || *locations < 1 || !within(kLocationsRange, *locations)) {
         messages_.show("Error",
-                       "'" + locations_edit->text().toStdString() + "' is not a valid number of locations (1 to " +
+                       "'" + locations_edit_->text().toStdString() + "' is not a valid number of locations (1 to " +
                            fmt0(kLocationsRange.high) + ").",
                        MessageIcon::Warning);
         return;

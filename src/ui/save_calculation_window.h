@@ -33,19 +33,6 @@ public:
     // Fills the fields and the status line (the caller shows the window).
     void show_for(const files::ProjectStrings& project, int number_of_locations, const DesignState& state);
 
-    QLineEdit* project_reference_edit = nullptr;  // Edit1
-    QLineEdit* project_name_edit = nullptr;       // Edit2
-    QLineEdit* project_name_2_edit = nullptr;     // Edit3
-    QLineEdit* column_reference_edit = nullptr;   // Edit4
-    QLineEdit* revision_edit = nullptr;           // Edit5
-    QLineEdit* building_edit = nullptr;           // Edit6
-    QLineEdit* floor_edit = nullptr;              // Edit7
-    QLineEdit* locations_edit = nullptr;          // Edit8
-    QPushButton* confirm_save_button = nullptr;           // BitBtn1
-    QPushButton* cancel_button = nullptr;         // BitBtn2
-    QLabel* status_line = nullptr;                // Label8 on Panel2
-    QWidget* status_panel = nullptr;              // Panel2
-
 signals:
     // The fields passed their checks; the window is hidden.
     void save_requested(const files::ProjectStrings& project, int number_of_locations);
@@ -55,6 +42,19 @@ private:
     void locations_changed();
     void update_save_button();
     void save_clicked();
+
+    QLineEdit* project_reference_edit_ = nullptr;
+    QLineEdit* project_name_edit_ = nullptr;
+    QLineEdit* project_name_2_edit_ = nullptr;
+    QLineEdit* column_reference_edit_ = nullptr;
+    QLineEdit* revision_edit_ = nullptr;
+    QLineEdit* building_edit_ = nullptr;
+    QLineEdit* floor_edit_ = nullptr;
+    QLineEdit* locations_edit_ = nullptr;
+    QPushButton* confirm_save_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QLabel* status_line_ = nullptr;
+    QWidget* status_panel_ = nullptr;
 
     OwnedMessages messages_;  // boxes owned by this window
 };

@@ -31,34 +31,34 @@ StudsEditorWindow::StudsEditorWindow(MessageSink& messages, QWidget* parent)
     static const char* titles[kEditorRows] = {"0.5d", "U1", "U2", "U3", "U4", "U5", "U6", "U7"};
     for (int k = 0; k < kEditorRows; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        row_labels[i] = new QLabel(titles[k]);
-        fields[i] = new QLineEdit;
-        fields[i]->setObjectName(QString("Edit%1").arg(k + 1));
-        fields[i]->setMaximumWidth(80);
-        row_labels[i]->setBuddy(fields[i]);
-        grid->addWidget(row_labels[i], k, 0);
-        grid->addWidget(fields[i], k, 1);
-        connect(fields[i], &QLineEdit::textChanged, this, [this, k] { field_changed(k); });
+        row_labels_[i] = new QLabel(titles[k]);
+        fields_[i] = new QLineEdit;
+        fields_[i]->setObjectName(QString("Edit%1").arg(k + 1));
+        fields_[i]->setMaximumWidth(80);
+        row_labels_[i]->setBuddy(fields_[i]);
+        grid->addWidget(row_labels_[i], k, 0);
+        grid->addWidget(fields_[i], k, 1);
+        connect(fields_[i], &QLineEdit::textChanged, this, [this, k] { field_changed(k); });
     }
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    dxf_button = new QPushButton("Create dxf");
-    dxf_button->setObjectName("BitBtn2");
-    ok_button = new QPushButton("OK");
-    ok_button->setObjectName("ok_button");
-    cancel_button = new QPushButton("Cancel");
-    cancel_button->setObjectName("BitBtn1");
-    buttons->addWidget(dxf_button);
+    dxf_button_ = new QPushButton("Create dxf");
+    dxf_button_->setObjectName("BitBtn2");
+    ok_button_ = new QPushButton("OK");
+    ok_button_->setObjectName("ok_button");
+    cancel_button_ = new QPushButton("Cancel");
+    cancel_button_->setObjectName("BitBtn1");
+    buttons->addWidget(dxf_button_);
     buttons->addStretch(1);
-    buttons->addWidget(ok_button);
-    buttons->addWidget(cancel_button);
+    buttons->addWidget(ok_button_);
+    buttons->addWidget(cancel_button_);
     layout->addLayout(buttons);
 
-    connect(ok_button, &QPushButton::clicked, this, &StudsEditorWindow::accept);
-    connect(cancel_button, &QPushButton::clicked, this, &QWidget::hide);
-    connect(dxf_button, &QPushButton::clicked, this, [this] {
+    connect(ok_button_, &QPushButton::clicked, this, &StudsEditorWindow::accept);
+    connect(cancel_button_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(dxf_button_, &QPushButton::clicked, this, [this] {
         if (on_create_dxf) on_create_dxf(this, messages_);
     });
 }
@@ -71,10 +71,10 @@ void StudsEditorWindow::open_for(const std::array<int, kEditorRows>& proposed,
     for (int k = 0; k < kEditorRows; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const bool open = studs_editor_row_enabled(k, studs_per_rail);
-        fields[i]->setEnabled(open);
-        row_labels[i]->setEnabled(open);
-        fields[i]->setText(open ? QString::number(proposed[i]) : QString());
-        set_red(fields[i], false);
+        fields_[i]->setEnabled(open);
+        row_labels_[i]->setEnabled(open);
+        fields_[i]->setText(open ? QString::number(proposed[i]) : QString());
+        set_red(fields_[i], false);
     }
     filling_ = false;
     update_ok();
@@ -82,12 +82,12 @@ void StudsEditorWindow::open_for(const std::array<int, kEditorRows>& proposed,
     if (centre_on) move(centre_on->geometry().center() - rect().center());
     show();
     raise();
-    fields[0]->setFocus();
+    fields_[0]->setFocus();
 }
 
 void StudsEditorWindow::field_changed(int row) {
     if (filling_) return;
-    QLineEdit* e = fields[static_cast<std::size_t>(row)];
+    QLineEdit* e = fields_[static_cast<std::size_t>(row)];
     const std::string text = e->text().toStdString();
     if (text.empty() || text == "-") {
         set_red(e, false);
@@ -110,13 +110,13 @@ void StudsEditorWindow::field_changed(int row) {
 void StudsEditorWindow::update_ok() {
     bool ok = true;
     for (int k = 0; k < kEditorRows; ++k) {
-        const QLineEdit* e = fields[static_cast<std::size_t>(k)];
+        const QLineEdit* e = fields_[static_cast<std::size_t>(k)];
         if (is_red(e)) ok = false;
         if (studs_editor_row_enabled(k, studs_per_rail_) &&
             !parse_removed_count(e->text().toStdString(), full_[static_cast<std::size_t>(k)]))
             ok = false;
     }
-    ok_button->setEnabled(ok);
+    ok_button_->setEnabled(ok);
 }
 
 void StudsEditorWindow::accept() {
@@ -124,7 +124,7 @@ void StudsEditorWindow::accept() {
     for (int k = 0; k < kEditorRows; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (!studs_editor_row_enabled(k, studs_per_rail_)) continue;
-        const auto n = parse_removed_count(fields[i]->text().toStdString(), full_[i]);
+        const auto n = parse_removed_count(fields_[i]->text().toStdString(), full_[i]);
         if (!n) return;  // OK is disabled then
         removed[i] = *n;
     }

@@ -31,14 +31,14 @@ public:
     // "Create dxf", with the window's own messages for its file dialog and boxes.
     std::function<void(QWidget* editor, MessageSink& messages)> on_create_dxf;
 
-    std::array<QLineEdit*, kEditorRows> fields{};  // Edit1 .. Edit8
-    std::array<QLabel*, kEditorRows> row_labels{};
-    QPushButton *ok_button = nullptr, *cancel_button = nullptr, *dxf_button = nullptr;
-
 private:
     void field_changed(int row);
     void update_ok();
     void accept();
+
+    std::array<QLineEdit*, kEditorRows> fields_{};
+    std::array<QLabel*, kEditorRows> row_labels_{};
+    QPushButton *ok_button_ = nullptr, *cancel_button_ = nullptr, *dxf_button_ = nullptr;
 
     OwnedMessages messages_;  // boxes owned by this window
     std::array<int, kEditorRows> full_{};

@@ -18,6 +18,7 @@
 
 using namespace mavrel;
 using namespace mavrel::ui;
+using mavrel::test::child;
 
 namespace {
 
@@ -113,13 +114,13 @@ TEST(DxfCommands, MissingReferencesAndFoldersAreSaid) {
 TEST(DxfCommands, GenericPerimeterDrawingOfTheVoidsPage) {
     DesignedWindow w;
     w.tick();
-    ASSERT_TRUE(w.form->voids_page->generic_dxf_button->isEnabled());
+    ASSERT_TRUE(child<QToolButton>(w.form, "SpeedButton30")->isEnabled());
     // Cancelled: nothing.
-    w.form->voids_page->generic_dxf_button->click();
+    child<QToolButton>(w.form, "SpeedButton30")->click();
     EXPECT_TRUE(w.messages.messages.empty());
     // A name without extension gets ".dxf".
     w.files.answers << w.projects.filePath("perimeters");
-    w.form->voids_page->generic_dxf_button->click();
+    child<QToolButton>(w.form, "SpeedButton30")->click();
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Dxf file created"});
     const QByteArray dxf = bytes_of(w.projects.filePath("perimeters.dxf"));
     EXPECT_EQ(dxf.count("\r\nPerimeters\r\n62\r\n31\r\n"), 28);  // seven rectangles
@@ -130,7 +131,7 @@ TEST(DxfCommands, GenericPerimeterDrawingOfTheVoidsPage) {
     // The studs editor's drawing: the layout, no title block.
     w.messages.messages.clear();
     w.files.answers << w.projects.filePath("studs.dxf");
-    w.form->layout_editing().studs_editor().dxf_button->click();
+    child<QPushButton>(&w.form->layout_editing().studs_editor(), "BitBtn2")->click();
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Dxf file created"});
     EXPECT_TRUE(bytes_of(w.projects.filePath("studs.dxf")).contains("DIMENSION"));
     EXPECT_FALSE(bytes_of(w.projects.filePath("studs.dxf")).contains("Project ref:"));

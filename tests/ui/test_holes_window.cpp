@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "holes/holes_image.h"
 #include "holes/holes_window.h"
 #include "ui/holes_link.h"
 #include "ui/layout_commands.h"
@@ -33,20 +34,10 @@ void internal_400_column(Window& w) {
 
 HolesWindow* holes_window(Window& w) { return w.form->findChild<HolesWindow*>("TForm12"); }
 
-template <typename T>
-T* child(QWidget* parent, const char* name) {
-    T* c = parent->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
 QString label(HolesWindow* h, const char* name) { return child<QLabel>(h, name)->text(); }
 
-// Void 1 of the holes window: e, f, g, h and its Apply switch.
-void enter_void(HolesWindow* h, int row, const QStringList& cells) {
-    for (int c = 0; c < 4; ++c) h->voids_grid()->item(row, c)->setText(cells[c]);
-    h->apply_box(row)->setChecked(true);
-}
+// The preview picture as the window shows it.
+QImage preview_of(HolesWindow* h) { return child<holes::HolesImage>(h, "Image1")->canvas().toImage(); }
 
 QString file_text(const std::string& path) {
     QFile f(QString::fromStdString(path));
@@ -76,7 +67,7 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     EXPECT_TRUE(h->isVisible());
     EXPECT_EQ(h->windowTitle(), "Holes");
     // The support in the middle of the preview, the rails of the records round it.
-    const QImage preview = h->image()->canvas().toImage();
+    const QImage preview = preview_of(h);
     EXPECT_EQ(preview.pixelColor(232, 232), QColor(230, 230, 230));
     EXPECT_FALSE(h->lists().rails.empty());
 
@@ -89,7 +80,7 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     EXPECT_EQ(label(h, "Label14"), "Hdist: 20.000");
     EXPECT_EQ(label(h, "Label17"), "50.000 , -500.000");  // perimeter 1, line A
     EXPECT_EQ(label(h, "Label18"), "500.000 , -100.000");
-    const QImage applied = h->image()->canvas().toImage();
+    const QImage applied = preview_of(h);
     EXPECT_GT(pixels_of(applied, QColor(255, 0, 0)), 100);  // the ineffective pieces
     EXPECT_GT(pixels_of(applied, QColor(0, 0, 255)), 100);  // the void and its lines
 
@@ -98,7 +89,7 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     child<QToolButton>(h, "SpeedButton11")->click();
     child<QToolButton>(h, "SpeedButton3")->click();
     EXPECT_NEAR(h->zoom(), 1.2, 1e-9);
-    EXPECT_GT(pixels_of(h->image()->canvas().toImage(), QColor(255, 0, 0)), 100);
+    EXPECT_GT(pixels_of(preview_of(h), QColor(255, 0, 0)), 100);
     EXPECT_EQ(label(h, "Label5"), "850.000");
 
     // Select a rail by clicking its first stud, nudge it 10 mm left.
@@ -120,10 +111,10 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     child<QPushButton>(h, "BitBtn1")->click();
     EXPECT_FALSE(h->isVisible());
     EXPECT_TRUE(w.messages.messages.empty());
-    EXPECT_TRUE(w.form->voids_page->reduce_by_length_check->isChecked());
-    EXPECT_EQ(w.form->voids_page->reduction_fields[0]->text(), "340.000");
-    EXPECT_EQ(w.form->voids_page->reduction_fields[1]->text(), "850.000");
-    for (QLineEdit* e : w.form->voids_page->reduction_fields) EXPECT_FALSE(e->text().isEmpty());
+    EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
+    EXPECT_EQ(reduction_field(w.form, 0)->text(), "340.000");
+    EXPECT_EQ(reduction_field(w.form, 1)->text(), "850.000");
+    for (QLineEdit* e : reduction_fields(w.form)) EXPECT_FALSE(e->text().isEmpty());
     // Both records hold the nudged rail, with one decimal.
     const QString rails = file_text(s.rail_record_file), studs = file_text(s.stud_record_file);
     EXPECT_TRUE(rails.startsWith(QString::number(h->lists().rails.front().start.x, 'f', 1) + " "));
@@ -139,7 +130,7 @@ TEST(HolesWindow, ARefusedApplyHandsNothingOver) {
     Window w;
     internal_400_column(w);
     w.press_f5();
-    w.type(w.form->voids_page->reduction_fields[1], "120");
+    w.type(reduction_field(w.form, 1), "120");
     w.form->holes_action->trigger();
     HolesWindow* h = holes_window(w);
     enter_void(h, 0, {"100", "100", "249", "0"});  // one mm into the column face
@@ -152,27 +143,27 @@ TEST(HolesWindow, ARefusedApplyHandsNothingOver) {
     ASSERT_EQ(w.messages.messages.size(), 2u);
     EXPECT_EQ(w.messages.messages[1].text,
               "The voids were not applied: the perimeter reductions of the design are left as they were.");
-    EXPECT_EQ(w.form->voids_page->reduction_fields[1]->text(), "120");
+    EXPECT_EQ(reduction_field(w.form, 1)->text(), "120");
 
     // Shown again and closed without an Apply: nothing is handed over, nothing said.
     w.form->holes_action->trigger();
     h->close_window();
     EXPECT_EQ(w.messages.messages.size(), 2u);
-    EXPECT_EQ(w.form->voids_page->reduction_fields[1]->text(), "120");
+    EXPECT_EQ(reduction_field(w.form, 1)->text(), "120");
 }
 
 TEST(HolesWindow, VoidsPageAppliesItsOneVoidAndTheLayoutShowsIt) {
     Window w;
     internal_400_column(w);
     w.press_f5();
-    w.form->voids_page->reduce_by_length_check->setChecked(true);
-    w.form->voids_page->add_void_radio->setChecked(true);
-    EXPECT_FALSE(w.form->voids_page->voids_panel->isHidden());
+    child<QCheckBox>(w.form, "CheckBox3")->setChecked(true);
+    child<QRadioButton>(w.form, "RadioButton14")->setChecked(true);
+    EXPECT_FALSE(child<QWidget>(w.form, "Panel14")->isHidden());
     const QStringList cells = {"380", "1040", "580", "-410"};
-    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_page->voids_apply_check->click();
+    for (int c = 0; c < 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c + 1)->setText(cells[c]);
+    child<QCheckBox>(w.form, "CheckBox8")->click();
     EXPECT_TRUE(w.messages.messages.empty()) << w.texts().front();
-    EXPECT_EQ(w.form->voids_page->reduction_fields[1]->text(), "850.000");
+    EXPECT_EQ(reduction_field(w.form, 1)->text(), "850.000");
     EXPECT_EQ(w.form->pages->currentIndex(), 4);
 
     // Calculated with the reductions, the layout shows void 1 and its lines
@@ -192,11 +183,11 @@ TEST(HolesWindow, VoidsPageAppliesItsOneVoidAndTheLayoutShowsIt) {
     EXPECT_GT(pixels_of(w.form->layout_canvas->canvas().toImage(), QColor(0, 0, 255)), blue);
 
     // A row below the first is not offered.
-    w.form->voids_page->voids_grid->setCurrentCell(3, 1);
+    child<QTableWidget>(w.form, "SortGrid1")->setCurrentCell(3, 1);
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "Not supported");
     EXPECT_EQ(w.messages.messages[0].text, "Sorry... Only 1 hole supported in this version of the software");
-    EXPECT_EQ(w.form->voids_page->voids_grid->currentRow(), 1);
+    EXPECT_EQ(child<QTableWidget>(w.form, "SortGrid1")->currentRow(), 1);
 }
 
 // The holes window and the main layout with its overlay for four positions.
@@ -237,9 +228,9 @@ TEST(HolesWindow, Screenshots) {
         h->grab().save(QString::fromLocal8Bit(dir) + "/holes_window_" + c.name + ".png");
         h->close_window();
 
-        w.form->voids_page->reduce_by_length_check->setChecked(true);
-        for (int col = 0; col < 4; ++col) w.form->voids_page->voids_grid->item(1, col + 1)->setText(c.void_cells[col]);
-        w.form->voids_page->voids_apply_check->click();
+        child<QCheckBox>(w.form, "CheckBox3")->setChecked(true);
+        for (int col = 0; col < 4; ++col) child<QTableWidget>(w.form, "SortGrid1")->item(1, col + 1)->setText(c.void_cells[col]);
+        child<QCheckBox>(w.form, "CheckBox8")->click();
         w.form->calculate_action->trigger();
         for (const auto& m : w.messages.messages) ADD_FAILURE() << c.name << ": " << m.text;
         EXPECT_EQ(pixels_of(w.form->layout_canvas->canvas().toImage(), QColor(255, 0, 0)), 0) << c.name;

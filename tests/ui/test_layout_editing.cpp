@@ -179,23 +179,23 @@ TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
     Designed w;
     const QStringList unreduced = w.grid();
     w.form->pages->setCurrentIndex(4);
-    w.type(w.form->voids_page->reduction_percentage_edit, "25");
+    w.type(child<QLineEdit>(w.form, "Edit69"), "25");
     w.tick();
-    EXPECT_TRUE(w.form->voids_page->reduce_by_percentage_check->isChecked());
-    EXPECT_FALSE(w.form->voids_page->reduce_by_length_check->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox10")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
     // 25 % of the 2400 mm face and of 4 x 600 + 12 x 254 = 5448 mm.
-    EXPECT_EQ(w.form->voids_page->reduction_fields[0]->text(), "600");
-    EXPECT_EQ(w.form->voids_page->reduction_fields[1]->text(), "1362");
-    EXPECT_FALSE(w.form->voids_page->reduction_fields[1]->isEnabled());
-    w.type(w.form->voids_page->reduction_percentage_edit, "150");
-    EXPECT_EQ(w.form->voids_page->reduction_percentage_edit->text(), "99");
-    w.type(w.form->voids_page->reduction_percentage_edit, "-5");
-    EXPECT_TRUE(MainForm::is_red(w.form->voids_page->reduction_percentage_edit));
+    EXPECT_EQ(reduction_field(w.form, 0)->text(), "600");
+    EXPECT_EQ(reduction_field(w.form, 1)->text(), "1362");
+    EXPECT_FALSE(reduction_field(w.form, 1)->isEnabled());
+    w.type(child<QLineEdit>(w.form, "Edit69"), "150");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit69")->text(), "99");
+    w.type(child<QLineEdit>(w.form, "Edit69"), "-5");
+    EXPECT_TRUE(MainForm::is_red(child<QLineEdit>(w.form, "Edit69")));
     EXPECT_EQ(w.messages.messages.back().text,
               "The percentage reduction must not be negative: it would lengthen every perimeter.");
     // A lighter load leaves room for the reduction.
     w.type(w.form->design_page->shear_load_edit, "2000");
-    w.type(w.form->voids_page->reduction_percentage_edit, "10");
+    w.type(child<QLineEdit>(w.form, "Edit69"), "10");
     w.messages.messages.clear();
     w.press_f5();
     EXPECT_NE(w.grid(), unreduced);
@@ -204,9 +204,9 @@ TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible()) << w.grid().join("\n").toStdString() << (w.texts().empty() ? "" : w.texts()[0]);
     const auto full = full_studs_per_row(w.s());
-    EXPECT_EQ(editor.fields[0]->text().toInt(), round_up_tolerant(full[0] * 0.10));
+    EXPECT_EQ(child<QLineEdit>(&editor, "Edit1")->text().toInt(), round_up_tolerant(full[0] * 0.10));
     w.screenshot(&editor, "studs_editor");
-    editor.ok_button->click();
+    child<QPushButton>(&editor, "ok_button")->click();
     w.tick();
     EXPECT_TRUE(w.s().studs_modified_by_user);
     EXPECT_TRUE(w.form->studs_modified_note->isVisible());
@@ -215,8 +215,8 @@ TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
 TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
     Designed w;
     w.form->pages->setCurrentIndex(4);
-    w.type(w.form->voids_page->reduction_fields[1], "100");
-    EXPECT_TRUE(w.form->voids_page->reduce_by_length_check->isChecked());
+    w.type(reduction_field(w.form, 1), "100");
+    EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
     w.press_f5();
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible());
@@ -225,15 +225,15 @@ TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
 
     // Counts below none or above the perimeter's studs are refused.
     for (const QString& bad : {QString::number(full[0] + 1), QString("-1"), QString("2.5")}) {
-        editor.fields[0]->setText(bad);
-        EXPECT_TRUE(MainForm::is_red(editor.fields[0])) << bad.toStdString();
-        EXPECT_FALSE(editor.ok_button->isEnabled());
+        child<QLineEdit>(&editor, "Edit1")->setText(bad);
+        EXPECT_TRUE(MainForm::is_red(child<QLineEdit>(&editor, "Edit1"))) << bad.toStdString();
+        EXPECT_FALSE(child<QPushButton>(&editor, "ok_button")->isEnabled());
     }
     EXPECT_EQ(w.messages.messages.size(), 3u);
-    for (QLineEdit* e : editor.fields)
+    for (QLineEdit* e : numbered<QLineEdit>(&editor, "Edit", kEditorRows))
         if (e->isEnabled()) e->setText("0");
-    EXPECT_TRUE(editor.ok_button->isEnabled());
-    editor.ok_button->click();
+    EXPECT_TRUE(child<QPushButton>(&editor, "ok_button")->isEnabled());
+    child<QPushButton>(&editor, "ok_button")->click();
     w.tick();
     EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
     EXPECT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
@@ -242,11 +242,11 @@ TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
     w.control<QPushButton>("ColorButton11")->click();
     w.tick();
     ASSERT_TRUE(editor.isVisible());
-    EXPECT_EQ(editor.fields[0]->text(), "0");  // Update keeps what was taken off
-    for (int k = 0; k < kEditorRows; ++k)
-        if (editor.fields[static_cast<std::size_t>(k)]->isEnabled())
-            editor.fields[static_cast<std::size_t>(k)]->setText(QString::number(full[static_cast<std::size_t>(k)]));
-    editor.ok_button->click();
+    EXPECT_EQ(child<QLineEdit>(&editor, "Edit1")->text(), "0");  // Update keeps what was taken off
+    const std::vector<QLineEdit*> counts = numbered<QLineEdit>(&editor, "Edit", kEditorRows);
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        if (counts[k]->isEnabled()) counts[k]->setText(QString::number(full[k]));
+    child<QPushButton>(&editor, "ok_button")->click();
     w.tick();
     EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
     EXPECT_EQ(w.messages.messages.back().caption, "Area error");
@@ -258,35 +258,38 @@ TEST(LayoutEditingWindow, WorstCaseFindsAndLoadsTheGoverningCase) {
     WorstCaseWindow& wc = w.form->layout_editing().worst_case();
     w.form->layout_editing().open_worst_case();
     ASSERT_TRUE(wc.isVisible());
-    EXPECT_EQ(wc.fields[0]->text(), "300");
-    EXPECT_EQ(wc.fields[5]->text(), "600");
-    EXPECT_EQ(wc.location_combo->currentIndex(), 0);
+    QTableWidget* cases = child<QTableWidget>(&wc, "StringGrid1");
+    QLabel* governing = child<QLabel>(&wc, "Label12");
+    QPushButton* check = child<QPushButton>(&wc, "Button1");
+    EXPECT_EQ(child<QLineEdit>(&wc, "Edit1")->text(), "300");
+    EXPECT_EQ(child<QLineEdit>(&wc, "Edit6")->text(), "600");
+    EXPECT_EQ(child<QComboBox>(&wc, "ComboBox2")->currentIndex(), 0);
     const auto put = [&](int row, const char* v, const char* mx, const char* my) {
-        wc.cases_grid->item(row, 1)->setText(v);
-        wc.cases_grid->item(row, 2)->setText(mx);
-        wc.cases_grid->item(row, 3)->setText(my);
+        cases->item(row, 1)->setText(v);
+        cases->item(row, 2)->setText(mx);
+        cases->item(row, 3)->setText(my);
     };
     put(1, "2000", "50", "0");
     put(2, "2100", "0", "0");
     put(3, "abc", "0", "0");
     put(4, "0", "30", "0");
     put(5, "2000", "0", "50");  // equal to case 1: case 1 stays governing
-    wc.check_button->click();
+    check->click();
     // d = 254 from the window's own slab fields: Xx = 600 + 762 = 1362.
-    EXPECT_EQ(wc.cases_grid->item(1, 4)->text(), "1362.00");
-    EXPECT_EQ(wc.cases_grid->item(1, 8)->text(), QString::fromStdString(fmt2(2000 + 1.5 * 50 * 1000 / 1362.0)));
-    EXPECT_EQ(wc.cases_grid->item(3, 8)->text(), "not a number");
-    EXPECT_EQ(wc.cases_grid->item(4, 8)->text(), "V must be > 0");
-    EXPECT_EQ(wc.governing_label->text(), "2");
+    EXPECT_EQ(cases->item(1, 4)->text(), "1362.00");
+    EXPECT_EQ(cases->item(1, 8)->text(), QString::fromStdString(fmt2(2000 + 1.5 * 50 * 1000 / 1362.0)));
+    EXPECT_EQ(cases->item(3, 8)->text(), "not a number");
+    EXPECT_EQ(cases->item(4, 8)->text(), "V must be > 0");
+    EXPECT_EQ(governing->text(), "2");
     w.screenshot(&wc, "worst_case");
     // A thinner slab in the window changes d, and the verdict needs a new CHECK.
-    wc.fields[0]->setText("250");
-    EXPECT_EQ(wc.governing_label->text(), "...");
-    EXPECT_FALSE(wc.load_button->isEnabled());
+    child<QLineEdit>(&wc, "Edit1")->setText("250");
+    EXPECT_EQ(governing->text(), "...");
+    EXPECT_FALSE(child<QPushButton>(&wc, "Button2")->isEnabled());
     put(2, "", "", "");
-    wc.check_button->click();
-    EXPECT_EQ(wc.governing_label->text(), "1");
-    wc.load_button->click();
+    check->click();
+    EXPECT_EQ(governing->text(), "1");
+    child<QPushButton>(&wc, "Button2")->click();
     EXPECT_FALSE(wc.isVisible());
     EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
     EXPECT_EQ(w.form->design_page->moment_x_edit->text(), "50");
@@ -298,32 +301,32 @@ TEST(LayoutEditingWindow, ReductionFieldsApplyClearAndByLength) {
     w.form->pages->setCurrentIndex(4);
     // A typed reduction takes over from an applied void: Apply goes off, the
     // typed value and the void's cells stay.
-    for (int c = 1; c <= 4; ++c) w.form->voids_page->voids_grid->item(1, c)->setText(QString::number(100 * c));
-    w.form->voids_page->voids_apply_check->setChecked(true);
-    w.type(w.form->voids_page->reduction_fields[2], "150");
-    EXPECT_FALSE(w.form->voids_page->voids_apply_check->isChecked());
-    EXPECT_EQ(w.form->voids_page->reduction_fields[2]->text(), "150");
-    EXPECT_EQ(w.form->voids_page->voids_grid->item(1, 3)->text(), "300");
-    EXPECT_TRUE(w.form->voids_page->reduce_by_length_check->isChecked());
+    for (int c = 1; c <= 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c)->setText(QString::number(100 * c));
+    child<QCheckBox>(w.form, "CheckBox8")->setChecked(true);
+    w.type(reduction_field(w.form, 2), "150");
+    EXPECT_FALSE(child<QCheckBox>(w.form, "CheckBox8")->isChecked());
+    EXPECT_EQ(reduction_field(w.form, 2)->text(), "150");
+    EXPECT_EQ(child<QTableWidget>(w.form, "SortGrid1")->item(1, 3)->text(), "300");
+    EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
     // A lone minus sign starts a number: no message.
-    w.type(w.form->voids_page->reduction_fields[3], "-");
+    w.type(reduction_field(w.form, 3), "-");
     EXPECT_TRUE(w.messages.messages.empty());
     // "By perimeter length" does not stay ticked over an entry that is no number.
-    w.form->voids_page->reduce_by_length_check->setChecked(false);
-    w.type(w.form->voids_page->reduction_fields[4], "1x");
+    child<QCheckBox>(w.form, "CheckBox3")->setChecked(false);
+    w.type(reduction_field(w.form, 4), "1x");
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
-    w.form->voids_page->reduce_by_length_check->setChecked(true);
-    EXPECT_FALSE(w.form->voids_page->reduce_by_length_check->isChecked());
+    child<QCheckBox>(w.form, "CheckBox3")->setChecked(true);
+    EXPECT_FALSE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
 
     // "Clear values" asks, then empties the nine fields and the percentage.
     w.messages.answers = {MessageSink::Answer::No};
-    w.form->voids_page->clear_reductions_button->click();
-    EXPECT_EQ(w.form->voids_page->reduction_fields[2]->text(), "150");
-    w.form->voids_page->clear_reductions_button->click();
-    for (QLineEdit* e : w.form->voids_page->reduction_fields) EXPECT_EQ(e->text(), "");
-    EXPECT_FALSE(MainForm::is_red(w.form->voids_page->reduction_fields[4]));
-    EXPECT_FALSE(w.form->voids_page->reduce_by_length_check->isChecked());
-    EXPECT_FALSE(w.form->voids_page->reduce_by_percentage_check->isChecked());
+    child<QPushButton>(w.form, "BitBtn2")->click();
+    EXPECT_EQ(reduction_field(w.form, 2)->text(), "150");
+    child<QPushButton>(w.form, "BitBtn2")->click();
+    for (QLineEdit* e : reduction_fields(w.form)) EXPECT_EQ(e->text(), "");
+    EXPECT_FALSE(MainForm::is_red(reduction_field(w.form, 4)));
+    EXPECT_FALSE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(w.form, "CheckBox10")->isChecked());
     EXPECT_EQ(w.messages.messages.back().caption, "Clear all ?");
 }
 

@@ -34,6 +34,8 @@
 
 using namespace mavrel;
 using namespace mavrel::ui;
+using mavrel::test::child;
+using mavrel::test::reduction_field;
 
 namespace {
 
@@ -179,9 +181,9 @@ void enter(Started& w, const DesignCase& c) {
             w.type(f->design_page->moment_y_edit, "25.5");
         }
         if (c.reductions) {
-            f->voids_page->reduce_by_length_check->setChecked(true);
+            child<QCheckBox>(f, "CheckBox3")->setChecked(true);
             const char* r[4] = {"50", "120.5", "130", "140"};
-            for (int i = 0; i < 4; ++i) w.type(f->voids_page->reduction_fields[static_cast<std::size_t>(i)], r[i]);
+            for (int i = 0; i < 4; ++i) w.type(reduction_field(f, i), r[i]);
         }
     } else {
         const char* dia[4] = {"10", "10", "10", "10"};

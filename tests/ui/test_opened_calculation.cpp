@@ -83,11 +83,11 @@ void enter(Window& w, const Support& k) {
 // design calculated with its reductions.
 void apply_void(Window& w) {
     MainForm* f = w.form;
-    f->voids_page->reduce_by_length_check->setChecked(true);
-    f->voids_page->add_void_radio->setChecked(true);
+    child<QCheckBox>(f, "CheckBox3")->setChecked(true);
+    child<QRadioButton>(f, "RadioButton14")->setChecked(true);
     const char* cells[4] = {"200", "300", "700", "0"};
-    for (int c = 0; c < 4; ++c) f->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
-    f->voids_page->voids_apply_check->click();
+    for (int c = 0; c < 4; ++c) child<QTableWidget>(f, "SortGrid1")->item(1, c + 1)->setText(cells[c]);
+    child<QCheckBox>(f, "CheckBox8")->click();
     f->calculate_action->trigger();
     w.tick();
 }
@@ -95,12 +95,12 @@ void apply_void(Window& w) {
 void save_as(Window& w, const QString& column, const QString& revision) {
     w.form->save_action->trigger();
     ui::SaveCalculationWindow& s = w.program.project_windows().save_window();
-    s.project_reference_edit->setText("P1");
-    s.project_name_edit->setText("Job");
-    s.column_reference_edit->setText(column);
-    s.revision_edit->setText(revision);
-    ASSERT_TRUE(s.confirm_save_button->isEnabled());
-    s.confirm_save_button->click();
+    child<QLineEdit>(&s, "Edit1")->setText("P1");
+    child<QLineEdit>(&s, "Edit2")->setText("Job");
+    child<QLineEdit>(&s, "Edit4")->setText(column);
+    child<QLineEdit>(&s, "Edit5")->setText(revision);
+    ASSERT_TRUE(child<QPushButton>(&s, "BitBtn1")->isEnabled());
+    child<QPushButton>(&s, "BitBtn1")->click();
     w.tick();
 }
 
@@ -207,7 +207,7 @@ TEST_P(OpenedCalculation, BehavesAsTheOneJustDesigned) {
     MainForm* f = w.form;
     EXPECT_EQ(w.texts(), std::vector<std::string>{});
     EXPECT_EQ(f->calc_file_path, file);
-    EXPECT_EQ(f->voids_page->voids_apply_check->isChecked(), c.with_void);
+    EXPECT_EQ(child<QCheckBox>(f, "CheckBox8")->isChecked(), c.with_void);
 
     // The records and the lines are those the calculation gave; the grid looks the same.
     EXPECT_EQ(records(w), designed_records);

@@ -52,7 +52,7 @@ struct PrintingWindow : Window {
     report::ResultsPrintSetup* open_settings() {
         form->print_action->trigger();
         report::ResultsPrintSetup* settings = form->print_setup();
-        settings->printer_list->setCurrentIndex(settings->printer_list->findText(report::kPdfFileEntry));
+        choose_pdf_file(settings);
         return settings;
     }
     QString pdf(const QString& name) const { return folder.filePath(name); }
@@ -75,16 +75,17 @@ TEST(PrintCommand, PrintsTheReportToAPdfFileChosenInTheSettings) {
     toolbar_button->click();
     EXPECT_TRUE(settings->isVisible());
     // The PDF file is always offered, and chosen where there is no printer.
-    const int pdf_entry = settings->printer_list->findText(report::kPdfFileEntry);
+    QComboBox* printers = child<QComboBox>(settings, "ComboBox1");
+    const int pdf_entry = printers->findText(report::kPdfFileEntry);
     ASSERT_GE(pdf_entry, 0);
-    if (settings->printer_list->count() == 1) {
-        EXPECT_EQ(settings->printer_list->currentIndex(), pdf_entry);
+    if (printers->count() == 1) {
+        EXPECT_EQ(printers->currentIndex(), pdf_entry);
     }
-    settings->printer_list->setCurrentIndex(pdf_entry);
-    EXPECT_EQ(settings->copies_edit->text(), "1");
+    printers->setCurrentIndex(pdf_entry);
+    EXPECT_EQ(child<QLineEdit>(settings, "Edit1")->text(), "1");
 
     w.files.answers << w.pdf("design");  // the extension is added
-    settings->print_button->click();
+    child<QPushButton>(settings, "BitBtn1")->click();
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(w.texts(), std::vector<std::string>{});
     EXPECT_EQ(pdf_pages(w.pdf("design.pdf")), 3);
@@ -96,8 +97,8 @@ TEST(PrintCommand, CopiesMustBeAWholeNumberFrom1To100) {
     report::ResultsPrintSetup* settings = w.open_settings();
     for (const char* bad : {"0", "-2", "101", "two", "1.5", ""}) {
         w.messages.messages.clear();
-        settings->copies_edit->setText(bad);
-        settings->print_button->click();
+        child<QLineEdit>(settings, "Edit1")->setText(bad);
+        child<QPushButton>(settings, "BitBtn1")->click();
         EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"}) << bad;
         EXPECT_TRUE(settings->isVisible()) << bad;
     }
@@ -106,10 +107,10 @@ TEST(PrintCommand, CopiesMustBeAWholeNumberFrom1To100) {
     auto* up = settings->findChild<QToolButton*>("UpDown1Up");
     ASSERT_NE(up, nullptr);
     for (int i = 0; i < 120; ++i) up->click();
-    EXPECT_EQ(settings->copies_edit->text(), "100");
+    EXPECT_EQ(child<QLineEdit>(settings, "Edit1")->text(), "100");
     w.messages.messages.clear();
     w.files.answers << w.pdf("copies.pdf");
-    settings->print_button->click();
+    child<QPushButton>(settings, "BitBtn1")->click();
     EXPECT_EQ(w.texts(), std::vector<std::string>{});
     EXPECT_TRUE(QFile::exists(w.pdf("copies.pdf")));
 }
@@ -122,18 +123,18 @@ TEST(PrintCommand, NothingToPrintIsSaidAndNothingIsWritten) {
     ASSERT_EQ(w.form->state().status.line_1, "NONE");
     report::ResultsPrintSetup* settings = w.open_settings();
     // One stud per rail: no layout to tick.
-    EXPECT_FALSE(settings->print_layout_box->isChecked());
-    EXPECT_FALSE(settings->print_layout_box->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>(settings, "CheckBox2")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(settings, "CheckBox2")->isEnabled());
     w.files.answers << w.pdf("empty.pdf");
-    settings->site_layout_button->click();
+    child<QPushButton>(settings, "BitBtn3")->click();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "Nothing to print");
     EXPECT_TRUE(w.files.asked.isEmpty());
     EXPECT_FALSE(QFile::exists(w.pdf("empty.pdf")));
-    EXPECT_FALSE(settings->print_layout_box->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(settings, "CheckBox2")->isChecked());
     // Neither ticked: Print is disabled.
-    settings->print_results_box->setChecked(false);
-    EXPECT_FALSE(settings->print_button->isEnabled());
+    child<QCheckBox>(settings, "CheckBox1")->setChecked(false);
+    EXPECT_FALSE(child<QPushButton>(settings, "BitBtn1")->isEnabled());
 }
 
 TEST(PrintCommand, APrintKeepsThePrnCopyAndTheDxfAndReportsAFailedCopy) {
@@ -143,7 +144,7 @@ TEST(PrintCommand, APrintKeepsThePrnCopyAndTheDxfAndReportsAFailedCopy) {
     write_defaults(projects.path());
     w.form->project = {"P7", "Harbour", "", "C3", "", "", ""};
     w.files.answers << w.pdf("kept.pdf");
-    w.open_settings()->print_button->click();
+    child<QPushButton>(w.open_settings(), "BitBtn1")->click();
     EXPECT_EQ(w.texts(), std::vector<std::string>{});
     EXPECT_TRUE(QFile::exists(projects.filePath("Calcs/P7, Harbour.job/C3.prn")));
     EXPECT_TRUE(QFile::exists(projects.filePath("Dxf/P7, Harbour.job/C3.dxf")));
@@ -152,7 +153,7 @@ TEST(PrintCommand, APrintKeepsThePrnCopyAndTheDxfAndReportsAFailedCopy) {
     // written, and the user is told of each.
     write_defaults(projects.filePath("gone"));
     w.files.answers << w.pdf("not_kept.pdf");
-    w.open_settings()->print_button->click();
+    child<QPushButton>(w.open_settings(), "BitBtn1")->click();
     EXPECT_TRUE(QFile::exists(w.pdf("not_kept.pdf")));
     ASSERT_EQ(w.messages.messages.size(), 2u);
     EXPECT_EQ(w.messages.messages[0].caption, "I/O Error");
@@ -181,9 +182,9 @@ TEST(PrintCommand, ABatchCalculationPrintsWithoutCopies) {
     ASSERT_EQ(w.form->project.project_reference, "N/A");
     w.form->print_action->trigger();
     report::ResultsPrintSetup* settings = w.form->print_setup();
-    settings->printer_list->setCurrentIndex(settings->printer_list->findText(report::kPdfFileEntry));
+    choose_pdf_file(settings);
     files.answers << runs.filePath("col7.pdf");
-    settings->print_button->click();
+    child<QPushButton>(settings, "BitBtn1")->click();
     EXPECT_EQ(w.texts(), std::vector<std::string>{});
     EXPECT_EQ(files.asked, QStringList{"Save the report as PDF: " + runs.filePath("col7.pdf")});
     EXPECT_TRUE(QFile::exists(runs.filePath("col7.pdf")));
@@ -198,7 +199,7 @@ TEST(PrintCommand, ABatchCalculationPrintsWithoutCopies) {
 
 TEST(PrintCommand, ACancelledFileChoicePrintsNothing) {
     PrintingWindow w;
-    w.open_settings()->print_button->click();  // the chooser answers with a cancel
+    child<QPushButton>(w.open_settings(), "BitBtn1")->click();  // the chooser answers with a cancel
     EXPECT_EQ(w.files.asked.size(), 1);
     EXPECT_EQ(w.texts(), std::vector<std::string>{});
     EXPECT_TRUE(QDir(w.folder.path()).isEmpty());
@@ -208,10 +209,10 @@ TEST(PrintCommand, SiteLayoutPrintsTheLayoutSheetAloneAndKeepsTheTicks) {
     PrintingWindow w;
     report::ResultsPrintSetup* settings = w.open_settings();
     w.files.answers << w.pdf("site.pdf");
-    settings->site_layout_button->click();
+    child<QPushButton>(settings, "BitBtn3")->click();
     EXPECT_EQ(pdf_pages(w.pdf("site.pdf")), 1);
-    EXPECT_TRUE(settings->print_results_box->isChecked());
-    EXPECT_TRUE(settings->print_layout_box->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(settings, "CheckBox1")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(settings, "CheckBox2")->isChecked());
 }
 
 // A void applied on the Voids page is drawn on the printed plan as on the screen.
@@ -219,7 +220,7 @@ TEST(PrintCommand, TheLayoutSheetDrawsTheVoidOfTheVoidsPage) {
     PrintingWindow w;
     const auto blue_on_sheet = [&](const QString& name) {
         w.files.answers << w.pdf(name + ".pdf");
-        w.open_settings()->site_layout_button->click();
+        child<QPushButton>(w.open_settings(), "BitBtn3")->click();
         QProcess p;
         p.start("pdftoppm", {"-png", "-r", "50", "-singlefile", w.pdf(name + ".pdf"), w.pdf(name)});
         p.waitForFinished(30000);
@@ -234,8 +235,8 @@ TEST(PrintCommand, TheLayoutSheetDrawsTheVoidOfTheVoidsPage) {
     };
     EXPECT_EQ(blue_on_sheet("without"), 0);
     const char* cells[4] = {"200", "300", "700", "0"};
-    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_page->voids_apply_check->click();
-    ASSERT_TRUE(w.form->voids_page->voids_apply_check->isChecked()) << testing::PrintToString(w.texts());
+    for (int c = 0; c < 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c + 1)->setText(cells[c]);
+    child<QCheckBox>(w.form, "CheckBox8")->click();
+    ASSERT_TRUE(child<QCheckBox>(w.form, "CheckBox8")->isChecked()) << testing::PrintToString(w.texts());
     EXPECT_GT(blue_on_sheet("with"), 20);
 }

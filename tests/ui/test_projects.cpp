@@ -31,6 +31,7 @@
 
 using namespace mavrel;
 using namespace mavrel::ui;
+using mavrel::test::child;
 using mavrel::test::data_folder;
 
 namespace {
@@ -74,14 +75,14 @@ struct Filing : test::Window {
         form->save_action->trigger();
         SaveCalculationWindow& s = windows.save_window();
         ASSERT_TRUE(s.isVisible());
-        s.project_reference_edit->setText(reference);
-        s.project_name_edit->setText(name);
-        s.column_reference_edit->setText(column);
-        s.revision_edit->setText(revision);
-        s.building_edit->setText(building);
-        s.floor_edit->setText(floor);
-        ASSERT_TRUE(s.confirm_save_button->isEnabled());
-        s.confirm_save_button->click();
+        child<QLineEdit>(&s, "Edit1")->setText(reference);
+        child<QLineEdit>(&s, "Edit2")->setText(name);
+        child<QLineEdit>(&s, "Edit4")->setText(column);
+        child<QLineEdit>(&s, "Edit5")->setText(revision);
+        child<QLineEdit>(&s, "Edit6")->setText(building);
+        child<QLineEdit>(&s, "Edit7")->setText(floor);
+        ASSERT_TRUE(child<QPushButton>(&s, "BitBtn1")->isEnabled());
+        child<QPushButton>(&s, "BitBtn1")->click();
         tick();
     }
     QTreeWidgetItem* node(const QString& text) const {
@@ -189,12 +190,12 @@ TEST(Filing, SavedLocationsAndSecondNameLineShowAtOnce) {
     ASSERT_TRUE(w.form->status_box->line(3).endsWith("Locations: 1"));
     w.form->save_action->trigger();
     SaveCalculationWindow& s = w.windows.save_window();
-    s.project_reference_edit->setText("P7");
-    s.project_name_edit->setText("Tower");
-    s.project_name_2_edit->setText("Phase 2");
-    s.column_reference_edit->setText("C3");
-    s.locations_edit->setText("4");
-    s.confirm_save_button->click();
+    child<QLineEdit>(&s, "Edit1")->setText("P7");
+    child<QLineEdit>(&s, "Edit2")->setText("Tower");
+    child<QLineEdit>(&s, "Edit3")->setText("Phase 2");
+    child<QLineEdit>(&s, "Edit4")->setText("C3");
+    child<QLineEdit>(&s, "Edit8")->setText("4");
+    child<QPushButton>(&s, "BitBtn1")->click();
     w.tick();
     EXPECT_EQ(w.form->state().number_of_locations, 4);
     EXPECT_TRUE(w.form->status_box->line(3).endsWith("Locations: 4")) << w.form->status_box->line(3).toStdString();
@@ -236,7 +237,7 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.double_click("C2");
     ASSERT_TRUE(w.windows.save_window().isVisible());
     EXPECT_TRUE(w.windows.tree_page().open_pending());
-    w.windows.save_window().cancel_button->click();
+    child<QPushButton>(&w.windows.save_window(), "BitBtn2")->click();
     EXPECT_FALSE(w.windows.tree_page().open_pending());
     EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
     EXPECT_TRUE(w.form->calculation_modified);
@@ -271,8 +272,8 @@ TEST(Filing, CloseWithUnsavedCalculationOffersTheSaveWindow) {
     EXPECT_FALSE(w.form->close());
     EXPECT_TRUE(w.form->isVisible());
     EXPECT_TRUE(w.windows.save_window().isVisible());
-    EXPECT_EQ(w.windows.save_window().confirm_save_button->isEnabled(), false);  // nothing filled in yet
-    w.windows.save_window().cancel_button->click();
+    EXPECT_EQ(child<QPushButton>(&w.windows.save_window(), "BitBtn1")->isEnabled(), false);  // nothing filled in yet
+    child<QPushButton>(&w.windows.save_window(), "BitBtn2")->click();
 }
 
 TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
@@ -294,12 +295,12 @@ TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
     for (const Case& c : cases) {
         w.messages.messages.clear();
         w.form->save_action->trigger();
-        s.project_reference_edit->setText("P9");
-        s.project_name_edit->setText("Nine");
-        s.project_name_2_edit->setText(c.name_2);
-        s.column_reference_edit->setText("C1");
-        s.floor_edit->setText(c.floor);
-        s.confirm_save_button->click();
+        child<QLineEdit>(&s, "Edit1")->setText("P9");
+        child<QLineEdit>(&s, "Edit2")->setText("Nine");
+        child<QLineEdit>(&s, "Edit3")->setText(c.name_2);
+        child<QLineEdit>(&s, "Edit4")->setText("C1");
+        child<QLineEdit>(&s, "Edit7")->setText(c.floor);
+        child<QPushButton>(&s, "BitBtn1")->click();
         ASSERT_FALSE(w.messages.messages.empty()) << c.floor;
         const std::string& first = w.messages.messages.front().text;
         if (*c.message) {
@@ -315,15 +316,15 @@ TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
     // The number of locations: a letter turns red and disables Save; an empty field disables it too.
     w.form->save_action->trigger();
     w.messages.messages.clear();
-    s.locations_edit->setText("x");
-    emit s.locations_edit->textEdited("x");
+    child<QLineEdit>(&s, "Edit8")->setText("x");
+    emit child<QLineEdit>(&s, "Edit8")->textEdited("x");
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
-    EXPECT_FALSE(s.confirm_save_button->isEnabled());
-    s.locations_edit->setText("2");
-    emit s.locations_edit->textEdited("2");
-    EXPECT_TRUE(s.confirm_save_button->isEnabled());
-    s.column_reference_edit->clear();
-    EXPECT_FALSE(s.confirm_save_button->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&s, "BitBtn1")->isEnabled());
+    child<QLineEdit>(&s, "Edit8")->setText("2");
+    emit child<QLineEdit>(&s, "Edit8")->textEdited("2");
+    EXPECT_TRUE(child<QPushButton>(&s, "BitBtn1")->isEnabled());
+    child<QLineEdit>(&s, "Edit4")->clear();
+    EXPECT_FALSE(child<QPushButton>(&s, "BitBtn1")->isEnabled());
 }
 
 // Remove calculation and remove folder, each with its question answered both ways.
@@ -521,22 +522,25 @@ TEST(Filing, SearchByReferenceAndByName) {
     w.form->search_action->trigger();
     ProjectSearchWindow& s = w.windows.search_window();
     ASSERT_TRUE(s.isVisible());
-    EXPECT_FALSE(s.run_search_button->isEnabled());
-    s.phrase_edit->setText(" ");
-    EXPECT_FALSE(s.run_search_button->isEnabled());
-    s.phrase_edit->setText("  ");  // enabled, finds nothing
-    ASSERT_TRUE(s.run_search_button->isEnabled());
-    s.run_search_button->click();
-    EXPECT_EQ(s.results_grid->item(0, 0), nullptr);
+    QLineEdit* phrase = child<QLineEdit>(&s, "Edit1");
+    QPushButton* search = child<QPushButton>(&s, "BitBtn1");
+    QTableWidget* results = child<QTableWidget>(&s, "StringGrid1");
+    EXPECT_FALSE(search->isEnabled());
+    phrase->setText(" ");
+    EXPECT_FALSE(search->isEnabled());
+    phrase->setText("  ");  // enabled, finds nothing
+    ASSERT_TRUE(search->isEnabled());
+    search->click();
+    EXPECT_EQ(results->item(0, 0), nullptr);
 
-    s.phrase_edit->setText("bridge");  // by name, in other letters' case
-    s.run_search_button->click();
-    ASSERT_NE(s.results_grid->item(0, 0), nullptr);
-    EXPECT_EQ(s.results_grid->item(0, 0)->text(), "Q200");
-    EXPECT_EQ(s.results_grid->item(1, 0), nullptr);
-    s.phrase_edit->setText("p100");  // by reference
-    s.run_search_button->click();
-    EXPECT_EQ(s.results_grid->item(0, 1)->text(), "Tower");
+    phrase->setText("bridge");  // by name, in other letters' case
+    search->click();
+    ASSERT_NE(results->item(0, 0), nullptr);
+    EXPECT_EQ(results->item(0, 0)->text(), "Q200");
+    EXPECT_EQ(results->item(1, 0), nullptr);
+    phrase->setText("p100");  // by reference
+    search->click();
+    EXPECT_EQ(results->item(0, 1)->text(), "Tower");
     s.pick_row(0);
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(w.form->pages->currentIndex(), 0);
@@ -549,7 +553,7 @@ TEST(Filing, SearchByReferenceAndByName) {
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Not found!"});
     QFile::remove(data_folder() + "/dbase.inf");
     w.messages.messages.clear();
-    s.run_search_button->click();
+    child<QPushButton>(&s, "BitBtn1")->click();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_NE(w.texts()[0].find("cannot be read"), std::string::npos);
 }
@@ -569,21 +573,22 @@ TEST(Defaults, FreshAccountChoosesTheFolderAndKeepsItsValues) {
         EXPECT_EQ(w.messages.messages.front().caption, "No project folder defined");
         DefaultsWindow& d = w.windows.defaults_window();
         ASSERT_TRUE(d.isVisible());
-        EXPECT_EQ(d.access_code_edit->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(child<QLineEdit>(&d, "Edit2")->echoMode(), QLineEdit::Password);
         w.choices.answers = {chosen};
-        d.browse_button->click();
-        EXPECT_EQ(d.projects_folder_edit->text(), chosen);
+        child<QPushButton>(&d, "SpeedButton1")->click();
+        EXPECT_EQ(child<QLineEdit>(&d, "Edit1")->text(), chosen);
         // With none chosen yet the browser started in the documents folder.
         EXPECT_EQ(w.choices.asked.value(0), "Please define default folder for Corvane\u00AE calculations: " +
                                                 w.program.context().documents_folder);
         EXPECT_EQ(w.choices.asking_windows.value(0), &d);
-        d.diameter_boxes[6]->setChecked(false);  // no 25 mm
-        d.fyv_combo->setCurrentIndex(d.fyv_combo->findText("460"));
-        d.company_edits[0]->setText("Firm & Partners");
-        d.ribbed_radio->setChecked(true);
-        EXPECT_FALSE(d.diameter_boxes[3]->isEnabled());  // 14 mm studs are smooth only
+        child<QCheckBox>(&d, "CheckBox7")->setChecked(false);  // no 25 mm
+        QComboBox* fyv = child<QComboBox>(&d, "ComboBox1");
+        fyv->setCurrentIndex(fyv->findText("460"));
+        child<QLineEdit>(&d, "Edit3")->setText("Firm & Partners");
+        child<QRadioButton>(&d, "RadioButton2")->setChecked(true);
+        EXPECT_FALSE(child<QCheckBox>(&d, "CheckBox4")->isEnabled());  // 14 mm studs are smooth only
         w.form->project.project_reference = "KEEP";
-        d.close_button->click();
+        child<QPushButton>(&d, "BitBtn1")->click();
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(w.form->project.project_reference, "KEEP");
         EXPECT_EQ(w.program.context().projects_root, chosen + "/Calcs");
@@ -600,8 +605,8 @@ TEST(Defaults, FreshAccountChoosesTheFolderAndKeepsItsValues) {
     again.form->default_values_action->trigger();
     DefaultsWindow& d = again.windows.defaults_window();
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.company_edits[0]->text(), "Firm & Partners");
-    EXPECT_EQ(d.fyv_combo->currentText(), "460");
+    EXPECT_EQ(child<QLineEdit>(&d, "Edit3")->text(), "Firm & Partners");
+    EXPECT_EQ(child<QComboBox>(&d, "ComboBox1")->currentText(), "460");
     EXPECT_TRUE(again.form->calculation_modified);
     write_defaults(with_projects_folder());
 }
@@ -616,33 +621,38 @@ TEST(Defaults, WindowRules) {
     w.form->default_values_action->trigger();
 
     // The master-copy code typed letter by letter: plain until the last letter.
+    QLineEdit* code = child<QLineEdit>(&d, "Edit2");
+    QCheckBox* cantilever = child<QCheckBox>(&d, "CheckBox9");
     for (const char* typed : {"M", "MC", "MCOD"}) {
-        d.access_code_edit->setText(typed);
-        EXPECT_FALSE(d.access_code_edit->font().bold()) << typed;
+        code->setText(typed);
+        EXPECT_FALSE(code->font().bold()) << typed;
     }
-    d.access_code_edit->setText("MCODE");
-    EXPECT_TRUE(d.access_code_edit->font().bold());
-    EXPECT_EQ(d.access_code_edit->palette().color(QPalette::Text), QColor(0, 128, 0));
-    EXPECT_TRUE(d.cantilever_box->isEnabled());
-    d.access_code_edit->setText("HCODE");
-    EXPECT_EQ(d.access_code_edit->palette().color(QPalette::Text), QColor(0, 0, 255));
-    d.access_code_edit->setText("");
-    EXPECT_FALSE(d.cantilever_box->isEnabled());
+    code->setText("MCODE");
+    EXPECT_TRUE(code->font().bold());
+    EXPECT_EQ(code->palette().color(QPalette::Text), QColor(0, 128, 0));
+    EXPECT_TRUE(cantilever->isEnabled());
+    code->setText("HCODE");
+    EXPECT_EQ(code->palette().color(QPalette::Text), QColor(0, 0, 255));
+    code->setText("");
+    EXPECT_FALSE(cantilever->isEnabled());
 
     // Unticking every diameter says so and keeps the window from closing.
     w.messages.messages.clear();
-    for (QCheckBox* box : d.diameter_boxes)
+    for (int i = 1; i <= 7; ++i) {
+        QCheckBox* box = child<QCheckBox>(&d, QString("CheckBox%1").arg(i));
         if (box->isChecked() && box->isEnabled()) box->click();
+    }
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Error. No stud diameter allowed !"});
-    EXPECT_FALSE(d.close_button->isEnabled());
-    d.diameter_boxes[2]->click();
-    EXPECT_TRUE(d.close_button->isEnabled());
-    d.built_in_values_button->click();
+    QPushButton* close = child<QPushButton>(&d, "BitBtn1");
+    EXPECT_FALSE(close->isEnabled());
+    child<QCheckBox>(&d, "CheckBox3")->click();
+    EXPECT_TRUE(close->isEnabled());
+    child<QPushButton>(&d, "BitBtn2")->click();
     EXPECT_EQ(d.values().allowed_diameter, (files::Defaults{}.allowed_diameter));
 
     // A logo line "#" is the built-in logo and is written back as "#".
     EXPECT_EQ(d.values().logo_file, "#");
-    EXPECT_FALSE(d.logo_image->pixmap().isNull());
+    EXPECT_FALSE(child<QLabel>(&d, "Image1")->pixmap().isNull());
 }
 
 // Closing the defaults window with "Add void" offered lays the holes table
@@ -654,16 +664,16 @@ TEST(Defaults, ClosingWithAddVoidOfferedEmptiesTheHolesTable) {
     DefaultsWindow& d = w.windows.defaults_window();
     for (const char* code : {"", "HCODE"}) {
         SCOPED_TRACE(code);
-        w.form->voids_page->voids_grid->item(1, 1)->setText("250");
-        w.form->voids_page->voids_apply_check->setChecked(true);
+        child<QTableWidget>(w.form, "SortGrid1")->item(1, 1)->setText("250");
+        child<QCheckBox>(w.form, "CheckBox8")->setChecked(true);
         w.form->default_values_action->trigger();
-        d.access_code_edit->setText(code);
-        d.close_button->click();
+        child<QLineEdit>(&d, "Edit2")->setText(code);
+        child<QPushButton>(&d, "BitBtn1")->click();
         const bool offered = *code != 0;
         EXPECT_EQ(w.program.context().settings.add_void_offered, offered);
-        EXPECT_EQ(w.form->voids_page->voids_grid->item(1, 1)->text(), offered ? "" : "250");
-        EXPECT_EQ(w.form->voids_page->voids_apply_check->isChecked(), !offered);
-        EXPECT_EQ(w.form->voids_page->voids_grid->item(3, 0)->text(), "3");
+        EXPECT_EQ(child<QTableWidget>(w.form, "SortGrid1")->item(1, 1)->text(), offered ? "" : "250");
+        EXPECT_EQ(child<QCheckBox>(w.form, "CheckBox8")->isChecked(), !offered);
+        EXPECT_EQ(child<QTableWidget>(w.form, "SortGrid1")->item(3, 0)->text(), "3");
     }
     write_defaults(with_projects_folder());
 }
@@ -673,18 +683,18 @@ TEST(Defaults, ValuesThatCannotBeSavedStayInTheWindow) {
     Filing w;
     DefaultsWindow& d = w.windows.defaults_window();
     w.form->default_values_action->trigger();
-    d.company_edits[0]->setText("Kept & Co");
+    child<QLineEdit>(&d, "Edit3")->setText("Kept & Co");
     const QString file = data_folder() + "/defaults.cfg";
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkpath(file + "/in the way"));
     w.messages.messages.clear();
-    d.close_button->click();
+    child<QPushButton>(&d, "BitBtn1")->click();
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.company_edits[0]->text(), "Kept & Co");
+    EXPECT_EQ(child<QLineEdit>(&d, "Edit3")->text(), "Kept & Co");
     ASSERT_FALSE(w.messages.messages.empty());
     EXPECT_EQ(w.messages.messages.front().text.rfind("Default values not saved correctly...", 0), 0u);
     QDir(file).removeRecursively();
-    d.close_button->click();
+    child<QPushButton>(&d, "BitBtn1")->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(w.program.context().defaults.company[0], "Kept & Co");
 }
@@ -770,8 +780,8 @@ TEST(Filing, Screenshots) {
     w.windows.save_window().grab().save(out + "/save_window.png");
     w.windows.save_window().hide();
     w.form->search_action->trigger();
-    w.windows.search_window().phrase_edit->setText("p");
-    w.windows.search_window().run_search_button->click();
+    child<QLineEdit>(&w.windows.search_window(), "Edit1")->setText("p");
+    child<QPushButton>(&w.windows.search_window(), "BitBtn1")->click();
     QApplication::processEvents();
     w.windows.search_window().grab().save(out + "/search_window.png");
     w.windows.search_window().hide();

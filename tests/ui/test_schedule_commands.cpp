@@ -26,6 +26,8 @@
 
 using namespace mavrel;
 using namespace mavrel::ui;
+using mavrel::test::child;
+using mavrel::test::choose_pdf_file;
 
 namespace {
 
@@ -71,12 +73,12 @@ struct Schedules : test::Window {
         form->save_action->trigger();
         SaveCalculationWindow& s = windows.save_window();
         ASSERT_TRUE(s.isVisible());
-        s.project_reference_edit->setText("P100");
-        s.project_name_edit->setText("Tower");
-        s.column_reference_edit->setText("C12");
-        s.building_edit->setText("A");
-        s.floor_edit->setText("3");
-        s.confirm_save_button->click();
+        child<QLineEdit>(&s, "Edit1")->setText("P100");
+        child<QLineEdit>(&s, "Edit2")->setText("Tower");
+        child<QLineEdit>(&s, "Edit4")->setText("C12");
+        child<QLineEdit>(&s, "Edit6")->setText("A");
+        child<QLineEdit>(&s, "Edit7")->setText("3");
+        child<QPushButton>(&s, "BitBtn1")->click();
         tick();
     }
     void choose(const QString& text) {
@@ -111,10 +113,10 @@ TEST(ScheduleCommands, PrintAndExportOfAFolderLeaveTheOpenCalculationAsItWas) {
     report::SchedulePrintSetup* setup = page.schedules->print_setup();
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(setup->isVisible());
-    setup->printer_list->setCurrentIndex(setup->printer_list->findText(report::kPdfFileEntry));
+    choose_pdf_file(setup);
     const QString pdf = QDir::homePath() + "/schedule.pdf";
     w.choices.answers << pdf;
-    setup->print_button->click();
+    child<QPushButton>(setup, "BitBtn1")->click();
     EXPECT_FALSE(setup->isVisible());
     ASSERT_TRUE(QFile::exists(pdf)) << w.texts().size();
     const QString text = pdf_text(pdf);
@@ -174,30 +176,37 @@ TEST(ScheduleCommands, XdgEmailGetsAnArgumentListWithTheFileAttached) {
 TEST(ScheduleCommands, PrintSettingsWindowRules) {
     RecordingMessages messages;
     report::SchedulePrintSetup setup(messages);
+    QCheckBox* overview = child<QCheckBox>(&setup, "CheckBox1");
+    QCheckBox* ignore_failed = child<QCheckBox>(&setup, "CheckBox2");
+    QCheckBox* ignore_not_required = child<QCheckBox>(&setup, "CheckBox3");
+    QCheckBox* take_off = child<QCheckBox>(&setup, "CheckBox4");
+    QCheckBox* standard_code = child<QCheckBox>(&setup, "CheckBox5");
+    QLineEdit* copies = child<QLineEdit>(&setup, "Edit1");
+    QPushButton* print = child<QPushButton>(&setup, "BitBtn1");
     setup.show_for(false);
-    EXPECT_FALSE(setup.standard_code_box->isVisibleTo(&setup));
-    EXPECT_TRUE(setup.print_button->isEnabled());
-    setup.overview_box->setChecked(false);
-    EXPECT_FALSE(setup.ignore_failed_box->isEnabled());
-    EXPECT_FALSE(setup.ignore_not_required_box->isEnabled());
-    EXPECT_TRUE(setup.print_button->isEnabled());
-    setup.take_off_box->setChecked(false);
-    EXPECT_FALSE(setup.print_button->isEnabled());
-    setup.overview_box->setChecked(true);
-    EXPECT_TRUE(setup.print_button->isEnabled());
+    EXPECT_FALSE(standard_code->isVisibleTo(&setup));
+    EXPECT_TRUE(print->isEnabled());
+    overview->setChecked(false);
+    EXPECT_FALSE(ignore_failed->isEnabled());
+    EXPECT_FALSE(ignore_not_required->isEnabled());
+    EXPECT_TRUE(print->isEnabled());
+    take_off->setChecked(false);
+    EXPECT_FALSE(print->isEnabled());
+    overview->setChecked(true);
+    EXPECT_TRUE(print->isEnabled());
     setup.show_for(true);
-    EXPECT_TRUE(setup.standard_code_box->isVisibleTo(&setup));
-    EXPECT_FALSE(setup.take_off_box->isChecked());  // the ticks stay from the last use
+    EXPECT_TRUE(standard_code->isVisibleTo(&setup));
+    EXPECT_FALSE(take_off->isChecked());  // the ticks stay from the last use
 
     // Copies that are no whole number 1 to 100: a message, nothing printed.
     bool printed = false;
     setup.on_print = [&](const report::SchedulePrintRequest&) { printed = true; };
-    setup.copies_edit->setText("0");
+    copies->setText("0");
     setup.print_clicked();
     EXPECT_FALSE(printed);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages.front().text, "Numerical values only");
-    setup.copies_edit->setText("3");
+    copies->setText("3");
     setup.print_clicked();
     EXPECT_TRUE(printed);
 }

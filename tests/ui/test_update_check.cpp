@@ -102,7 +102,7 @@ struct Started {
     DisclaimerWindow& disclaimer() { return info().disclaimer(); }
     void first_tick() { form->refresh_controls(); }
     void accept() {
-        disclaimer().continue_button()->click();
+        child<QPushButton>(&disclaimer(), "disclaimer_continue")->click();
         form->main_timer->stop();
         form->refresh_controls();
     }
@@ -289,7 +289,7 @@ TEST(Disclaimer, CloseEndsTheProgram) {
         run.first_tick();
         ASSERT_TRUE(run.form->isVisible());
         if (by_button)
-            run.disclaimer().close_button()->click();
+            child<QPushButton>(&run.disclaimer(), "disclaimer_close")->click();
         else
             run.disclaimer().close();
         EXPECT_FALSE(run.disclaimer().isVisible());
@@ -306,7 +306,7 @@ TEST(Disclaimer, StaysWhileTheMainWindowStays) {
     run.form->calculation_modified = true;
     run.form->save_action->setEnabled(true);
     run.messages.answers = {MessageSink::Answer::Yes};
-    run.disclaimer().close_button()->click();
+    child<QPushButton>(&run.disclaimer(), "disclaimer_close")->click();
     EXPECT_TRUE(run.form->isVisible());
     EXPECT_TRUE(run.disclaimer().isVisible());
     EXPECT_EQ(run.captions().value(0), "Save calculation ?");
@@ -348,18 +348,18 @@ TEST(About, ShowsTheVersionAndTheChangeList) {
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write("Version 1.0.0.0\r\n  - First version, <i>plain</i>\r\n");
     list.close();
-    about.update_log_button()->click();
+    child<QPushButton>(&about, "about_update_log")->click();
     ChangeListWindow& window = run.info().change_list();
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.text(), "Version 1.0.0.0\n  - First version, <i>plain</i>\n");
     EXPECT_TRUE(window.findChild<QPlainTextEdit*>()->isReadOnly());
 
-    about.ok_button()->click();
+    child<QPushButton>(&about, "about_ok")->click();
     EXPECT_FALSE(about.isVisible());
 
     QDir(data_folder()).remove("changes.txt");
     window.hide();
-    about.update_log_button()->click();
+    child<QPushButton>(&about, "about_update_log")->click();
     EXPECT_FALSE(window.isVisible());
     ASSERT_EQ(run.captions(), QStringList{"File not found"});
     EXPECT_NE(run.messages.messages[0].text.find("changes.txt"), std::string::npos);
@@ -380,7 +380,7 @@ TEST(HelpDocuments, OpenFromTheDataFolderOrSayTheyAreMissing) {
     QTest::keyClick(run.form, Qt::Key_F1);
     run.form->manual_action->trigger();
     click(run.form->findChild<QToolButton*>("SpeedButton20"));
-    QAction* cert = run.info().certificate_action();
+    QAction* cert = run.form->findChild<QAction*>("certificate_action");
     ASSERT_NE(cert, nullptr);
     EXPECT_FALSE(cert->isVisible());
     cert->trigger();

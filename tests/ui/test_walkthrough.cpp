@@ -103,18 +103,18 @@ struct Session : ProjectsFolderChosen, Window {
     void save_as(const QString& reference, const QString& name, const QString& column) {
         form->save_action->trigger();
         ui::SaveCalculationWindow& s = program.project_windows().save_window();
-        s.project_reference_edit->setText(reference);
-        s.project_name_edit->setText(name);
-        s.column_reference_edit->setText(column);
-        s.confirm_save_button->click();
+        child<QLineEdit>(&s, "Edit1")->setText(reference);
+        child<QLineEdit>(&s, "Edit2")->setText(name);
+        child<QLineEdit>(&s, "Edit4")->setText(column);
+        child<QPushButton>(&s, "BitBtn1")->click();
         tick();
     }
     QString print_to_pdf(const QString& path) {
         form->print_action->trigger();
         report::ResultsPrintSetup* settings = form->print_setup();
-        settings->printer_list->setCurrentIndex(settings->printer_list->findText(report::kPdfFileEntry));
+        choose_pdf_file(settings);
         files.answers << path;
-        settings->print_button->click();
+        child<QPushButton>(settings, "BitBtn1")->click();
         return pdf_text(path);
     }
     holes::HolesWindow* open_holes() {
@@ -175,7 +175,7 @@ QStringList shown_result(const Session& w) {
     QStringList out = w.grid();
     for (int i = 0; i < 6; ++i) out << w.form->status_box->line(i);
     out << w.area_rows();
-    for (QLineEdit* e : w.form->voids_page->reduction_fields) out << e->text();
+    for (QLineEdit* e : reduction_fields(w.form)) out << e->text();
     out << QString::fromStdString(w.form->state().rail_code);
     return out;
 }
@@ -206,8 +206,7 @@ TEST(Walkthrough, VoidAndHandRailSurviveTheFileAndAgreeWithTheReport) {
         // 600 wide, 300 deep, centred 550 mm right of the column's centre:
         // the radial lines through its near corners have the slope 150/250.
         const QStringList cells{"300", "600", "550", "0"};
-        for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(cells[c]);
-        h->apply_box(0)->setChecked(true);
+        enter_void(h, 0, cells);
         h->findChild<QPushButton*>("BitBtn2")->click();
         h->findChild<QPushButton*>("BitBtn1")->click();
         ASSERT_EQ(w.texts(), std::vector<std::string>{});
@@ -297,14 +296,14 @@ TEST(Walkthrough, StudsTakenOffByHandOpenAsTheyWereSaved) {
         Session w(projects);
         hand_checked_column(w);
         w.form->pages->setCurrentIndex(4);
-        w.type(w.form->voids_page->reduction_percentage_edit, "10");
+        w.type(child<QLineEdit>(w.form, "Edit69"), "10");
         w.tick();
         w.press_f5();
         ui::StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
         ASSERT_TRUE(editor.isVisible());
-        EXPECT_EQ(editor.fields[0]->text(), "1");  // 10 % of 8, rounded up
-        EXPECT_EQ(editor.fields[1]->text(), "2");  // of 16
-        editor.ok_button->click();
+        EXPECT_EQ(child<QLineEdit>(&editor, "Edit1")->text(), "1");  // 10 % of 8, rounded up
+        EXPECT_EQ(child<QLineEdit>(&editor, "Edit2")->text(), "2");  // of 16
+        child<QPushButton>(&editor, "ok_button")->click();
         w.tick();
         areas = w.area_rows();
         EXPECT_EQ(areas, (QStringList{"0.5d 7 549.78 284.28", "U1 7 + 14 = 21 1649.34 710.70"}));
@@ -363,11 +362,11 @@ TEST(Walkthrough, VoidOverlayFollowsARailAddedByHand) {
     Session w(dir.filePath("projects"));
     hand_checked_column(w);
     w.press_f5();
-    w.form->voids_page->reduce_by_length_check->setChecked(true);
-    w.form->voids_page->add_void_radio->setChecked(true);
+    child<QCheckBox>(w.form, "CheckBox3")->setChecked(true);
+    child<QRadioButton>(w.form, "RadioButton14")->setChecked(true);
     const QStringList cells{"300", "600", "550", "0"};
-    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_page->voids_apply_check->click();
+    for (int c = 0; c < 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c + 1)->setText(cells[c]);
+    child<QCheckBox>(w.form, "CheckBox8")->click();
     ASSERT_EQ(w.texts(), std::vector<std::string>{});
     w.form->calculate_action->trigger();
     w.tick();

@@ -124,11 +124,11 @@ void save_as(Designed& w, const QString& reference, const QString& name, const Q
              const QString& building = {}) {
     w.form->save_action->trigger();
     SaveCalculationWindow& s = w.windows().save_window();
-    s.project_reference_edit->setText(reference);
-    s.project_name_edit->setText(name);
-    s.column_reference_edit->setText(column);
-    s.building_edit->setText(building);
-    s.confirm_save_button->click();
+    child<QLineEdit>(&s, "Edit1")->setText(reference);
+    child<QLineEdit>(&s, "Edit2")->setText(name);
+    child<QLineEdit>(&s, "Edit4")->setText(column);
+    child<QLineEdit>(&s, "Edit6")->setText(building);
+    child<QPushButton>(&s, "BitBtn1")->click();
     w.tick();
 }
 
@@ -454,13 +454,13 @@ TEST(VoidsPage, ApplyOpensNoStudsEditor) {
     Window w;
     w.internal_column();
     w.press_f5();
-    w.form->voids_page->reduce_by_length_check->setChecked(true);
-    w.form->voids_page->add_void_radio->setChecked(true);
+    child<QCheckBox>(w.form, "CheckBox3")->setChecked(true);
+    child<QRadioButton>(w.form, "RadioButton14")->setChecked(true);
     const QStringList cells = {"100", "100", "800", "0"};
-    for (int c = 0; c < 4; ++c) w.form->voids_page->voids_grid->item(1, c + 1)->setText(cells[c]);
-    w.form->voids_page->voids_apply_check->click();
+    for (int c = 0; c < 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c + 1)->setText(cells[c]);
+    child<QCheckBox>(w.form, "CheckBox8")->click();
     w.tick();
-    ASSERT_NE(w.form->voids_page->reduction_fields[1]->text(), "0.000");
+    ASSERT_NE(reduction_field(w.form, 1)->text(), "0.000");
     const auto* editor = w.form->findChild<StudsEditorWindow*>("TForm9");
     EXPECT_TRUE(!editor || !editor->isVisible());
     w.press_f5();
@@ -474,7 +474,7 @@ TEST(VoidsPage, ApplyOpensNoStudsEditor) {
 // over, and whatever writes into them finds them restored.
 TEST(VoidsPage, HeadingsAndRowTitlesStay) {
     Window w;
-    QTableWidget* grid = w.form->voids_page->voids_grid;
+    QTableWidget* grid = child<QTableWidget>(w.form, "SortGrid1");
     for (const auto& [r, c] : {std::pair{0, 1}, {0, 5}, {1, 0}, {8, 0}, {3, 5}})
         EXPECT_FALSE(grid->item(r, c)->flags() & Qt::ItemIsEditable) << r << "," << c;
     EXPECT_TRUE(grid->item(1, 1)->flags() & Qt::ItemIsEditable);
@@ -492,12 +492,14 @@ TEST(DefaultsWindow, ItsBoxesAndItsFolderBrowserAreItsOwn) {
     DefaultsWindow& d = w.windows().defaults_window();
     ASSERT_TRUE(d.isVisible());
     ASSERT_TRUE(stays_on_top(&d));
-    for (QCheckBox* box : d.diameter_boxes)
+    for (int i = 1; i <= 7; ++i) {
+        QCheckBox* box = child<QCheckBox>(&d, QString("CheckBox%1").arg(i));
         if (box->isChecked()) box->click();
+    }
     EXPECT_EQ(w.last_caption(), "Error");
     EXPECT_EQ(w.last_owner(), &d);
-    d.browse_button->click();
-    d.change_logo_button->click();
+    child<QPushButton>(&d, "SpeedButton1")->click();
+    child<QPushButton>(&d, "BitBtn3")->click();
     EXPECT_EQ(w.choices.asking_windows, (QList<QWidget*>{&d, &d}));
 }
 
@@ -506,17 +508,17 @@ TEST(SaveWindow, ItsRefusalIsItsOwn) {
     w.form->save_action->trigger();
     SaveCalculationWindow& s = w.windows().save_window();
     ASSERT_TRUE(s.isVisible());
-    s.project_reference_edit->setText("P100");
-    s.project_name_edit->setText("Tower");
-    s.column_reference_edit->setText("C1");
-    s.floor_edit->setText("3:");
-    s.locations_edit->clear();
-    QTest::keyClicks(s.locations_edit, "x");
+    child<QLineEdit>(&s, "Edit1")->setText("P100");
+    child<QLineEdit>(&s, "Edit2")->setText("Tower");
+    child<QLineEdit>(&s, "Edit4")->setText("C1");
+    child<QLineEdit>(&s, "Edit7")->setText("3:");
+    child<QLineEdit>(&s, "Edit8")->clear();
+    QTest::keyClicks(child<QLineEdit>(&s, "Edit8"), "x");
     EXPECT_EQ(w.last_caption(), "Incorrect value");
     EXPECT_EQ(w.last_owner(), &s);
-    s.locations_edit->clear();
-    QTest::keyClicks(s.locations_edit, "1");
-    s.confirm_save_button->click();
+    child<QLineEdit>(&s, "Edit8")->clear();
+    QTest::keyClicks(child<QLineEdit>(&s, "Edit8"), "1");
+    child<QPushButton>(&s, "BitBtn1")->click();
     EXPECT_EQ(w.last_caption(), "Invalid file name");
     EXPECT_EQ(w.last_owner(), &s);
     EXPECT_TRUE(s.isVisible());
@@ -528,17 +530,17 @@ TEST(SaveWindow, EnterSaves) {
     w.form->save_action->trigger();
     SaveCalculationWindow& s = w.windows().save_window();
     ASSERT_TRUE(s.isVisible());
-    EXPECT_TRUE(s.confirm_save_button->isDefault());
-    s.project_reference_edit->setText("P100");
-    s.project_name_edit->setText("Tower");
-    s.column_reference_edit->setText("C1");
-    QTest::keyClick(s.column_reference_edit, Qt::Key_Return);
+    EXPECT_TRUE(child<QPushButton>(&s, "BitBtn1")->isDefault());
+    child<QLineEdit>(&s, "Edit1")->setText("P100");
+    child<QLineEdit>(&s, "Edit2")->setText("Tower");
+    child<QLineEdit>(&s, "Edit4")->setText("C1");
+    QTest::keyClick(child<QLineEdit>(&s, "Edit4"), Qt::Key_Return);
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(QFile::exists(w.program.context().projects_root + "/P100, Tower.job/C1.jzq"));
     // With a field missing Enter does nothing, as the disabled button.
     w.form->save_action->trigger();
-    s.column_reference_edit->clear();
-    QTest::keyClick(s.project_name_edit, Qt::Key_Enter);
+    child<QLineEdit>(&s, "Edit4")->clear();
+    QTest::keyClick(child<QLineEdit>(&s, "Edit2"), Qt::Key_Enter);
     EXPECT_TRUE(s.isVisible());
 }
 
@@ -557,9 +559,10 @@ TEST(SearchWindow, TheResultsHaveColumnHeadings) {
     Designed w;
     w.form->search_action->trigger();
     ProjectSearchWindow& s = w.windows().search_window();
-    ASSERT_TRUE(s.results_grid->horizontalHeader()->isVisible());
+    QTableWidget* results = child<QTableWidget>(&s, "StringGrid1");
+    ASSERT_TRUE(results->horizontalHeader()->isVisible());
     QStringList heads;
-    for (int c = 0; c < s.results_grid->columnCount(); ++c) heads << s.results_grid->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < results->columnCount(); ++c) heads << results->horizontalHeaderItem(c)->text();
     EXPECT_EQ(heads, (QStringList{"Project ref", "Project name", "Project name (2nd line)"}));
 }
 
@@ -595,23 +598,23 @@ TEST(SteelCalculator, ItsBoxesAreItsOwn) {
     RcCalculator* c = w.form->steel_calculator();
     ASSERT_TRUE(c && c->isVisible());
     EXPECT_TRUE(stays_on_top(c));
-    c->set1_spacing_edit->setText("abc");
+    child<QLineEdit>(c, "Edit1")->setText("abc");
     EXPECT_EQ(w.last_caption(), "Incorrect value");
     EXPECT_EQ(w.last_owner(), c);
 }
 
 TEST(StudsEditor, ItsBoxesAndItsDxfFileDialogAreItsOwn) {
     Designed w;
-    w.type(w.form->voids_page->reduction_fields[1], "100");
+    w.type(reduction_field(w.form, 1), "100");
     w.press_f5();
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible());
     EXPECT_TRUE(stays_on_top(&editor));
     w.messages.messages.clear();
-    editor.fields[0]->setText("x");
+    child<QLineEdit>(&editor, "Edit1")->setText("x");
     EXPECT_EQ(w.last_caption(), "Incorrect value");
     EXPECT_EQ(w.last_owner(), &editor);
-    editor.dxf_button->click();
+    child<QPushButton>(&editor, "BitBtn2")->click();
     EXPECT_EQ(w.choices.asking_windows, QList<QWidget*>{&editor});
 }
 
@@ -620,17 +623,17 @@ TEST(StudsEditor, ItsBoxesAndItsDxfFileDialogAreItsOwn) {
 TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
     Window w;
     w.internal_column();
-    w.type(w.form->voids_page->reduction_fields[1], "100");
+    w.type(reduction_field(w.form, 1), "100");
     w.press_f5();
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible());
     const QString before = w.form->area_grid->item(2, 1)->text();
-    for (QLineEdit* e : editor.fields)
+    for (QLineEdit* e : numbered<QLineEdit>(&editor, "Edit", kEditorRows))
         if (e->isEnabled()) e->setText("0");
-    editor.fields[1]->setText("1");
+    child<QLineEdit>(&editor, "Edit2")->setText("1");
     QString shown;
     w.messages.on_message = [&](const RecordingBoxes::Message&) { shown = w.form->area_grid->item(2, 1)->text(); };
-    editor.ok_button->click();
+    child<QPushButton>(&editor, "ok_button")->click();
     ASSERT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
     EXPECT_NE(shown, before);
     EXPECT_EQ(shown, w.form->area_grid->item(2, 1)->text());
@@ -641,8 +644,8 @@ TEST(WorstCaseWindow, ItsBoxesAreItsOwn) {
     w.form->worst_case_action->trigger();
     WorstCaseWindow& wc = w.form->layout_editing().worst_case();
     ASSERT_TRUE(wc.isVisible());
-    wc.fields[0]->clear();
-    wc.check_button->click();
+    child<QLineEdit>(&wc, "Edit1")->clear();
+    child<QPushButton>(&wc, "Button1")->click();
     EXPECT_EQ(w.last_caption(), "Error");
     EXPECT_EQ(w.last_owner(), &wc);
 }
@@ -657,15 +660,16 @@ TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
     w.tick();
     w.form->worst_case_action->trigger();
     WorstCaseWindow& wc = w.form->layout_editing().worst_case();
-    wc.cases_grid->item(1, 1)->setText("550");
-    wc.cases_grid->item(1, 2)->setText("-80");
-    wc.cases_grid->item(1, 3)->setText("0");
-    wc.cases_grid->item(2, 1)->setText("560");
-    wc.cases_grid->item(2, 2)->setText("0");
-    wc.cases_grid->item(2, 3)->setText("0");
-    wc.check_button->click();
+    QTableWidget* cases = child<QTableWidget>(&wc, "StringGrid1");
+    cases->item(1, 1)->setText("550");
+    cases->item(1, 2)->setText("-80");
+    cases->item(1, 3)->setText("0");
+    cases->item(2, 1)->setText("560");
+    cases->item(2, 2)->setText("0");
+    cases->item(2, 3)->setText("0");
+    child<QPushButton>(&wc, "Button1")->click();
     ASSERT_EQ(wc.governing_row(), 1);
-    wc.load_button->click();
+    child<QPushButton>(&wc, "Button2")->click();
     EXPECT_FALSE(wc.isVisible());
     // The design shown before was made from another load.
     EXPECT_FALSE(w.form->status_box->isEnabled());
@@ -686,8 +690,7 @@ TEST(HolesWindow, ItsVoidErrorIsItsOwn) {
     ASSERT_TRUE(h && h->isVisible());
     EXPECT_TRUE(stays_on_top(h));
     const QStringList clash{"100", "100", "0", "0"};  // on the column
-    for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(clash[c]);
-    h->apply_box(0)->setChecked(true);
+    enter_void(h, 0, clash);
     h->apply();
     EXPECT_EQ(w.last_caption(), "Void error");
     EXPECT_EQ(w.last_owner(), h);
@@ -706,8 +709,7 @@ TEST(HolesWindow, EdgeColumnCutsOnTheSlabEdgeShowThePerimetersEnd) {
     ASSERT_TRUE(h && h->isVisible());
     // x 50 to 150, y -550 to -350: the slab edge is at y = -600.
     const QStringList cells{"200", "100", "100", "-450"};
-    for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(cells[c]);
-    h->apply_box(0)->setChecked(true);
+    enter_void(h, 0, cells);
     h->apply();
     ASSERT_TRUE(w.messages.messages.empty()) << w.messages.messages.front().text;
     // Perimeter 1 ends at the edge at x = 300 + 1.5 x 254 = 681.
@@ -724,8 +726,8 @@ TEST(PrintSettings, ItsBoxesAreItsOwn) {
     w.form->print_action->trigger();
     report::ResultsPrintSetup* settings = w.form->print_setup();
     ASSERT_TRUE(settings && settings->isVisible());
-    settings->copies_edit->setText("two");
-    settings->print_button->click();
+    child<QLineEdit>(settings, "Edit1")->setText("two");
+    child<QPushButton>(settings, "BitBtn1")->click();
     EXPECT_EQ(w.last_caption(), "Incorrect value");
     EXPECT_EQ(w.last_owner(), settings);
 }

@@ -6,18 +6,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <array>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "design/messages.h"
+#include "report/print_setup_parts.h"
 #include "ui/disclaimer_window.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
@@ -31,6 +39,78 @@ inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.jo
 namespace mavrel::test {
 
 using namespace mavrel::ui;
+
+// The control of that objectName under `parent`, as a user finds it on the
+// window (a child window, such as the steel calculator, reuses control names
+// of the main window: only `parent`'s own window counts); a missing or
+// differently typed one fails the test with its name.
+template <class T>
+T* child(const QObject* parent, const QString& object_name) {
+    T* found = nullptr;
+    if (parent) {
+        const auto* parent_widget = qobject_cast<const QWidget*>(parent);
+        for (T* c : parent->findChildren<T*>(object_name)) {
+            const auto* w = qobject_cast<const QWidget*>(c);
+            if (!parent_widget || !w || w->window() == parent_widget->window()) {
+                found = c;
+                break;
+            }
+        }
+    }
+    if (!found) {
+        const std::string where = parent ? parent->objectName().toStdString() : std::string("(none)");
+        ADD_FAILURE() << "no control \"" << object_name.toStdString() << "\" of that kind in \"" << where << '"';
+        throw std::runtime_error("missing control " + object_name.toStdString());
+    }
+    return found;
+}
+
+// The controls numbered 1 to `count` after `prefix` (Edit1 .. Edit8) under
+// `parent`, in their order.
+template <class T>
+std::vector<T*> numbered(const QObject* parent, const char* prefix, int count) {
+    std::vector<T*> found;
+    for (int i = 1; i <= count; ++i) found.push_back(child<T>(parent, QString("%1%2").arg(prefix).arg(i)));
+    return found;
+}
+
+// A void typed into row `row` (0 to 7) of the holes window: e, f, g and h,
+// and its Apply switch ticked.
+inline void enter_void(QWidget* holes_window, int row, const QStringList& cells) {
+    QTableWidget* grid = child<QTableWidget>(holes_window, "SortGrid1");
+    for (int c = 0; c < 4; ++c) grid->item(row, c)->setText(cells[c]);
+    child<QCheckBox>(holes_window, QString("CheckBox%1").arg(row + 4))->setChecked(true);
+}
+
+// "PDF file..." chosen in the printer list of a print settings window.
+inline void choose_pdf_file(QWidget* print_settings) {
+    QComboBox* printers = child<QComboBox>(print_settings, "ComboBox1");
+    printers->setCurrentIndex(printers->findText(QString::fromLatin1(report::kPdfFileEntry)));
+}
+
+// The nine perimeter reductions of the Voids page: column face, perimeters 1 to 8.
+inline QLineEdit* reduction_field(const QObject* form, int index) {
+    static const char* names[9] = {"Edit32", "Edit35", "Edit38", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit1"};
+    return child<QLineEdit>(form, names[index]);
+}
+inline std::array<QLineEdit*, 9> reduction_fields(const QObject* form) {
+    std::array<QLineEdit*, 9> fields{};
+    for (int i = 0; i < 9; ++i) fields[static_cast<std::size_t>(i)] = reduction_field(form, i);
+    return fields;
+}
+
+// The link grid, row by row (0.5d, U1 to U7): diameter, number of links, area.
+inline QLineEdit* link_field(const QObject* form, int index) {
+    return child<QLineEdit>(form, ("Edit" + std::to_string(2 + index)).c_str());
+}
+inline std::array<QLineEdit*, 24> link_fields(const QObject* form) {
+    std::array<QLineEdit*, 24> fields{};
+    for (int i = 0; i < 24; ++i) fields[static_cast<std::size_t>(i)] = link_field(form, i);
+    return fields;
+}
+inline QLabel* link_area_unit(const QObject* form, int row) {
+    return child<QLabel>(form, ("Label" + std::to_string(12 + row)).c_str());
+}
 
 // Opens every folder of the project tree, as a user who opens each in turn
 // (the tree reads a folder from the disk when it is first opened).
@@ -54,7 +134,7 @@ inline QString data_folder() {
 inline void accept_disclaimer(Program& program) {
     InfoWindows* info = program.info_windows();
     if (!info || info->disclaimer_accepted() || !info->disclaimer().isVisible()) return;
-    info->disclaimer().continue_button()->click();
+    child<QPushButton>(&info->disclaimer(), "disclaimer_continue")->click();
     program.main_form().main_timer->stop();
     program.main_form().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&program.main_form()));
