@@ -2,7 +2,8 @@
 // on the offscreen platform (the process start and QApplication are the bare
 // Qt program's share, measured by batch_run_cost.py): with no projects
 // folder, and beside an empty one and one of 10,000 calculations in turn,
-// whose ratio is the cost of the calculations to the start.
+// whose ratio is the cost of the calculations to the start. On an X display
+// (QT_QPA_PLATFORM=xcb) the start includes showing the splash window.
 
 #include <benchmark/benchmark.h>
 
@@ -77,4 +78,16 @@ BENCHMARK(BM_StartBesideProjects)->Arg(10000)->Unit(benchmark::kMillisecond)->Us
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::run_window_benchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    // Offscreen unless a platform is given: QT_QPA_PLATFORM=xcb on an X
+    // display measures the start as a user sees it, splash window included.
+    QTemporaryDir home;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    test::use_offscreen_home(home);
+    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

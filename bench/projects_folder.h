@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "files/defaults_file.h"
 #include "ui/main_form.h"
@@ -17,6 +18,13 @@ namespace mavrel::bench {
 
 inline QString data_folder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Mavrel software data";
+}
+
+// A copy of a file the program wrote (QFile::copy syncs each one, which
+// would make a folder of 10,000 take minutes).
+inline void copy_file(const QString& from, const QString& to) {
+    std::error_code ignored;
+    std::filesystem::copy_file(from.toStdString(), to.toStdString(), ignored);
 }
 
 // The projects folder the next start reads from the defaults file.
@@ -49,7 +57,7 @@ inline void fill_projects_folder(ui::MainForm& form, const QString& calcs, int j
             if (data.open(QIODevice::WriteOnly)) data.write(QStringLiteral("P%1\r\nTower %2\r\n\r\n").arg(job, 4, 10, QChar('0')).arg(job).toLatin1());
         }
         for (const char* ext : {".jzq", ".asr", ".arr"})
-            QFile::copy(first + ext, QStringLiteral("%1/C%2%3").arg(folder).arg(in_job).arg(ext));
+            copy_file(first + ext, QStringLiteral("%1/C%2%3").arg(folder).arg(in_job).arg(ext));
     }
 }
 

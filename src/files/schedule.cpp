@@ -1,10 +1,17 @@
 #include "files/schedule.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <map>
 
 #include "design/cp1252.h"
+#include "design/disk_files.h"
 #include "design/field_values.h"
 #include "design/text_number.h"
 #include "files/calc_io.h"
@@ -19,6 +26,12 @@ std::string trimmed(std::string_view text) {
     while (from < to && (text[from] == ' ' || text[from] == '\t')) ++from;
     while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t')) --to;
     return std::string(text.substr(from, to - from));
+}
+
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
+    });
 }
 
 // Strips ".job" from a folder name of the tree.
@@ -41,8 +54,27 @@ std::string schedule_status_text(const std::string& status) {
 }
 
 QStringList collect_calculation_files(const QString& folder) {
-    QDir dir(folder);
-    QStringList names = dir.entryList({"*.jzq"}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // What QDir lists of "*.jzq" (case ignored) with files, hidden and
+    // system entries: every entry of that name but a folder, a link
+    // followed; in name order. Read straight from the directory, as an
+    // object an entry costs more than the reading in a folder of thousands.
+    QStringList names;
+    if (DIR* dir = ::opendir(local_path(folder).c_str())) {
+        const int dir_fd = ::dirfd(dir);
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (name.size() < 4 || !equal_ignoring_ascii_case(name.substr(name.size() - 4), ".jzq")) continue;
+            bool folder_entry = entry->d_type == DT_DIR;
+            if (entry->d_type != DT_REG && entry->d_type != DT_DIR) {
+                struct stat st {};
+                folder_entry = ::fstatat(dir_fd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+            }
+            if (!folder_entry) names << QFile::decodeName(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    const QDir dir(folder);
     QStringList paths;
     paths.reserve(names.size());
     for (const QString& name : names) paths << dir.filePath(name);
@@ -52,13 +84,13 @@ QStringList collect_calculation_files(const QString& folder) {
 ScheduleRow read_schedule_row(const QString& path) {
     ScheduleRow row;
     row.path = path;
-    QByteArray bytes;
-    QString why;
-    if (!read_small_file(path, kMaxFileBytes, bytes, &why)) {
-        row.problem = "the file " + why.toStdString();
+    std::string bytes;
+    if (const std::string why = read_regular_file(local_path(path), kMaxFileBytes, bytes); !why.empty()) {
+        row.problem = "the file " + why;
         return row;
     }
-    const TextLines text = split_lines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // Lines 1 to 13 are all the schedule reads.
+    const TextLines text = split_lines(bytes, 13);
     if (text.lines.size() < 13 || text.lines[0] != "*** Project information ***") {
         row.problem = "not a calculation file";
         return row;
@@ -89,9 +121,22 @@ ScheduleRow read_schedule_row(const QString& path) {
 }
 
 std::vector<ScheduleRow> read_schedule_rows(const QStringList& files) {
-    std::vector<ScheduleRow> rows;
-    rows.reserve(static_cast<std::size_t>(files.size()));
-    for (const QString& f : files) rows.push_back(read_schedule_row(f));
+    const std::size_t count = static_cast<std::size_t>(files.size());
+    std::vector<ScheduleRow> rows(count);
+    // A file costs the system an open, a read and a close, which a few
+    // threads share when a folder holds thousands; each row is its own file's.
+    constexpr std::size_t kBatch = 64;
+    std::atomic<std::size_t> next{0};
+    const auto read_some = [&] {
+        for (std::size_t from; (from = next.fetch_add(kBatch)) < count;)
+            for (std::size_t i = from; i < std::min(count, from + kBatch); ++i)
+                rows[i] = read_schedule_row(files[static_cast<qsizetype>(i)]);
+    };
+    const std::size_t helpers = count < 4 * kBatch ? 0 : std::min<std::size_t>(3, std::thread::hardware_concurrency() / 2);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(read_some);
+    read_some();
+    for (std::thread& t : threads) t.join();
     return rows;
 }
 

@@ -5,11 +5,12 @@
 
 namespace mavrel::files {
 
-TextLines split_lines(std::string_view bytes) {
+TextLines split_lines(std::string_view bytes, std::size_t max_lines) {
     TextLines out;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < bytes.size()) {
+        if (out.lines.size() == max_lines) return out;
         const char c = bytes[i];
         if (c == '\r' || c == '\n') {
             out.lines.push_back(bytes.substr(start, i - start));

@@ -13,7 +13,9 @@ struct TextLines {
     std::vector<std::string_view> lines;
     bool ends_with_line_break = true;  // false when the last line has no line end
 };
-TextLines split_lines(std::string_view bytes);
+// At most `max_lines` lines are taken; a text cut there counts as ending
+// with its line break.
+TextLines split_lines(std::string_view bytes, std::size_t max_lines = std::string_view::npos);
 
 // A number with "." or "," as its decimal separator (files written under a
 // locale with a decimal comma hold "1,25").

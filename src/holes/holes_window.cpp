@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +18,7 @@
 
 #include "design/number_format.h"
 #include "drawing/layout_records.h"
+#include "holes_image.h"
 
 namespace mavrel::holes {
 
@@ -43,24 +43,6 @@ constexpr double kZoomStep = 0.1;
 constexpr double kMaxZoom = 20;  // beyond this the picture is a few studs wide
 
 }  // namespace
-
-// --- the preview image -----------------------------------------------------
-
-HolesImage::HolesImage(QWidget* parent) : QWidget(parent), canvas_(kSize, kSize) {
-    setFixedSize(kSize, kSize);
-    setMouseTracking(true);
-    canvas_.fill(palette().color(QPalette::Button));
-}
-
-void HolesImage::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(0, 0, canvas_);
-}
-
-void HolesImage::mouseMoveEvent(QMouseEvent* e) { emit mouse_moved(e->position().toPoint()); }
-void HolesImage::mousePressEvent(QMouseEvent* e) { emit mouse_pressed(e->position().toPoint()); }
-
-// --- the window --------------------------------------------------------------
 
 HolesWindow::HolesWindow(const DesignState& state, const Settings& settings, MessageSink& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), state_(state), settings_(settings), messages_(messages) {

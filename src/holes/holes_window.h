@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -24,27 +23,7 @@ class QToolButton;
 
 namespace mavrel::holes {
 
-// The preview image of the holes window (465 x 465): the drawings paint into
-// its pixmap; it reports the mouse in image pixels.
-class HolesImage : public QWidget {
-    Q_OBJECT
-public:
-    static constexpr int kSize = 465;
-    explicit HolesImage(QWidget* parent = nullptr);
-    QPixmap& canvas() { return canvas_; }
-    QSize sizeHint() const override { return {kSize, kSize}; }
-signals:
-    void mouse_moved(QPoint at);
-    void mouse_pressed(QPoint at);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-
-private:
-    QPixmap canvas_;
-};
+class HolesImage;
 
 // The holes window: up to eight voids near the support, checked, drawn over
 // the layout of the last drawing with the perimeters and the parts of them in
@@ -84,9 +63,6 @@ public:
     double zoom() const { return zoom_; }
     int selected_rail() const { return selected_rail_; }
     const PreviewLists& lists() const { return lists_; }
-    HolesImage* image() const { return image_; }
-    QTableWidget* voids_grid() const { return voids_grid_; }
-    QCheckBox* apply_box(int void_index) const { return apply_boxes_[static_cast<std::size_t>(void_index)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,11 +4,15 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace mavrel::report {
 
@@ -48,7 +52,11 @@ public:
     PageCanvas(QPainter& painter, const PageModel& model);
 
     const PageModel& page() const { return model_; }
-    QPainter& painter() { return painter_; }
+    // For drawing the canvas has no call for; holds the canvas's pen.
+    QPainter& painter() {
+        use_shape_pen();
+        return painter_;
+    }
     int x(double inches) const { return model_.x(inches); }
     int y(double inches) const { return model_.y(inches); }
 
@@ -103,7 +111,9 @@ public:
 private:
     void apply_pen();
     void apply_brush();
-    void apply_font();
+    void use_shape_pen();
+    void use_text_pen();
+    void use_font();
 
     QPainter& painter_;
     PageModel model_;
@@ -115,7 +125,21 @@ private:
     int font_points_ = 11;
     bool font_bold_ = false;
     QColor font_colour_ = Qt::black;
+    bool fixed_pitch_ = false;
     QFont font_;
+    struct FontKey {
+        bool fixed_pitch;
+        int points;
+        bool bold;
+        bool operator==(const FontKey&) const = default;
+    };
+    std::optional<FontKey> painter_font_;  // the font the painter holds
+    int ascent_ = 0;                       // of that font
+    std::vector<std::pair<FontKey, int>> ascents_;
+    QPen pen_;
+    // The painter holds the text pen of that colour, not pen_.
+    bool text_pen_set_ = false;
+    QColor text_pen_colour_;
 };
 
 }  // namespace mavrel::report

@@ -4,8 +4,9 @@
 #include <functional>
 
 #include "design/messages.h"
+#include "report/print_request.h"
+#include "report/print_setup_context.h"
 #include "report/print_setup_parts.h"
-#include "report/report_source.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,21 +14,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace mavrel::report {
-
-
-// What the Print button hands on: the options and where the report goes.
-struct PrintRequest {
-    PrintOptions options;
-    QString printer_name;  // empty for a PDF file
-    bool to_pdf_file = false;
-};
-
-// What the window shows depends on.
-struct PrintSetupContext {
-    bool master_copy_mode = false;
-    bool extra_dimensions_mode = false;
-    int studs_per_rail = 0;
-};
 
 // "Results print settings": the printer (or "PDF file..."), the sheets to
 // print and the number of copies. Shown without a modal loop; its Print

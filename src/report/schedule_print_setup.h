@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "design/messages.h"
-#include "report/schedule_sheets.h"
+#include "report/schedule_print_request.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,13 +12,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace mavrel::report {
-
-// What the Print button hands on: the options and where the schedule goes.
-struct SchedulePrintRequest {
-    ScheduleOptions options;
-    QString printer_name;  // empty for a PDF file
-    bool to_pdf_file = false;
-};
 
 // "Schedule print settings": the printer (or "PDF file..."), the overview
 // with its two filters, the take-off and the copies. Shown without a modal

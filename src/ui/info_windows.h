@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "design/messages.h"
+#include "ui/info_services.h"
 #include "ui/update_check.h"
 
 class QAction;
@@ -17,13 +18,6 @@ class Desktop;
 class DisclaimerWindow;
 class MainForm;
 class UpdateTransport;
-
-// What the windows reach outside the program through; tests give fakes.
-struct InfoServices {
-    UpdateTransport* transport = nullptr;  // HTTPS through Qt Network when not given
-    Desktop* desktop = nullptr;            // the system's when not given
-    std::optional<UpdateAddresses> addresses;  // the settings' when not given
-};
 
 // The windows and commands round the main window: the disclaimer before any
 // work, the about box with the change list, the manual and the certificate,

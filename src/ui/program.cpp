@@ -52,8 +52,7 @@ void show_main_window(QWidget& window) {
 bool Program::start() {
     if (app_.silent) return run_batch_program(app_, arguments_, messages(), exit_code_);
     splash_ = std::make_unique<SplashScreen>(log_);
-    splash_->show();
-    splash_->repaint();
+    splash_->show_painted();
     app_.log = [this](const QString& text) {
         log_.add(text);
         if (splash_) splash_->show_line(log_.lines().back());

@@ -1,8 +1,12 @@
 #include "splash_screen.h"
 
+#include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "picture_label.h"
 #include "start_up.h"
@@ -33,9 +37,42 @@ SplashScreen::SplashScreen(const StartUpLog& log, QWidget* parent)
     for (const QString& line : log.lines()) log_view->append(line);
 }
 
+namespace {
+
+// Ends an event loop when the window is shown on the screen.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QWindow* window, QEventLoop& loop) : window_(window), loop_(loop) { window_->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose && window_->isExposed()) QTimer::singleShot(0, &loop_, &QEventLoop::quit);
+        return false;
+    }
+
+private:
+    QWindow* window_;
+    QEventLoop& loop_;
+};
+
+}  // namespace
+
+void SplashScreen::show_painted(int limit_ms) {
+    show();
+    QWindow* window = windowHandle();
+    if (window && !window->isExposed()) {
+        QEventLoop loop;
+        ExposeWatch watch(window, loop);
+        QTimer::singleShot(limit_ms, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    repaint();
+    painted_.start();
+}
+
 void SplashScreen::show_line(const QString& line) {
     log_view->append(line);
-    if (isVisible()) repaint();
+    if (!isVisible() || (painted_.isValid() && painted_.elapsed() < kRepaintMs)) return;
+    log_view->repaint();
+    painted_.start();
 }
 
 }  // namespace mavrel::ui

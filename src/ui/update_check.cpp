@@ -1,10 +1,8 @@
 #include "update_check.h"
 
 #include <QDir>
-#include <QSettings>
 
 #include "files/calc_io.h"
-#include "files/maker.h"
 #include "ui/desktop.h"
 #include "ui/update_transport.h"
 
@@ -14,14 +12,6 @@ namespace {
 // How often the connection light is brought up to date.
 constexpr std::chrono::seconds kConnectionCheckInterval(5);
 }  // namespace
-
-UpdateAddresses update_addresses_from_settings() {
-    QSettings settings(QStringLiteral("Halvorn"), QStringLiteral("Mavrel"));
-    UpdateAddresses a;
-    a.server = QUrl(settings.value("update/server", QStringLiteral("https://") + QString::fromLatin1(kMakerWebAddress)).toString());
-    a.download_page = QUrl(settings.value("update/download_page", a.server.toString() + "/download/").toString());
-    return a;
-}
 
 UpdateCheck::UpdateCheck(UpdateTransport& transport, MessageSink& messages, Desktop& desktop,
                          const update::Version& program, UpdateAddresses addresses, QString data_folder, QObject* parent)

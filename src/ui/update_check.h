@@ -3,28 +3,17 @@
 #include <QObject>
 #include <QTimer>
 #include <QString>
-#include <QUrl>
 #include <chrono>
 #include <optional>
 
 #include "design/messages.h"
+#include "ui/update_addresses.h"
 #include "ui/update_rules.h"
 
 namespace mavrel::ui {
 
 class Desktop;
 class UpdateTransport;
-
-// Where the update check looks: the server (its "/download/" files) and the
-// page from which a new version is installed. An empty server turns the
-// check off.
-struct UpdateAddresses {
-    QUrl server;
-    QUrl download_page;
-};
-// From the program's settings ("update/server", "update/download_page"),
-// with the maker's addresses when they are not set.
-UpdateAddresses update_addresses_from_settings();
 
 // The update check: the version file of the server against the program's
 // version. A newer version is asked about (with its changes); Yes fetches

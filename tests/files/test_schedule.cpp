@@ -2,7 +2,10 @@
 // its sheets and the export file.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "files/schedule.h"
@@ -97,6 +100,55 @@ TEST(Schedule, JobFolderWithItsFilesInSubFoldersHasNoFiles) {
     FloorOf51 t;
     EXPECT_TRUE(collect_calculation_files(t.projects + "/P100, Tower.job").isEmpty());
     EXPECT_TRUE(collect_calculation_files(t.projects + "/P100, Tower.job/Building A.job").isEmpty());
+}
+
+// The folder's calculation files are what QDir lists of "*.jzq" (files,
+// hidden and system entries, in name order), read straight from the
+// directory: every odd entry a folder may hold.
+TEST(Schedule, CollectsWhatTheDirectoryListingOfCalculationsHolds) {
+    QTemporaryDir dir;
+    const QString f = dir.path();
+    for (const char* name : {"b.jzq", "A.jzq", "a.jzq", "UPPER.JZQ", "Mixed.JzQ", ".hidden.jzq", ".jzq", "x.jzq.bak",
+                             "notes.txt", "c.asr", "c.arr", "Ã©tÃ©.jzq"})
+        ASSERT_TRUE(write_schedule_calc(f, QString::fromUtf8(name), "x"));
+    ASSERT_TRUE(QDir(f).mkdir("folder.jzq"));
+    ASSERT_TRUE(QFile::link(f + "/folder.jzq", f + "/link to folder.jzq"));
+    ASSERT_TRUE(QFile::link(f + "/b.jzq", f + "/link to file.jzq"));
+    ASSERT_TRUE(QFile::link(f + "/gone", f + "/dangling.jzq"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(f + "/fifo.jzq").constData(), 0600), 0);
+    QStringList listed;
+    const QDir d(f);
+    for (const QString& name : d.entryList({"*.jzq"}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        listed << d.filePath(name);
+    EXPECT_EQ(listed.size(), 11);  // all but the folder and the link to it
+    EXPECT_EQ(collect_calculation_files(f), listed);
+    EXPECT_TRUE(collect_calculation_files(f + "/missing").isEmpty());
+}
+
+// Rows of a folder of hundreds, read on several threads, are each their own
+// file's, in the folder's order.
+TEST(Schedule, RowsOfALargeFolderAreThoseOfEachFileInOrder) {
+    QTemporaryDir dir;
+    for (int i = 0; i < 700; ++i) {
+        ScheduleCalc c;
+        c.column = "C" + std::to_string(i);
+        c.rails = std::to_string(1 + i % 9);
+        const QString name = QString("C%1.jzq").arg(i, 4, 10, QChar('0'));
+        ASSERT_TRUE(write_schedule_calc(dir.path(), name, i % 97 == 0 ? "not a calculation\r\n" : schedule_calc_bytes(c)));
+    }
+    const QStringList files = collect_calculation_files(dir.path());
+    ASSERT_EQ(files.size(), 700);
+    const std::vector<ScheduleRow> rows = read_schedule_rows(files);
+    ASSERT_EQ(rows.size(), 700u);
+    for (int i = 0; i < 700; ++i) {
+        const ScheduleRow one = read_schedule_row(files[i]);
+        const ScheduleRow& r = rows[static_cast<std::size_t>(i)];
+        EXPECT_EQ(r.path, files[i]);
+        EXPECT_EQ(r.read, i % 97 != 0) << i;
+        EXPECT_EQ(r.column_reference, one.column_reference);
+        EXPECT_EQ(r.rails_text, one.rails_text);
+        EXPECT_EQ(r.problem, one.problem);
+    }
 }
 
 TEST(Schedule, RowsThatCannotBeReadSayWhy) {

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "holes/holes_image.h"
 #include "holes/holes_window.h"
 #include "ui/holes_link.h"
 #include "ui/layout_commands.h"
@@ -35,11 +36,8 @@ HolesWindow* holes_window(Window& w) { return w.form->findChild<HolesWindow*>("T
 
 QString label(HolesWindow* h, const char* name) { return child<QLabel>(h, name)->text(); }
 
-// Void 1 of the holes window: e, f, g, h and its Apply switch.
-void enter_void(HolesWindow* h, int row, const QStringList& cells) {
-    for (int c = 0; c < 4; ++c) h->voids_grid()->item(row, c)->setText(cells[c]);
-    h->apply_box(row)->setChecked(true);
-}
+// The preview picture as the window shows it.
+QImage preview_of(HolesWindow* h) { return child<holes::HolesImage>(h, "Image1")->canvas().toImage(); }
 
 QString file_text(const std::string& path) {
     QFile f(QString::fromStdString(path));
@@ -69,7 +67,7 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     EXPECT_TRUE(h->isVisible());
     EXPECT_EQ(h->windowTitle(), "Holes");
     // The support in the middle of the preview, the rails of the records round it.
-    const QImage preview = h->image()->canvas().toImage();
+    const QImage preview = preview_of(h);
     EXPECT_EQ(preview.pixelColor(232, 232), QColor(230, 230, 230));
     EXPECT_FALSE(h->lists().rails.empty());
 
@@ -82,7 +80,7 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     EXPECT_EQ(label(h, "Label14"), "Hdist: 20.000");
     EXPECT_EQ(label(h, "Label17"), "50.000 , -500.000");  // perimeter 1, line A
     EXPECT_EQ(label(h, "Label18"), "500.000 , -100.000");
-    const QImage applied = h->image()->canvas().toImage();
+    const QImage applied = preview_of(h);
     EXPECT_GT(pixels_of(applied, QColor(255, 0, 0)), 100);  // the ineffective pieces
     EXPECT_GT(pixels_of(applied, QColor(0, 0, 255)), 100);  // the void and its lines
 
@@ -91,7 +89,7 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     child<QToolButton>(h, "SpeedButton11")->click();
     child<QToolButton>(h, "SpeedButton3")->click();
     EXPECT_NEAR(h->zoom(), 1.2, 1e-9);
-    EXPECT_GT(pixels_of(h->image()->canvas().toImage(), QColor(255, 0, 0)), 100);
+    EXPECT_GT(pixels_of(preview_of(h), QColor(255, 0, 0)), 100);
     EXPECT_EQ(label(h, "Label5"), "850.000");
 
     // Select a rail by clicking its first stud, nudge it 10 mm left.

@@ -19,12 +19,16 @@
 #include <QEventLoop>
 #include <cstdio>
 #include <ctime>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QWindow>
 
 #include "design/messages.h"
 #include "ui/command_rules.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
+#include "ui/splash_screen.h"
+#include "ui/start_up.h"
 #include "ui/widgets.h"
 #include "window_fixture.h"
 
@@ -64,6 +68,27 @@ TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
     QFile f(data_folder() + "/defaults.cfg");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(kept_defaults);
+}
+
+// The start-up processes no events, so the splash window waits until the
+// window system shows it before it paints (on X that is some moments after
+// it is asked for; else it would be hidden again before it was ever on the
+// screen), and briefly. Its lines follow without events.
+TEST(StartUp, SplashWindowIsOnTheScreenBeforeTheStepsRun) {
+    StartUpLog log;
+    SplashScreen splash(log);
+    QElapsedTimer took;
+    took.start();
+    splash.show_painted();
+    ASSERT_NE(splash.windowHandle(), nullptr);
+    EXPECT_TRUE(splash.windowHandle()->isExposed());
+    EXPECT_LT(took.elapsed(), 100);
+    for (int i = 0; i < 40; ++i) {
+        log.add(QString("Step %1").arg(i));
+        splash.show_line(log.lines().back());
+    }
+    EXPECT_EQ(splash.log_view->toPlainText().split('\n').size(), 41);
+    EXPECT_TRUE(splash.log_view->toPlainText().endsWith("Step 39..."));
 }
 
 // A data folder that cannot be made is logged as such, never as created.

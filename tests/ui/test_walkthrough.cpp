@@ -206,8 +206,7 @@ TEST(Walkthrough, VoidAndHandRailSurviveTheFileAndAgreeWithTheReport) {
         // 600 wide, 300 deep, centred 550 mm right of the column's centre:
         // the radial lines through its near corners have the slope 150/250.
         const QStringList cells{"300", "600", "550", "0"};
-        for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(cells[c]);
-        h->apply_box(0)->setChecked(true);
+        enter_void(h, 0, cells);
         h->findChild<QPushButton*>("BitBtn2")->click();
         h->findChild<QPushButton*>("BitBtn1")->click();
         ASSERT_EQ(w.texts(), std::vector<std::string>{});

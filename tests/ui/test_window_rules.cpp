@@ -690,8 +690,7 @@ TEST(HolesWindow, ItsVoidErrorIsItsOwn) {
     ASSERT_TRUE(h && h->isVisible());
     EXPECT_TRUE(stays_on_top(h));
     const QStringList clash{"100", "100", "0", "0"};  // on the column
-    for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(clash[c]);
-    h->apply_box(0)->setChecked(true);
+    enter_void(h, 0, clash);
     h->apply();
     EXPECT_EQ(w.last_caption(), "Void error");
     EXPECT_EQ(w.last_owner(), h);
@@ -710,8 +709,7 @@ TEST(HolesWindow, EdgeColumnCutsOnTheSlabEdgeShowThePerimetersEnd) {
     ASSERT_TRUE(h && h->isVisible());
     // x 50 to 150, y -550 to -350: the slab edge is at y = -600.
     const QStringList cells{"200", "100", "100", "-450"};
-    for (int c = 0; c < 4; ++c) h->voids_grid()->item(0, c)->setText(cells[c]);
-    h->apply_box(0)->setChecked(true);
+    enter_void(h, 0, cells);
     h->apply();
     ASSERT_TRUE(w.messages.messages.empty()) << w.messages.messages.front().text;
     // Perimeter 1 ends at the edge at x = 300 + 1.5 x 254 = 681.

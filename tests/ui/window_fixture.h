@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -71,6 +72,14 @@ std::vector<T*> numbered(const QObject* parent, const char* prefix, int count) {
     std::vector<T*> found;
     for (int i = 1; i <= count; ++i) found.push_back(child<T>(parent, QString("%1%2").arg(prefix).arg(i)));
     return found;
+}
+
+// A void typed into row `row` (0 to 7) of the holes window: e, f, g and h,
+// and its Apply switch ticked.
+inline void enter_void(QWidget* holes_window, int row, const QStringList& cells) {
+    QTableWidget* grid = child<QTableWidget>(holes_window, "SortGrid1");
+    for (int c = 0; c < 4; ++c) grid->item(row, c)->setText(cells[c]);
+    child<QCheckBox>(holes_window, QString("CheckBox%1").arg(row + 4))->setChecked(true);
 }
 
 // "PDF file..." chosen in the printer list of a print settings window.
