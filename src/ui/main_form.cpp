@@ -37,6 +37,7 @@
 #include "general_page.h"
 #include "link_conversion_page.h"
 #include "voids_page.h"
+#include "ui/form_rows.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "rc_calculator.h"
@@ -47,7 +48,6 @@ namespace mavrel::ui {
 
 namespace {
 
-const QColor kMissingFieldColour(202, 231, 250);
 
 std::string str(const QString& s) { return s.toStdString(); }
 
@@ -176,7 +176,7 @@ const Settings& MainForm::settings() const { return app_.settings; }
 bool MainForm::is_red(const QWidget* field) { return ui::is_red(field); }
 
 bool MainForm::in_input_page(const QWidget* w) const {
-    for (const QWidget* page : {static_cast<const QWidget*>(voids_page)})
+    for (const QWidget* page : {static_cast<const QWidget*>(link_page), static_cast<const QWidget*>(voids_page)})
         if (page->isAncestorOf(w)) return true;
     return false;
 }
@@ -202,17 +202,8 @@ MainInputs MainForm::snapshot() const {
 void MainForm::apply_field_texts(const MainInputs& in) {
     // Texts the design itself wrote (rounded forced spacings, link areas,
     // copied link diameters): shown without running the typing handlers.
-    const auto put = [](QLineEdit* e, const std::string& t) {
-        const QString q = QString::fromStdString(t);
-        if (e->text() == q) return;
-        const QSignalBlocker block(e);
-        e->setText(q);
-    };
     layout_panel_->show_field_texts(in);
-    for (int k = 0; k < 8; ++k) {
-        put(link_page->fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
-        put(link_page->fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
-    }
+    link_page->show_worked_out(in);
     voids_page->set_by_length(in.reduce_by_length);
     layout_panel_->show_auto_diameter(in.auto_stud_diameter);
 }
@@ -300,20 +291,7 @@ void MainForm::highlight_missing_fields() {
         for (QLineEdit* e : {general_page->t1_spacing_edit, general_page->t1_area_edit, general_page->t2_spacing_edit,
                              general_page->t2_area_edit})
             paint(e, false, false);
-        QLineEdit* edit2 = link_page->fields[0];
-        QLineEdit* edit3 = link_page->fields[1];
-        QLineEdit* edit5 = link_page->fields[3];
-        QLineEdit* edit6 = link_page->fields[4];
-        QLineEdit* edit7 = link_page->fields[5];
-        if (link_page->area_input_check->isChecked()) {
-            paint(edit7, true, text_empty(edit7));
-        } else {
-            paint(edit7, false, false);
-            for (QLineEdit* e : {edit2, edit3, edit6}) paint(e, true, text_empty(e));
-            if (link_page->same_diameters_check->isChecked())
-                set_palette_colour(edit5, QPalette::Base, palette().color(QPalette::Button));
-            else paint(edit5, true, text_empty(edit5));
-        }
+        link_page->highlight_missing_fields();
     }
 }
 
