@@ -52,6 +52,9 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
+// The background of a field "Next" or "Calculate" still needs.
+inline const QColor kMissingFieldColour(202, 231, 250);
+
 // Samples of what fields hold.
 inline const QString kLengthSample = QStringLiteral("-100000");  // mm, signed
 inline const QString kAreaSample = QStringLiteral("99999.99");   // mm², five digits whole

@@ -35,6 +35,7 @@
 #include "general_page.h"
 #include "link_conversion_page.h"
 #include "voids_page.h"
+#include "ui/form_rows.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "rc_calculator.h"
@@ -45,7 +46,6 @@ namespace mavrel::ui {
 
 namespace {
 
-const QColor kMissingFieldColour(202, 231, 250);
 
 std::string str(const QString& s) { return s.toStdString(); }
 
@@ -174,7 +174,7 @@ const Settings& MainForm::settings() const { return app_.settings; }
 bool MainForm::is_red(const QWidget* field) { return ui::is_red(field); }
 
 bool MainForm::in_input_page(const QWidget* w) const {
-    for (const QWidget* page : {static_cast<const QWidget*>(voids_page)})
+    for (const QWidget* page : {static_cast<const QWidget*>(link_page), static_cast<const QWidget*>(voids_page)})
         if (page->isAncestorOf(w)) return true;
     return false;
 }
@@ -211,10 +211,7 @@ void MainForm::apply_field_texts(const MainInputs& in) {
     };
     put(first_stud_spacing_edit, in.first_stud_spacing);
     put(subsequent_stud_spacing_edit, in.subsequent_stud_spacing);
-    for (int k = 0; k < 8; ++k) {
-        put(link_page->fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
-        put(link_page->fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
-    }
+    link_page->show_worked_out(in);
     voids_page->set_by_length(in.reduce_by_length);
     if (auto_diameter_check->isChecked() != in.auto_stud_diameter) {
         const QSignalBlocker block(auto_diameter_check);
@@ -362,20 +359,7 @@ void MainForm::highlight_missing_fields() {
         for (QLineEdit* e : {general_page->t1_spacing_edit, general_page->t1_area_edit, general_page->t2_spacing_edit,
                              general_page->t2_area_edit})
             paint(e, false, false);
-        QLineEdit* edit2 = link_page->fields[0];
-        QLineEdit* edit3 = link_page->fields[1];
-        QLineEdit* edit5 = link_page->fields[3];
-        QLineEdit* edit6 = link_page->fields[4];
-        QLineEdit* edit7 = link_page->fields[5];
-        if (link_page->area_input_check->isChecked()) {
-            paint(edit7, true, text_empty(edit7));
-        } else {
-            paint(edit7, false, false);
-            for (QLineEdit* e : {edit2, edit3, edit6}) paint(e, true, text_empty(e));
-            if (link_page->same_diameters_check->isChecked())
-                set_palette_colour(edit5, QPalette::Base, palette().color(QPalette::Button));
-            else paint(edit5, true, text_empty(edit5));
-        }
+        link_page->highlight_missing_fields();
     }
 }
 

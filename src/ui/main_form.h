@@ -105,22 +105,17 @@ public:
     void choose_design_mode();
     void next_from_general_page();
     void next_from_design_page();
-    void clear_link_values();
 
     // Input switches.
-    void on_u1_area_changed();
     void on_size_a_entered();
     void on_load_reduction_clicked();
     void on_pt_effect_clicked();
-    void on_same_link_diameters_clicked();
-    void on_link_area_input_clicked();
     void on_vt_chosen();
     void on_veff_chosen();
     RcCalculator* steel_calculator() { return rc_calculator_.get(); }
 
     // The start conditions of the input (run once while the window is created).
     void startup();
-    void clear_link_input();
     void moments_allow(bool allow);
     void help_images();
     void update_project_info_field();
@@ -178,7 +173,6 @@ public:
     bool calculation_modified = false;
     bool starting_up = true;
     bool has_command_line = false;
-    bool clearing_link_input = false;
     bool new_version_available = false;
     QStringList command_line;
     ProjectStrings project;
@@ -266,11 +260,9 @@ private:
     void render_commands();
     void delete_working_files();
     void field_changed(QLineEdit* e, const QString& text);
-    bool is_link_field(const QLineEdit* e) const;
     bool numeric_check(QLineEdit* e);
     void common_input_steps();
     void bar_area_to_field(int layer);
-    void link_field_changed(QLineEdit* e);
     void follow_u1_area_in_fields();
     void bar_diameter_changed(int layer);
     bool completed(QWidget* w) const;

@@ -296,7 +296,7 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     add_page(design_page, "Design input");
 
     // Link conversion.
-    link_page = new LinkConversionPage;
+    link_page = new LinkConversionPage(messages_);
     add_page(link_page, "Link conversion");
 
     // Voids.

@@ -90,13 +90,6 @@ void MainForm::put_inputs(const MainInputs& in) {
         {subsequent_stud_spacing_edit, &in.subsequent_stud_spacing},
     };
     for (const auto& [field, text] : texts) put_text(field, *text);
-    clearing_link_input = true;
-    for (int k = 0; k < 8; ++k) {
-        put_text(link_page->fields[static_cast<std::size_t>(3 * k)], in.link_diameter(k));
-        put_text(link_page->fields[static_cast<std::size_t>(3 * k + 1)], in.link_count(k));
-        put_text(link_page->fields[static_cast<std::size_t>(3 * k + 2)], in.link_area(k));
-    }
-    clearing_link_input = false;
     voids_page->put_inputs(in);
 
     put_list(general_page->fcu_combo, in.fcu, false);
@@ -116,14 +109,12 @@ void MainForm::put_inputs(const MainInputs& in) {
         {forced_spacings_check, in.use_forced_spacings},
         {auto_diameter_check, in.auto_stud_diameter},
         {design_page->load_reduction_check, in.use_load_reduction},
-        {link_page->same_diameters_check, in.same_link_diameters},
-        {link_page->area_input_check, in.link_area_input},
         {design_page->pt_effect_check, in.use_pt_effect},
         {general_page->rail_too_close_check, in.rail_too_close_limit_off},
     };
     for (const auto& [box, on] : ticks) put_tick(box, on);
-    on_same_link_diameters_clicked();
-    on_link_area_input_clicked();
+    link_page->put_inputs(in);
+    follow_u1_area_in_fields();
 
     for (QWidget* w :
          {static_cast<QWidget*>(general_page->size_b_edit), static_cast<QWidget*>(general_page->size_b_label),
@@ -154,6 +145,7 @@ void MainForm::put_inputs(const MainInputs& in) {
             continue;
         mark_bad_entry(e, e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit);
     }
+    link_page->mark_bad_entries();
     voids_page->mark_bad_entries();
     check_calc_button();
 }

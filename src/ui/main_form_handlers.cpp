@@ -54,7 +54,7 @@ void set_back(QLabel* l, const QColor& c) {
 
 void MainForm::connect_handlers() {
     connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
-    connect(link_page->calculate_button, &QPushButton::clicked, this, &MainForm::run_calculation);
+    connect(link_page, &LinkConversionPage::calculate_requested, this, &MainForm::run_calculation);
     connect(voids_page, &VoidsPage::calculate_requested, this, &MainForm::run_calculation);
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
@@ -361,13 +361,6 @@ void MainForm::apply_direct_input_switch() {
 
 // --- New -------------------------------------------------------------------
 
-void MainForm::clear_link_input() {
-    clearing_link_input = true;
-    for (QLineEdit* e : link_page->fields) set_red(e, false);
-    for (QLineEdit* e : link_page->fields) e->clear();
-    clearing_link_input = false;
-}
-
 void MainForm::new_calculation() {
     mark_changed();
     if (!state_.quiet_mode &&
@@ -381,7 +374,6 @@ void MainForm::new_calculation() {
     // A new design records its layout in the working files, never beside a saved calculation.
     state_.stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     state_.rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
-    clearing_link_input = true;
     log_line("Clearing Nicegrid1");
     state_.lines.clear_grid();
     link_conversion_radio->setChecked(false);
@@ -392,7 +384,7 @@ void MainForm::new_calculation() {
     choose_shape(kSquare);
     choose_position(kInternal);
     log_line("Clearing link input");
-    clear_link_input();
+    link_page->clear();
     log_line("Initialising the main components");
     forced_spacings_check->setChecked(false);
     design_page->load_factor_radio->setChecked(true);
@@ -420,8 +412,7 @@ void MainForm::new_calculation() {
     design_page->moment_y_edit->clear();
     design_page->load_reduction_check->setChecked(false);
     design_page->reduction_load_edit->clear();
-    link_page->same_diameters_check->setChecked(true);
-    link_page->area_input_check->setChecked(false);
+    link_page->reset_switches();
     log_line("Bitbtn2 click procedure");
     // A new calculation starts without the perimeter reductions of the last one.
     {
@@ -489,7 +480,7 @@ void MainForm::startup() {
     log_line("Update project info field (2)");
     update_project_info_field();
     log_line("Checkbox5 click procedure");
-    on_same_link_diameters_clicked();
+    link_page->show_copied_diameters();
     calculation_modified = false;
     log_line("Clearing Ng_highlights");
     state_.lines.clear_grid();
@@ -589,7 +580,7 @@ void MainForm::refresh_states() {
     }
     voids_page->enable_reduction_kinds(voids_page->by_length());
     highlight_missing_fields();
-    set_enabled(link_page->calculate_button, calculate_action->isEnabled());
+    link_page->enable_calculate(calculate_action->isEnabled());
     voids_page->enable_calculate(calculate_action->isEnabled());
 
     // Moments belong to internal and edge columns and wall ends only.
@@ -605,7 +596,7 @@ void MainForm::refresh_states() {
     set_enabled(design_page->moments_radio, !no_moments);
     if (no_moments && !design_page->load_factor_radio->isChecked()) design_page->load_factor_radio->setChecked(true);
 
-    if (link_conversion_radio->isChecked() && !link_page->area_input_check->isChecked()) {
+    if (link_conversion_radio->isChecked() && !link_page->area_input()) {
         MainInputs in = snapshot();
         const std::string edit4 = in.half_d_area, edit7 = in.u1_area;
         calculate_link_area(state_, in);

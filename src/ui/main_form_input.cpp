@@ -48,20 +48,12 @@ namespace {
 std::string str(const QString& s) { return s.toStdString(); }
 }  // namespace
 
-// The link fields are Edit2 to Edit25, three a row: diameter, links, area.
-bool MainForm::is_link_field(const QLineEdit* e) const {
-    for (QLineEdit* f : link_page->fields)
-        if (f == e) return true;
-    return false;
-}
-
 // The numeric check of a field. True when the text is a valid entry (an empty
 // text counts as no entry and is not valid).
 bool MainForm::numeric_check(QLineEdit* e) {
     const bool lone_minus = e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit;
-    // The U3 area (Edit13) and My say so without an icon.
-    const MessageIcon icon =
-        e == link_page->fields[11] || e == design_page->moment_y_edit ? MessageIcon::None : MessageIcon::Warning;
+    // My says so without an icon.
+    const MessageIcon icon = e == design_page->moment_y_edit ? MessageIcon::None : MessageIcon::Warning;
     return check_number(e, messages_, lone_minus, icon);
 }
 
@@ -73,10 +65,6 @@ void MainForm::common_input_steps() {
 
 void MainForm::field_changed(QLineEdit* e, const QString& text) {
     mark_changed();
-    if (is_link_field(e)) {
-        link_field_changed(e);
-        return;
-    }
     if (e == design_page->reduction_load_edit || e == design_page->pt_effect_edit) {
         numeric_check(e);
         check_calc_button();
@@ -128,45 +116,10 @@ void MainForm::bar_area_to_field(int layer) {
     if (const auto a = bar_area_per_metre(*d, *s)) area->setText(QString::fromStdString(fmt2(*a)));
 }
 
-void MainForm::link_field_changed(QLineEdit* e) {
-    if (e == link_page->fields[5]) {  // the U1 area has a handler of its own
-        on_u1_area_changed();
-        return;
-    }
-    if (!clearing_link_input) {
-        const bool ok = numeric_check(e);
-        // The number of links of U1 to U7 brings the 0.5d diameter along.
-        for (int k = 1; k <= 7; ++k)
-            if (e == link_page->fields[static_cast<std::size_t>(3 * k + 1)] && ok && e->text() != "0" &&
-                link_page->same_diameters_check->isChecked())
-                link_page->fields[static_cast<std::size_t>(3 * k)]->setText(link_page->fields[0]->text());
-    }
-    if (e->text().isEmpty()) set_red(e, false);
-    common_input_steps();
-}
-
-void MainForm::on_u1_area_changed() {
-    QLineEdit* e = link_page->fields[5];
-    if (!clearing_link_input) {
-        if (parse_number(str(e->text()))) {
-            set_red(e, false);
-            if (link_page->area_input_check->isChecked()) follow_u1_area_in_fields();
-        } else if (!e->text().isEmpty()) {
-            messages_.show("Incorrect value", "Numerical values only", MessageIcon::Warning);
-            set_red(e, true);
-        }
-    }
-    if (e->text().isEmpty()) set_red(e, false);
-    check_calc_button();
-    withdraw_result();
-    calculation_modified = true;
-}
-
 void MainForm::follow_u1_area_in_fields() {
     MainInputs in = snapshot();
     follow_u1_area(state_, in);
-    const QSignalBlocker block(link_page->fields[2]);
-    link_page->fields[2]->setText(QString::fromStdString(in.half_d_area));
+    link_page->show_half_d_area(in.half_d_area);
 }
 
 // --- lists and switches -----------------------------------------------------
@@ -258,20 +211,6 @@ void MainForm::on_veff_chosen() {
         w->setVisible(false);
 }
 
-void MainForm::on_same_link_diameters_clicked() {
-    const bool t = link_page->same_diameters_check->isChecked();
-    for (int k = 1; k <= 7; ++k) {
-        QLineEdit* e = link_page->fields[static_cast<std::size_t>(3 * k)];
-        e->setFocusPolicy(t ? Qt::ClickFocus : Qt::StrongFocus);
-        set_palette_colour(e, QPalette::Base, t ? palette().color(QPalette::Button) : QColor(Qt::white));
-    }
-}
-
-void MainForm::on_link_area_input_clicked() {
-    link_page->show_area_input(link_page->area_input_check->isChecked());
-    follow_u1_area_in_fields();
-}
-
 // --- pages -------------------------------------------------------------------
 
 bool MainForm::completed(QWidget* w) const { return w->palette().color(QPalette::Base) == QColor(Qt::white); }
@@ -292,12 +231,6 @@ void MainForm::next_from_design_page() {
         return;
     }
     pages->setCurrentIndex(4);
-}
-
-void MainForm::clear_link_values() {
-    if (messages_.ask("Clear all ?", "Are you sure you want to clear link conversion values ?", false) ==
-        MessageSink::Answer::Yes)
-        clear_link_input();
 }
 
 // A click on a tab that cannot be entered yet says what is missing.
@@ -420,8 +353,11 @@ void MainForm::connect_input_handlers() {
     // Ticks set by the program run their handlers too.
     connect(design_page->load_reduction_check, &QCheckBox::toggled, this, &MainForm::on_load_reduction_clicked);
     connect(design_page->pt_effect_check, &QCheckBox::toggled, this, &MainForm::on_pt_effect_clicked);
-    connect(link_page->same_diameters_check, &QCheckBox::toggled, this, &MainForm::on_same_link_diameters_clicked);
-    connect(link_page->area_input_check, &QCheckBox::toggled, this, &MainForm::on_link_area_input_clicked);
+    connect(link_page, &LinkConversionPage::edited, this, [this] {
+        mark_changed();
+        common_input_steps();
+    });
+    connect(link_page, &LinkConversionPage::u1_area_to_follow, this, &MainForm::follow_u1_area_in_fields);
     connect(general_page->direct_area_check, &QCheckBox::toggled, this, [this] {
         if (!general_page->direct_area_check->isChecked()) {
             bar_area_to_field(1);
@@ -459,9 +395,8 @@ void MainForm::connect_input_handlers() {
     connect(general_page->next_button, &QPushButton::clicked, this, &MainForm::next_from_general_page);
     connect(design_page->next_button, &QPushButton::clicked, this, &MainForm::next_from_design_page);
     connect(design_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
-    connect(link_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
+    connect(link_page, &LinkConversionPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
     connect(voids_page, &VoidsPage::back_requested, this, [this] { pages->setCurrentIndex(2); });
-    connect(link_page->clear_button, &QPushButton::clicked, this, &MainForm::clear_link_values);
     connect(project_tree, &QTreeWidget::itemClicked, this, [this] { open_calc_button->setEnabled(true); });
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 4) show_help_picture("HelpDesignPR");
@@ -551,10 +486,7 @@ void MainForm::cheat() {
     design_page->shear_load_edit->setText("1000");
     link_conversion_radio->setChecked(true);
     choose_position(kEdge);
-    link_page->fields[0]->setText("10");
-    link_page->fields[1]->setText("50");
-    link_page->fields[3]->setText("10");
-    link_page->fields[4]->setText("60");
+    link_page->fill_test_input();
     general_page->t1_spacing_edit->setText("150");
     general_page->t2_spacing_edit->setText("150");
 }

@@ -301,9 +301,9 @@ TEST(InputFields, LinkRows) {
     MainForm& f = *w.form;
     f.link_conversion_radio->setChecked(true);
     w.tick();
-    QLineEdit* edit2 = f.link_page->fields[0];
-    QLineEdit* u3_diameter = f.link_page->fields[9];
-    QLineEdit* u3_links = f.link_page->fields[10];
+    QLineEdit* edit2 = link_field(&f, 0);
+    QLineEdit* u3_diameter = link_field(&f, 9);
+    QLineEdit* u3_links = link_field(&f, 10);
     w.type(edit2, "10");
     w.type(u3_links, "4");
     EXPECT_EQ(u3_diameter->text(), "10");
@@ -311,18 +311,18 @@ TEST(InputFields, LinkRows) {
     w.type(u3_links, "0");
     EXPECT_EQ(u3_diameter->text(), "");
     // A red link field blocks Calculate until it is emptied.
-    w.type(f.link_page->fields[1], "x");
-    EXPECT_TRUE(MainForm::is_red(f.link_page->fields[1]))
-        << f.link_page->fields[1]->objectName().toStdString() << " '" << f.link_page->fields[1]->text().toStdString()
+    w.type(link_field(&f, 1), "x");
+    EXPECT_TRUE(MainForm::is_red(link_field(&f, 1)))
+        << link_field(&f, 1)->objectName().toStdString() << " '" << link_field(&f, 1)->text().toStdString()
         << "' " << w.messages.messages.size();
-    w.type(f.link_page->fields[1], "");
-    EXPECT_FALSE(MainForm::is_red(f.link_page->fields[1]));
+    w.type(link_field(&f, 1), "");
+    EXPECT_FALSE(MainForm::is_red(link_field(&f, 1)));
     // "Input link area": the 0.5d area follows U1.
-    f.link_page->area_input_check->setChecked(true);
-    EXPECT_FALSE(f.link_page->fields[5]->testAttribute(Qt::WA_ForceDisabled));
-    EXPECT_TRUE(f.link_page->fields[0]->isHidden());
-    w.type(f.link_page->fields[5], "500");
-    EXPECT_EQ(f.link_page->fields[2]->text(), "200.00");
+    child<QCheckBox>(&f, "CheckBox6")->setChecked(true);
+    EXPECT_FALSE(link_field(&f, 5)->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_TRUE(link_field(&f, 0)->isHidden());
+    w.type(link_field(&f, 5), "500");
+    EXPECT_EQ(link_field(&f, 2)->text(), "200.00");
 }
 
 // The one refresh after the last field is typed (the timer may sleep after
@@ -341,12 +341,12 @@ TEST(Pages, TabsFollowTheLastFieldAtOnce) {
     // Link conversion: the link areas the tick fills enable Calculate and,
     // in the same tick, the page's Calculate button.
     f.link_conversion_radio->setChecked(true);
-    w.type(f.link_page->fields[0], "10");
-    w.type(f.link_page->fields[1], "8");
-    w.type(f.link_page->fields[4], "12");
+    w.type(link_field(&f, 0), "10");
+    w.type(link_field(&f, 1), "8");
+    w.type(link_field(&f, 4), "12");
     f.refresh_controls();
     EXPECT_TRUE(f.calculate_action->isEnabled());
-    EXPECT_TRUE(f.link_page->calculate_button->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(&f, "ColorButton3")->isEnabled());
 }
 
 TEST(Pages, NextAndBack) {
@@ -382,7 +382,7 @@ TEST(Pages, NextAndBack) {
     EXPECT_TRUE(f.general_page->t1_spacing_edit->isHidden());
     f.general_page->next_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 3);
-    f.link_page->back_button->click();
+    child<QPushButton>(&f, "ColorButton7")->click();
     EXPECT_EQ(f.pages->currentIndex(), 1);
     f.design_radio->setChecked(true);
     EXPECT_FALSE(f.general_page->t1_area_edit->isHidden());
@@ -409,7 +409,7 @@ TEST(Pages, NewRestoresTheStartState) {
                          f.design_page->shear_load_edit, f.design_page->moment_x_edit, f.design_page->moment_y_edit,
                          f.design_page->reduction_load_edit, f.first_stud_spacing_edit, f.subsequent_stud_spacing_edit})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    for (QLineEdit* e : f.link_page->fields) EXPECT_EQ(e->text(), "");
+    for (QLineEdit* e : link_fields(&f)) EXPECT_EQ(e->text(), "");
     for (QLineEdit* e : reduction_fields(&f)) EXPECT_EQ(e->text(), "");
     EXPECT_FALSE(child<QCheckBox>(&f, "CheckBox3")->isChecked());
     EXPECT_EQ(f.general_page->fcu_combo->currentText(), "35");
@@ -417,11 +417,11 @@ TEST(Pages, NewRestoresTheStartState) {
     EXPECT_TRUE(f.design_radio->isChecked());
     EXPECT_TRUE(f.design_page->vt_radio->isChecked());
     EXPECT_TRUE(f.design_page->load_factor_radio->isChecked());
-    EXPECT_TRUE(f.link_page->same_diameters_check->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(&f, "CheckBox5")->isChecked());
     EXPECT_TRUE(f.auto_diameter_check->isChecked());
     EXPECT_FALSE(f.forced_spacings_check->isChecked());
     EXPECT_FALSE(f.design_page->load_reduction_check->isChecked());
-    EXPECT_FALSE(f.link_page->area_input_check->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(&f, "CheckBox6")->isChecked());
     EXPECT_EQ(f.state().number_of_locations, 1);
     EXPECT_EQ(f.state().column_shape, kSquare);
     EXPECT_EQ(f.state().column_position, kInternal);
@@ -631,12 +631,12 @@ TEST(InputFields, LinkAreasFilledByTheTimerEnableCalculate) {
     MainForm& f = *w.form;
     w.internal_column();
     f.link_conversion_radio->setChecked(true);
-    w.type(f.link_page->fields[0], "10");
-    w.type(f.link_page->fields[1], "8");
-    w.type(f.link_page->fields[4], "12");
+    w.type(link_field(&f, 0), "10");
+    w.type(link_field(&f, 1), "8");
+    w.type(link_field(&f, 4), "12");
     EXPECT_FALSE(f.calculate_action->isEnabled());  // the areas come on the next tick
     w.tick();
-    EXPECT_EQ(f.link_page->fields[2]->text(), "628.32");
+    EXPECT_EQ(link_field(&f, 2)->text(), "628.32");
     EXPECT_TRUE(f.calculate_action->isEnabled());
     w.press_f5();
     EXPECT_EQ(f.status_box->colour(), StatusColour::Amber);

@@ -35,6 +35,7 @@
 using namespace mavrel;
 using namespace mavrel::ui;
 using mavrel::test::child;
+using mavrel::test::link_field;
 using mavrel::test::reduction_field;
 
 namespace {
@@ -188,10 +189,10 @@ void enter(Started& w, const DesignCase& c) {
     } else {
         const char* dia[4] = {"10", "10", "10", "10"};
         const char* count[4] = {"8", "8", "8", "8"};
-        f->link_page->same_diameters_check->setChecked(false);
+        child<QCheckBox>(f, "CheckBox5")->setChecked(false);
         for (int k = 0; k < 4; ++k) {
-            w.type(f->link_page->fields[static_cast<std::size_t>(3 * k)], dia[k]);
-            w.type(f->link_page->fields[static_cast<std::size_t>(3 * k + 1)], count[k]);
+            w.type(link_field(f, 3 * k), dia[k]);
+            w.type(link_field(f, 3 * k + 1), count[k]);
         }
     }
     w.tick();

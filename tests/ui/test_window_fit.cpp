@@ -152,7 +152,7 @@ TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     w.form->link_conversion_radio->click();
     w.tick();
     for (bool areas : {false, true}) {
-        w.form->link_page->area_input_check->setChecked(areas);
+        child<QCheckBox>(w.form, "CheckBox6")->setChecked(areas);
         w.form->pages->setCurrentIndex(3);
         for (const QSize& screen : {kLaptop, kLargeScreenAt150})
             expect_laid_out_well(w, screen, areas ? "link areas" : "links");
