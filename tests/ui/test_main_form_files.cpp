@@ -680,14 +680,24 @@ TEST(BatchRun, DataFolderThatCannotBeWrittenFailsTheRunAsASave) {
     }
 }
 
-// "-fen" runs the start-up as usual, saves, and leaves the window open with the result.
+// "-fen" runs the start-up as usual, saves, and leaves the window open with the
+// result. The run comes before the disclaimer, as an opened file does: its
+// messages would otherwise stand behind the disclaimer, which stays on top,
+// in a window that takes no input until the disclaimer is answered.
 TEST(BatchRun, OpenRunLeavesTheWindowOpen) {
     QTemporaryDir dir;
     const QString input = dir.filePath("col7.txt");
     write_bytes(input, batch_file(kBatches[1]));
     int first_ticks = 0;
-    Started run({"mavrel", "-fen", input}, [&](Program& p) { p.context().first_tick = [&] { ++first_ticks; }; });
+    bool saved_before_the_disclaimer = false;
+    Started run({"mavrel", "-fen", input}, [&](Program& p) {
+        p.context().first_tick = [&] {
+            ++first_ticks;
+            saved_before_the_disclaimer = QFile::exists(dir.filePath("col7.jzq"));
+        };
+    });
     EXPECT_EQ(first_ticks, 1);
+    EXPECT_TRUE(saved_before_the_disclaimer);
     EXPECT_EQ(run.program.exit_code(), 0);
     EXPECT_FALSE(run.program.silent());
     EXPECT_TRUE(run.form->isVisible());
