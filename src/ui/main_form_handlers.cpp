@@ -511,15 +511,15 @@ void MainForm::refresh_controls() {
     }
     refresh_needed_ = false;
     idle_ticks_ = 0;
-    // Some states follow others set later in the same refresh (the tabs the
-    // field colours, the page buttons the Calculate command); a second pass
-    // settles them now, so the sleeping timer never leaves one stale.
-    refresh_states();
     refresh_states();
 }
 
+// Each step reads only states set before it in this pass: the fields'
+// visibility, then the moments, the link areas and the Calculate command
+// they decide, the field colours, the tabs that follow the colours, and the
+// commands that follow Calculate. One pass settles them all.
 void MainForm::refresh_states() {
-    ResultView& v = state_.view;
+    const int pos = state_.column_position;
     if (!state_.status.enabled) {
         // A withdrawn result leaves a blank box.
         if (state_.status.colour != StatusColour::Neutral || !state_.status.line_1.empty() ||
@@ -531,89 +531,8 @@ void MainForm::refresh_states() {
     set_enabled(holes_action, state_.status.enabled);
     layout_panel_->refresh(state_.column_position);
     turn_master_copy(settings().master_copy_mode);
-    check_if_tab_enabled();
-    voids_page->show_update_button(design_radio->isChecked() &&
-                                   (voids_page->by_length() || voids_page->by_percentage()) &&
-                                   !state_.area_table.cells[0][1].empty());
-    if (product_range_panel->isHidden()) product_range_kept_ = false;
-    if (calculation_modified && !product_range_kept_) set_visible(product_range_panel, false);
-    set_enabled(design_page->reduction_load_edit, design_page->load_reduction_check->isChecked());
-    set_enabled(design_page->reduction_load_unit, design_page->load_reduction_check->isChecked());
-    set_enabled(design_page->pt_effect_edit, design_page->pt_effect_check->isChecked());
-    set_enabled(design_page->pt_effect_unit, design_page->pt_effect_check->isChecked());
-    if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
-    if (!calculate_action->isEnabled()) set_enabled(save_action, false);
-    const bool factor = design_page->load_factor_radio->isChecked();
-    for (QWidget* w :
-         {static_cast<QWidget*>(design_page->moment_x_label), static_cast<QWidget*>(design_page->moment_x_unit),
-          static_cast<QWidget*>(design_page->moment_y_label), static_cast<QWidget*>(design_page->moment_y_unit),
-          static_cast<QWidget*>(design_page->moment_x_edit), static_cast<QWidget*>(design_page->moment_y_edit)})
-        set_enabled(w, !factor && state_.column_position != kInternalCorner &&
-                           state_.column_position != kExternalCorner && state_.column_position < kWallCorner);
-    set_enabled(design_page->load_factor_combo, factor);
-    voids_page->enable_reduction_kinds(voids_page->by_length());
-    highlight_missing_fields();
-    link_page->enable_calculate(calculate_action->isEnabled());
-    voids_page->enable_calculate(calculate_action->isEnabled());
 
-    // Moments belong to internal and edge columns and wall ends only.
-    const int pos = state_.column_position;
-    const bool no_moments = pos == kInternalCorner || pos == kExternalCorner || pos == kWallCorner || pos == kWallEdge;
-    if (no_moments && design_page->vt_radio->isChecked()) {
-        set_visible(design_page->no_moment_label, true);
-        set_visible(design_page->no_moment_clause_label, true);
-    } else if (!no_moments) {
-        set_visible(design_page->no_moment_label, false);
-        set_visible(design_page->no_moment_clause_label, false);
-    }
-    set_enabled(design_page->moments_radio, !no_moments);
-    if (no_moments && !design_page->load_factor_radio->isChecked()) design_page->load_factor_radio->setChecked(true);
-
-    if (link_conversion_radio->isChecked() && !link_page->area_input()) {
-        MainInputs in = snapshot();
-        const std::string edit4 = in.half_d_area, edit7 = in.u1_area;
-        calculate_link_area(state_, in);
-        const bool changed = in.half_d_area != edit4 || in.u1_area != edit7;
-        apply_field_texts(in);
-        // The link areas filled here decide whether Calculate may run.
-        if (changed) check_calc_button();
-    }
-    results_panel_->refresh(state_);
-
-    QString column = "Column ref: " + QString::fromStdString(project.column_reference);
-    if (!project.building.empty()) column += "    Building: " + QString::fromStdString(project.building);
-    if (!project.floor.empty()) column += "    Floor: " + QString::fromStdString(project.floor);
-    set_text(status_panels[0], column);
-
-    bool generic_dxf = true;
-    for (QLineEdit* e : {general_page->size_a_edit, general_page->size_b_edit, general_page->edge_distance_c_edit,
-                         general_page->edge_distance_d_edit})
-        if (!e->isHidden() && (e->text().isEmpty() || is_red(e))) generic_dxf = false;
-    for (QLineEdit* e : {general_page->slab_depth_edit, general_page->top_cover_edit, general_page->bottom_cover_edit})
-        if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
-    voids_page->enable_generic_dxf(generic_dxf);
-
-    set_text(status_panels[1], new_version_available ? "New version available online" : "");
-    set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
-    const QFrame::Shadow notice_border = new_version_available ? QFrame::Raised : QFrame::Sunken;
-    if (status_panels[1]->frameShadow() != notice_border) status_panels[1]->setFrameShadow(notice_border);
-    set_text(status_panels[3], QStringLiteral("Halvorn Corvane® Design Program (") + app_.version_text + ")");
-    if (calculation_modified) {
-        set_text(status_panels[2], "MODIFIED");
-        set_back(status_panels[2], QColor(250, 130, 130));
-        if (status_panels[2]->frameShadow() != QFrame::Raised) status_panels[2]->setFrameShadow(QFrame::Raised);
-    } else {
-        set_text(status_panels[2], "  ");
-        set_back(status_panels[2], QColor(192, 192, 192));
-        if (status_panels[2]->frameShadow() != QFrame::Sunken) status_panels[2]->setFrameShadow(QFrame::Sunken);
-    }
-
-    bool minimum = false;
-    if (save_action->isEnabled())
-        minimum = state_.result_status == 0 || state_.status.colour == StatusColour::Green;
-    set_enabled(minimum_layout_action, minimum);
-    if (!minimum && !state_.quiet_mode) state_.minimum_layout_applied = false;
-
+    // The fields the support shows.
     if (state_.column_shape != kWall) {
         const bool rect = state_.column_shape == kRectangular;
         for (QWidget* w :
@@ -631,7 +550,91 @@ void MainForm::refresh_states() {
                            static_cast<QWidget*>(general_page->edge_distance_d_unit)})
             set_visible(w, d);
     }
-    (void)v;
+
+    // Moments belong to internal and edge columns and wall ends only.
+    const bool no_moments = pos == kInternalCorner || pos == kExternalCorner || pos == kWallCorner || pos == kWallEdge;
+    if (no_moments && design_page->vt_radio->isChecked()) {
+        set_visible(design_page->no_moment_label, true);
+        set_visible(design_page->no_moment_clause_label, true);
+    } else if (!no_moments) {
+        set_visible(design_page->no_moment_label, false);
+        set_visible(design_page->no_moment_clause_label, false);
+    }
+    set_enabled(design_page->moments_radio, !no_moments);
+    if (no_moments && !design_page->load_factor_radio->isChecked()) design_page->load_factor_radio->setChecked(true);
+    set_enabled(design_page->reduction_load_edit, design_page->load_reduction_check->isChecked());
+    set_enabled(design_page->reduction_load_unit, design_page->load_reduction_check->isChecked());
+    set_enabled(design_page->pt_effect_edit, design_page->pt_effect_check->isChecked());
+    set_enabled(design_page->pt_effect_unit, design_page->pt_effect_check->isChecked());
+    const bool factor = design_page->load_factor_radio->isChecked();
+    for (QWidget* w :
+         {static_cast<QWidget*>(design_page->moment_x_label), static_cast<QWidget*>(design_page->moment_x_unit),
+          static_cast<QWidget*>(design_page->moment_y_label), static_cast<QWidget*>(design_page->moment_y_unit),
+          static_cast<QWidget*>(design_page->moment_x_edit), static_cast<QWidget*>(design_page->moment_y_edit)})
+        set_enabled(w, !factor && state_.column_position != kInternalCorner &&
+                           state_.column_position != kExternalCorner && state_.column_position < kWallCorner);
+    set_enabled(design_page->load_factor_combo, factor);
+
+    if (link_conversion_radio->isChecked() && !link_page->area_input()) {
+        MainInputs in = snapshot();
+        const std::string edit4 = in.half_d_area, edit7 = in.u1_area;
+        calculate_link_area(state_, in);
+        const bool changed = in.half_d_area != edit4 || in.u1_area != edit7;
+        apply_field_texts(in);
+        // The link areas filled here decide whether Calculate may run.
+        if (changed) check_calc_button();
+    }
+    voids_page->enable_reduction_kinds(voids_page->by_length());
+
+    // The missing fields, then the pages that open once their fields are complete.
+    highlight_missing_fields();
+    check_if_tab_enabled();
+    voids_page->show_update_button(design_radio->isChecked() &&
+                                   (voids_page->by_length() || voids_page->by_percentage()) &&
+                                   !state_.area_table.cells[0][1].empty());
+    if (product_range_panel->isHidden()) product_range_kept_ = false;
+    if (calculation_modified && !product_range_kept_) set_visible(product_range_panel, false);
+
+    // What follows the Calculate command.
+    if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
+    if (!calculate_action->isEnabled()) set_enabled(save_action, false);
+    link_page->enable_calculate(calculate_action->isEnabled());
+    voids_page->enable_calculate(calculate_action->isEnabled());
+    results_panel_->refresh(state_);
+
+    QString column = "Column ref: " + QString::fromStdString(project.column_reference);
+    if (!project.building.empty()) column += "    Building: " + QString::fromStdString(project.building);
+    if (!project.floor.empty()) column += "    Floor: " + QString::fromStdString(project.floor);
+    set_text(status_panels[0], column);
+
+    set_text(status_panels[1], new_version_available ? "New version available online" : "");
+    set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
+    const QFrame::Shadow notice_border = new_version_available ? QFrame::Raised : QFrame::Sunken;
+    if (status_panels[1]->frameShadow() != notice_border) status_panels[1]->setFrameShadow(notice_border);
+    set_text(status_panels[3], QStringLiteral("Halvorn Corvane® Design Program (") + app_.version_text + ")");
+    if (calculation_modified) {
+        set_text(status_panels[2], "MODIFIED");
+        set_back(status_panels[2], QColor(250, 130, 130));
+        if (status_panels[2]->frameShadow() != QFrame::Raised) status_panels[2]->setFrameShadow(QFrame::Raised);
+    } else {
+        set_text(status_panels[2], "  ");
+        set_back(status_panels[2], QColor(192, 192, 192));
+        if (status_panels[2]->frameShadow() != QFrame::Sunken) status_panels[2]->setFrameShadow(QFrame::Sunken);
+    }
+
+    bool generic_dxf = true;
+    for (QLineEdit* e : {general_page->size_a_edit, general_page->size_b_edit, general_page->edge_distance_c_edit,
+                         general_page->edge_distance_d_edit})
+        if (!e->isHidden() && (e->text().isEmpty() || is_red(e))) generic_dxf = false;
+    for (QLineEdit* e : {general_page->slab_depth_edit, general_page->top_cover_edit, general_page->bottom_cover_edit})
+        if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
+    voids_page->enable_generic_dxf(generic_dxf);
+
+    bool minimum = false;
+    if (save_action->isEnabled())
+        minimum = state_.result_status == 0 || state_.status.colour == StatusColour::Green;
+    set_enabled(minimum_layout_action, minimum);
+    if (!minimum && !state_.quiet_mode) state_.minimum_layout_applied = false;
 }
 
 void MainForm::turn_master_copy(bool on) {

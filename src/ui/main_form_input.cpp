@@ -441,7 +441,7 @@ bool MainForm::input_event(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (w == general_page->t1_area_edit) open_steel_calculator(1);
         if (w == general_page->t2_area_edit) open_steel_calculator(2);
-        if (w == logo_label) cheat();
+        if (w == logo_label) fill_test_input();
     }
     if (event->type() == QEvent::MouseButtonPress && w == pages->tabBar()) {
         const int tab = pages->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -476,7 +476,7 @@ void MainForm::open_steel_calculator(int layer) {
 
 // The test input: a double click on the logo fills an edge column in Link
 // conversion mode, as typing would.
-void MainForm::cheat() {
+void MainForm::fill_test_input() {
     general_page->size_a_edit->setText("500");
     general_page->slab_depth_edit->setText("300");
     general_page->edge_distance_c_edit->setText("490");
