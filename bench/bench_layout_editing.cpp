@@ -17,6 +17,7 @@
 #include "ui/info_windows.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
+#include "ui/layout_panel.h"
 #include "window_bench.h"
 
 using namespace mavrel;
@@ -49,8 +50,8 @@ void add_then_remove(benchmark::State& state, bool everything) {
         state.SkipWithError("the design has no layout to change");
         return;
     }
-    QToolButton* add = w.form->rail_buttons[0];
-    QToolButton* remove = w.form->rail_buttons[1];
+    auto* add = w.form->findChild<QToolButton*>(ui::LayoutPanel::kRailButtonNames[0]);
+    auto* remove = w.form->findChild<QToolButton*>(ui::LayoutPanel::kRailButtonNames[1]);
     const int rails = w.form->state().rails_top;
     add->click();
     if (w.form->state().rails_top != rails + 1) {

@@ -18,6 +18,7 @@
 #include "ui/layout_commands.h"
 #include "ui/qt_messages.h"
 #include "ui/results_display.h"
+#include "layout_panel.h"
 #include "main_form.h"
 #include "widgets.h"
 
@@ -64,7 +65,7 @@ holes::HolesWindow* HolesLink::holes_window() {
 
 void HolesLink::open_holes_window() {
     DesignState& s = form_.state();
-    reset_view(s, form_.layout_canvas->canvas().width(), form_.layout_canvas->canvas().height());
+    reset_view(s, form_.layout_panel().picture().width(), form_.layout_panel().picture().height());
     form_.window_hooks().paint_layout();
     if (form_.voids_page->void_applied()) draw_holes_overlay();
     holes_window()->show_for_current_layout();
@@ -92,12 +93,12 @@ holes::HolesPicture HolesLink::main_picture() {
 }
 
 void HolesLink::paint_on_main(const holes::HolesView& view, const holes::HolesPicture& picture) {
-    LayoutImage* image = form_.layout_canvas;
-    image->clear_canvas();
-    QPainter p(&image->canvas());
-    holes::paint_holes_picture(p, image->canvas().width(), image->canvas().height(), view, picture);
+    LayoutPanel& panel = form_.layout_panel();
+    panel.clear_picture();
+    QPainter p(&panel.picture());
+    holes::paint_holes_picture(p, panel.picture().width(), panel.picture().height(), view, picture);
     p.end();
-    image->update();
+    panel.update_picture();
 }
 
 void HolesLink::apply_box_changed(bool calculate) {
@@ -118,7 +119,7 @@ void HolesLink::apply_box_changed(bool calculate) {
     holes::PreviewLists lists;
     if (s.studs_per_rail > 1 && s.layout_drawable) holes::read_preview_lists(file_text(s.stud_record_file), file_text(s.rail_record_file), lists);
     s.zoom_factor = 1.0;
-    const int width = form_.layout_canvas->canvas().width(), height = form_.layout_canvas->canvas().height();
+    const int width = form_.layout_panel().picture().width(), height = form_.layout_panel().picture().height();
     const holes::HolesView view = holes::holes_view(width / 2, height / 2, holes::holes_scale(height, s.effective_depth, 1.0),
                                                     s.rail_strip_width);
 

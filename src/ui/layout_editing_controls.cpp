@@ -16,6 +16,7 @@
 #include "design/support_rules.h"
 #include "design/text_number.h"
 #include "ui/command_rules.h"
+#include "ui/layout_panel.h"
 #include "ui/main_form.h"
 #include "ui/perimeter_reductions.h"
 #include "ui/results_display.h"
@@ -97,49 +98,41 @@ void LayoutEditingControls::redraw_view() {
 }
 
 void LayoutEditingControls::connect_view_buttons() {
-    const auto view = [this](auto change) {
-        return [this, change] {
-            if (!layout_on_show()) return;
-            change(form_.state(), form_.layout_canvas->canvas().width(), form_.layout_canvas->canvas().height());
-            redraw_view();
-        };
-    };
-    const auto& b = form_.view_buttons;  // zoom in, zoom out, left, right, up, down, reset
-    connect(b[0], &QToolButton::clicked, this, view([](DesignState& s, int, int h) { zoom_in(s, h); }));
-    connect(b[1], &QToolButton::clicked, this, view([](DesignState& s, int, int h) { zoom_out(s, h); }));
-    connect(b[2], &QToolButton::clicked, this, view([](DesignState& s, int, int) { move_view(s, -kMoveStep, 0); }));
-    connect(b[3], &QToolButton::clicked, this, view([](DesignState& s, int, int) { move_view(s, kMoveStep, 0); }));
-    connect(b[4], &QToolButton::clicked, this, view([](DesignState& s, int, int) { move_view(s, 0, -kMoveStep); }));
-    connect(b[5], &QToolButton::clicked, this, view([](DesignState& s, int, int) { move_view(s, 0, kMoveStep); }));
-    connect(b[6], &QToolButton::clicked, this, view([](DesignState& s, int w, int h) { reset_view(s, w, h); }));
+    connect(&form_.layout_panel(), &LayoutPanel::view_move_clicked, this, [this](LayoutPanel::ViewMove move) {
+        if (!layout_on_show()) return;
+        DesignState& s = form_.state();
+        const int w = form_.layout_panel().picture().width(), h = form_.layout_panel().picture().height();
+        switch (move) {
+        case LayoutPanel::ZoomIn: zoom_in(s, h); break;
+        case LayoutPanel::ZoomOut: zoom_out(s, h); break;
+        case LayoutPanel::MoveLeft: move_view(s, -kMoveStep, 0); break;
+        case LayoutPanel::MoveRight: move_view(s, kMoveStep, 0); break;
+        case LayoutPanel::MoveUp: move_view(s, 0, -kMoveStep); break;
+        case LayoutPanel::MoveDown: move_view(s, 0, kMoveStep); break;
+        case LayoutPanel::ResetView: reset_view(s, w, h); break;
+        }
+        redraw_view();
+    });
 }
 
 void LayoutEditingControls::connect_layout_panels() {
-    // Add and remove: top, bottom, left, right.
-    static constexpr Side sides[4] = {Side::Top, Side::Bottom, Side::Left, Side::Right};
-    for (int i = 0; i < 8; ++i) {
-        const Side side = sides[i / 2];
-        const bool add = i % 2 == 0;
-        connect(form_.rail_buttons[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, side, add] {
-            if (!layout_on_show()) return;
-            run([side, add](const LayoutCommand& c) {
-                return (add ? add_rail(c, side) : remove_rail(c, side)) == RailChange::Changed;
-            });
+    LayoutPanel& panel = form_.layout_panel();
+    connect(&panel, &LayoutPanel::rail_clicked, this, [this](Side side, bool add) {
+        if (!layout_on_show()) return;
+        run([side, add](const LayoutCommand& c) {
+            return (add ? add_rail(c, side) : remove_rail(c, side)) == RailChange::Changed;
         });
-    }
-    for (std::size_t i = 0; i < form_.stud_buttons.size(); ++i) {
-        const int diameter = kStudDiameters[i];
-        connect(form_.stud_buttons[i], &QRadioButton::clicked, this, [this, diameter] {
-            // Refused, the chosen button goes back to the design's diameter.
-            if (!layout_on_show()) return form_.show_results();
-            run([diameter](const LayoutCommand& c) { return choose_stud_diameter(c, diameter); });
-        });
-    }
-    connect(form_.auto_diameter_check, &QCheckBox::toggled, this, [this] {
+    });
+    connect(&panel, &LayoutPanel::stud_diameter_clicked, this, [this](int diameter) {
+        // Refused, the chosen button goes back to the design's diameter.
+        if (!layout_on_show()) return form_.show_results();
+        run([diameter](const LayoutCommand& c) { return choose_stud_diameter(c, diameter); });
+    });
+    connect(&panel, &LayoutPanel::auto_diameter_toggled, this, [this] {
         if (!layout_on_show()) return;
         run([](const LayoutCommand& c) { return auto_diameter_clicked(c); });
     });
-    connect(form_.forced_spacings_check, &QCheckBox::toggled, this, [this] {
+    connect(&panel, &LayoutPanel::forced_spacings_toggled, this, [this] {
         if (!layout_on_show()) return;
         const FlagGuard filling(filling_forced_spacings_, true);
         run([](const LayoutCommand& c) { return forced_spacings_clicked(c); });
@@ -169,30 +162,32 @@ void LayoutEditingControls::connect_commands() {
 }
 
 void LayoutEditingControls::rotate_corner_button(int button) {
-    static constexpr int corner_flag[4] = {0, 2, 3, 1};  // SpeedButton25, 26, 27, 28
+    // The buttons stand top left, bottom left, bottom right, top right.
+    static constexpr int corner_flag[4] = {0, 2, 3, 1};
     if (button < 0 || button > 3 || !layout_on_show()) return;
     run([button](const LayoutCommand& c) { return rotate_corner(c, corner_flag[button]); });
 }
 
-void LayoutEditingControls::forced_spacing_edited(QLineEdit* field) {
+void LayoutEditingControls::forced_spacing_edited(LayoutPanel::ForcedSpacing field) {
     DesignState& s = form_.state();
     if (s.quiet_mode) return;
-    const std::string text = field->text().toStdString();
-    const bool valid = field_valid(field_of_control(field->objectName().toStdString()), text);
+    LayoutPanel& panel = form_.layout_panel();
+    const std::string text = panel.forced_spacing_text(field).toStdString();
+    const bool valid = field_valid(field_of_control(LayoutPanel::forced_spacing_name(field)), text);
     if (!text.empty() && !valid) {
         form_.messages().show("Incorrect value", "Numerical values only", MessageIcon::Warning);
-        set_red(field, true);
+        panel.mark_forced_spacing(field, true);
     } else if (valid) {
-        set_red(field, false);
+        panel.mark_forced_spacing(field, false);
     }
     form_.check_calc_button();
     if (!layout_on_show()) return;
-    const double share = field == form_.first_stud_spacing_edit ? kFirstStudShare : kSubsequentStudShare;
+    const double share = field == LayoutPanel::FirstStud ? kFirstStudShare : kSubsequentStudShare;
     if (valid) {
         const ForcedSpacingCheck check = check_forced_spacing(text, s.effective_depth, share, form_.design_radio->isChecked());
         if (check.capped_to) {
             form_.messages().show("Error", forced_spacing_limit_message(share), MessageIcon::Warning);
-            field->setText(QString::number(*check.capped_to));  // its own change draws the layout
+            panel.set_forced_spacing(field, QString::number(*check.capped_to));  // its own change draws the layout
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "design/inputs.h"
 #include "design/layout.h"
 #include "ui/layout_commands.h"
+#include "ui/layout_panel.h"
 
 class QLineEdit;
 
@@ -28,10 +29,10 @@ public:
     explicit LayoutEditingControls(MainForm& form);
     ~LayoutEditingControls() override;
 
-    // A corner button (SpeedButton25 to SpeedButton28 as 0 to 3) turns its corner's rails.
+    // A corner button (0 to 3 in LayoutPanel's order) turns its corner's rails.
     void rotate_corner_button(int button);
     // A forced spacing field changed (typed or set by the program).
-    void forced_spacing_edited(QLineEdit* field);
+    void forced_spacing_edited(LayoutPanel::ForcedSpacing field);
     // A perimeter reduction field or the percentage changed.
     void reduction_edited(int index);
     void percentage_edited();

@@ -30,7 +30,9 @@
 #include "drawing/records_paint.h"
 #include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
+#include "ui/layout_panel.h"
 #include "ui/results_display.h"
+#include "ui/results_panel.h"
 #include "design_input_page.h"
 #include "general_page.h"
 #include "link_conversion_page.h"
@@ -62,15 +64,15 @@ public:
     void clear_layout_canvas() override {
         // The records of a picture no longer shown are not written.
         records_pending = false;
-        form.layout_canvas->clear_canvas();
+        form.layout_panel().clear_picture();
     }
     void paint_layout() override {
         DesignState& s = form.state();
-        form.layout_canvas->clear_canvas();
-        form.layout_box->setTitle(" Layout  ");
+        form.layout_panel().clear_picture();
+        form.layout_panel().show_layout_caption();
         const LayoutGeometry layout =
-            draw_layout_picture(form.layout_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
-        form.layout_canvas->update();
+            draw_layout_picture(form.layout_panel().picture(), LayoutImageKind::Main, s, form.settings());
+        form.layout_panel().update_picture();
         records_pending = false;  // these records are newer than any redraw's
         write_records(s, layout_records(s, layout));
     }
@@ -84,10 +86,10 @@ public:
     }
     void redraw_layout() override {
         DesignState& s = form.state();
-        form.layout_canvas->clear_canvas();
+        form.layout_panel().clear_picture();
         const LayoutGeometry layout =
-            draw_position_layout(form.layout_canvas->canvas(), LayoutImageKind::Main, s, form.settings());
-        form.layout_canvas->update();
+            draw_position_layout(form.layout_panel().picture(), LayoutImageKind::Main, s, form.settings());
+        form.layout_panel().update_picture();
         last_records = layout_records(s, layout);
         // The files follow once the new picture is on the screen: a hand
         // change then shows at once, however slow the disk, and a run of
@@ -102,9 +104,9 @@ public:
         }
     }
     void show_records_view() override {
-        form.layout_canvas->clear_canvas();
-        draw_records_view(form.layout_canvas->canvas(), form.state(), last_records);
-        form.layout_canvas->update();
+        form.layout_panel().clear_picture();
+        draw_records_view(form.layout_panel().picture(), form.state(), last_records);
+        form.layout_panel().update_picture();
     }
     void show_studs_editor() override { form.layout_editing().open_studs_editor(false); }
     void show_results() override { form.show_results(); }
@@ -188,15 +190,12 @@ MainInputs MainForm::snapshot() const {
     in.design_mode = design_radio->isChecked();
     general_page->fill_inputs(in);
     design_page->fill_inputs(in);
-    in.use_forced_spacings = forced_spacings_check->isChecked();
-    in.first_stud_spacing = str(first_stud_spacing_edit->text());
-    in.subsequent_stud_spacing = str(subsequent_stud_spacing_edit->text());
-    in.auto_stud_diameter = auto_diameter_check->isChecked();
+    layout_panel_->fill_inputs(in);
     voids_page->fill_inputs(in);
     link_page->fill_inputs(in);
     // The steel area calculator is a child window whose fields reuse
     // control names of this one ("Edit1"): only this window's fields count.
-    for (QLineEdit* e : findChildren<QLineEdit*>())
+    for (QLineEdit* e : pages->findChildren<QLineEdit*>())
         if (e->window() == this && !in_input_page(e) && is_red(e)) in.red.insert(field_of_control(str(e->objectName())));
     return in;
 }
@@ -204,20 +203,10 @@ MainInputs MainForm::snapshot() const {
 void MainForm::apply_field_texts(const MainInputs& in) {
     // Texts the design itself wrote (rounded forced spacings, link areas,
     // copied link diameters): shown without running the typing handlers.
-    const auto put = [](QLineEdit* e, const std::string& t) {
-        const QString q = QString::fromStdString(t);
-        if (e->text() == q) return;
-        const QSignalBlocker block(e);
-        e->setText(q);
-    };
-    put(first_stud_spacing_edit, in.first_stud_spacing);
-    put(subsequent_stud_spacing_edit, in.subsequent_stud_spacing);
+    layout_panel_->show_field_texts(in);
     link_page->show_worked_out(in);
     voids_page->set_by_length(in.reduce_by_length);
-    if (auto_diameter_check->isChecked() != in.auto_stud_diameter) {
-        const QSignalBlocker block(auto_diameter_check);
-        auto_diameter_check->setChecked(in.auto_stud_diameter);
-    }
+    layout_panel_->show_auto_diameter(in.auto_stud_diameter);
 }
 
 void MainForm::check_calc_button() {
@@ -238,7 +227,7 @@ void MainForm::run_calculation() {
     apply_field_texts(in);
     if (state_.forced_spacings_untick) {
         state_.forced_spacings_untick = false;
-        forced_spacings_check->setChecked(false);
+        layout_panel_->untick_forced_spacings();
     }
     calculation_lines_failure_ = save_calculation_lines(app_.data_folder.toStdString(), state_, messages_);
     check_calc_button();
@@ -252,7 +241,7 @@ void MainForm::withdraw_result() {
     draw_input_preview();
 }
 
-void MainForm::render_status_panel() { status_box->show_box(state_.status); }
+void MainForm::render_status_panel() { results_panel_->show_status(state_.status); }
 
 void MainForm::render_commands() {
     const ResultView& v = state_.view;
@@ -263,68 +252,11 @@ void MainForm::render_commands() {
 
 void MainForm::show_results() {
     mark_changed();
-    const ResultView& v = state_.view;
-    results_grid->show_lines(state_.lines);
-    area_grid->show_table(state_);
-    render_status_panel();
+    results_panel_->show_state(state_);
     // A panel whose commands would do nothing looks blocked.
     const bool live = layout_commands_live(state_);
-    set_enabled(forced_spacing_box, v.forced_spacing_enabled && live);
-    set_enabled(stud_box, v.stud_choice_enabled && live);
-    set_enabled(rails_box, v.rail_editing_enabled && live);
-    set_enabled(status_box, state_.status.enabled);
-    set_enabled(view_panel, v.view_moves_enabled && live);
-    const QColor caption = v.result_captions_grey ? QColor(172, 168, 153) : QColor(0, 0, 0);
-    for (QGroupBox* g : {forced_spacing_box, stud_box, rails_box}) {
-        QPalette p = g->palette();
-        if (p.color(QPalette::Active, QPalette::WindowText) != caption) {
-            // The enabled look only: the captions of disabled controls inside
-            // keep the grey that tells them apart.
-            p.setColor(QPalette::Active, QPalette::WindowText, caption);
-            p.setColor(QPalette::Inactive, QPalette::WindowText, caption);
-            g->setPalette(p);
-        }
-    }
-    // A result on show, a green one too, is the layout's, not the preview's.
-    if (state_.status.enabled && layout_box->title() != " Layout  ") layout_box->setTitle(" Layout  ");
-    for (std::size_t i = 0; i < stud_buttons.size(); ++i) set_enabled(stud_buttons[i], v.stud_button_enabled[i]);
-    // The chosen stud button is always the design's diameter (none before a design).
-    QAbstractButton* const chosen = stud_group_->button(state_.stud_diameter);
-    if (stud_group_->checkedButton() != chosen) {
-        const QSignalBlocker block(stud_group_);
-        stud_group_->setExclusive(false);
-        for (QAbstractButton* other : stud_group_->buttons()) {
-            const QSignalBlocker block_button(other);
-            other->setChecked(other == chosen);
-        }
-        stud_group_->setExclusive(true);
-    }
-    set_text(spacing_note, QString::fromStdString(v.spacing_note));
-    {
-        QPalette p = spacing_note->palette();
-        const QColor c = v.spacing_note_red ? QColor(255, 0, 0) : QColor(0, 0, 0);
-        if (p.color(QPalette::WindowText) != c) {
-            p.setColor(QPalette::WindowText, c);
-            spacing_note->setPalette(p);
-        }
-    }
-    set_visible(spacing_note, v.spacing_note_visible);
-    set_visible(studs_modified_note, v.studs_modified_note);
-    set_visible(load_reduction_note, v.load_reduction_note);
-    set_visible(perimeter_reduction_note, v.perimeter_reduction_note);
-    set_visible(help_panel, v.help_panel_visible);
-    rails_picture->show_picture(QString::fromStdString(v.add_rails_picture));
-    // rail_buttons: add and remove of the top, bottom, left and right sides.
-    static constexpr Side sides[4] = {Side::Top, Side::Bottom, Side::Left, Side::Right};
-    const MainInputs in = live ? snapshot() : MainInputs{};
-    for (std::size_t i = 0; i < rail_buttons.size(); ++i) {
-        const Side side = sides[i / 2];
-        set_visible(rail_buttons[i], (side != Side::Top || v.rail_top_visible) && (side != Side::Left || v.rail_left_visible));
-        // A change that would be refused shows as blocked.
-        const bool held = side_held_by_rail_groups(state_, side);
-        set_enabled(rail_buttons[i], i % 2 == 0 ? !held : live && rail_removable(state_, side, in));
-    }
-    if (v.layout_cleared) layout_canvas->clear_canvas();
+    set_visible(help_panel, state_.view.help_panel_visible);
+    layout_panel_->show_state(state_, live ? snapshot() : MainInputs{}, live);
     render_commands();
 }
 

@@ -48,13 +48,10 @@ namespace mavrel::ui {
 // The seven project strings of the open calculation.
 using ProjectStrings = files::ProjectStrings;
 
-class LayoutImage;
-
 class LayoutEditingControls;
 class RcCalculator;
-class ResultsGrid;
-class AreaGrid;
-class StatusPanel;
+class LayoutPanel;
+class ResultsPanel;
 struct AppContext;
 
 // The main window: the input pages, the calculate command, the results and
@@ -75,6 +72,8 @@ public:
     MessageSink& messages() { return messages_; }
     // The layout panels, the Voids page's reductions, the studs editor and the worst-case window.
     LayoutEditingControls& layout_editing() { return *layout_editing_; }
+    ResultsPanel& results_panel() { return *results_panel_; }
+    LayoutPanel& layout_panel() { return *layout_panel_; }
 
     // The fields as the design reads them.
     MainInputs snapshot() const;
@@ -199,23 +198,6 @@ public:
            *revision_value = nullptr, *building_value = nullptr, *floor_value = nullptr;
 
     // Results: layout, panels, status box, area table, results grid.
-    QGroupBox* layout_box = nullptr;
-    LayoutImage* layout_canvas = nullptr;
-    QGroupBox *forced_spacing_box = nullptr, *stud_box = nullptr, *rails_box = nullptr;
-    QWidget* view_panel = nullptr;
-    StatusPanel* status_box = nullptr;
-    QCheckBox *forced_spacings_check = nullptr, *auto_diameter_check = nullptr;
-    QLabel *first_stud_label = nullptr, *subsequent_studs_label = nullptr, *first_stud_unit = nullptr, *subsequent_studs_unit = nullptr;
-    QLineEdit *first_stud_spacing_edit = nullptr, *subsequent_stud_spacing_edit = nullptr;
-    std::array<QRadioButton*, 7> stud_buttons{};  // RadioButton3 to RadioButton9: 8 to 25 mm
-    PictureLabel* rails_picture = nullptr;
-    std::array<QToolButton*, 8> rail_buttons{};    // add/remove top, bottom, left, right: SpeedButton6, 7, 8, 12, 16, 15, 13, 14
-    std::array<QToolButton*, 4> corner_buttons{};  // SpeedButton25 to SpeedButton28
-    std::array<QToolButton*, 7> view_buttons{};    // zoom in, zoom out, left, right, up, down, reset
-    AreaGrid* area_grid = nullptr;
-    QLabel *spacing_note = nullptr, *studs_modified_note = nullptr, *load_reduction_note = nullptr, *perimeter_reduction_note = nullptr;
-    QGroupBox* results_box = nullptr;
-    ResultsGrid* results_grid = nullptr;
     QWidget* help_panel = nullptr;
     PictureLabel* help_picture = nullptr;
     QWidget* product_range_panel = nullptr;
@@ -308,13 +290,13 @@ private:
     MessageSink& messages_;
     DesignState state_;
     std::unique_ptr<WindowHooks> hooks_;
-    QButtonGroup* stud_group_ = nullptr;
     QButtonGroup* shape_group_ = nullptr;     // ids: the shape codes
     QButtonGroup* position_group_ = nullptr;  // ids: the column position codes
-    QButtonGroup* corner_group_ = nullptr;    // ids: corner_buttons' indices
     std::vector<QWidget*> help_fields_;
     std::unique_ptr<RcCalculator> rc_calculator_;
     LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
+    ResultsPanel* results_panel_ = nullptr;
+    LayoutPanel* layout_panel_ = nullptr;
     report::ResultsPrintSetup* print_setup_ = nullptr;  // made at the first print command
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;

@@ -25,6 +25,8 @@
 #include "main_form.h"
 #include "picture_label.h"
 #include "pictures.h"
+#include "layout_panel.h"
+#include "results_panel.h"
 #include "widget_setters.h"
 #include "widgets.h"
 #include "form_rows.h"
@@ -37,17 +39,10 @@ namespace mavrel::ui {
 
 namespace {
 
-// Sizes the program's behaviour rests on: the support buttons' pictures,
-// the layout image in pixels (drawing/), the status box's six lines, the
-// area table's nine rows without scroll bars.
+// Sizes the program's behaviour rests on: the support buttons' pictures.
 constexpr QSize kLogoSize(101, 74);
 constexpr QSize kShapeButtonSize(53, 82);
 constexpr QSize kPositionButtonSize(110, 82);
-constexpr QSize kRailsPictureSize(120, 72);
-constexpr QSize kAreaGridSize(296, 166);
-constexpr int kStatusBoxHeight = 46;
-constexpr int kNoteMinimumWidth = 90;
-constexpr int kResultsMinimumHeight = 80;
 
 }  // namespace
 
@@ -307,169 +302,14 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
 void MainForm::build_results(QWidget* parent, QGridLayout* results) {
     results->setSpacing(4);
     // Layout picture and status box on the left, the layout's panels on the right.
-    layout_box = named(new QGroupBox(" Layout  ", parent), "Beveles2");
-    layout_canvas = named(new LayoutImage(layout_box), "Image_canvas");
-    auto* layout_frame = new QVBoxLayout(layout_box);
-    layout_frame->setContentsMargins(6, 4, 6, 6);
-    layout_frame->addWidget(layout_canvas, 0, Qt::AlignCenter);
-    results->addWidget(layout_box, 0, 0);
-    status_box = named(new StatusPanel(parent), "Panel12");
-    status_box->setFixedHeight(kStatusBoxHeight);
-    results->addWidget(status_box, 1, 0);
-
+    layout_panel_ = new LayoutPanel(parent);
     auto* panels = new QVBoxLayout;
     panels->setSpacing(2);
     results->addLayout(panels, 0, 1, 2, 1);
-
-    forced_spacing_box = named(new QGroupBox(" Force spacing  ", parent), "Panel9");
-    forced_spacings_check = check_box(forced_spacing_box, "CheckBox1", "Use forced spacings");
-    first_stud_spacing_edit = sized_edit(forced_spacing_box, "Edit41", kSpacingSample);
-    subsequent_stud_spacing_edit = sized_edit(forced_spacing_box, "Edit42", kSpacingSample);
-    first_stud_label = caption(forced_spacing_box, "Label57", "First stud", first_stud_spacing_edit);
-    first_stud_unit = named_label(forced_spacing_box, "Label61", "mm");
-    subsequent_studs_label = caption(forced_spacing_box, "Label59", "Subsequent studs", subsequent_stud_spacing_edit);
-    subsequent_studs_unit = named_label(forced_spacing_box, "Label62", "mm");
-    auto* forced = new QGridLayout(forced_spacing_box);
-    forced->setContentsMargins(8, 2, 8, 4);
-    forced->setVerticalSpacing(2);
-    forced->addWidget(forced_spacings_check, 0, 0, 1, 7);
-    add_row(forced, 1, first_stud_label, first_stud_spacing_edit, first_stud_unit);
-    forced->setColumnMinimumWidth(3, 12);
-    forced->addWidget(subsequent_studs_label, 1, 4);
-    forced->addWidget(subsequent_stud_spacing_edit, 1, 5);
-    forced->addWidget(subsequent_studs_unit, 1, 6);
-    forced->setColumnStretch(7, 1);
-    panels->addWidget(forced_spacing_box);
-
-    stud_box = named(new QGroupBox(" Stud  ", parent), "Panel10");
-    auto* studs = new QHBoxLayout(stud_box);
-    studs->setContentsMargins(8, 2, 8, 4);
-    stud_group_ = new QButtonGroup(this);
-    for (int i = 0; i < 7; ++i) {
-        const QByteArray name = "RadioButton" + QByteArray::number(3 + i);
-        auto* b = radio_button(stud_box, name.constData(), QString::number(kStudDiameters[static_cast<std::size_t>(i)]));
-        stud_buttons[static_cast<std::size_t>(i)] = b;
-        stud_group_->addButton(b, kStudDiameters[static_cast<std::size_t>(i)]);
-        studs->addWidget(b);
-    }
-    stud_buttons[0]->setEnabled(false);
-    auto_diameter_check = check_box(stud_box, "CheckBox2", "Auto");
-    studs->addStretch(1);
-    studs->addWidget(auto_diameter_check);
-    panels->addWidget(stud_box);
-
-    // The rail buttons stand round the picture on the side they change.
-    rails_box = named(new QGroupBox(" Add/remove rails  ", parent), "Panel11");
-    rails_picture = named(new PictureLabel(rails_box), "Image2");
-    rails_picture->setFixedSize(kRailsPictureSize);
-    rails_picture->show_picture(QStringLiteral("AddRails_off"));
-    const char* rail_names[8] = {"SpeedButton6",  "SpeedButton7",  "SpeedButton8",  "SpeedButton12",
-                                 "SpeedButton16", "SpeedButton15", "SpeedButton13", "SpeedButton14"};
-    const char* rail_hints[8] = {"Add rail (top)",    "Remove rail (top)",  "Add rail (bottom)",
-                                 "Remove rail (bottom)", "Add rail (left)", "Remove rail (left)",
-                                 "Add rail (right)",  "Remove rail (right)"};
-    const auto small_button = [&](const char* name, const char* hint, const QString& text) {
-        QToolButton* b = named(new QToolButton(rails_box), name);
-        b->setToolTip(hint);
-        b->setText(text);
-        return b;
-    };
-    for (int i = 0; i < 8; ++i)
-        rail_buttons[static_cast<std::size_t>(i)] = small_button(rail_names[i], rail_hints[i], i % 2 == 0 ? "+" : "−");
-    corner_group_ = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray name = "SpeedButton" + QByteArray::number(25 + i);
-        QToolButton* b = small_button(name.constData(), "Rotate corner rail", "↻");
-        corner_buttons[static_cast<std::size_t>(i)] = b;
-        corner_group_->addButton(b, i);
-    }
-    // Rows: top (corners, top pair), the picture with the left and right
-    // pairs beside it, bottom (corners, bottom pair).
-    auto* rails = new QGridLayout(rails_box);
-    rails->setContentsMargins(8, 2, 8, 4);
-    rails->setSpacing(2);
-    const auto pair = [&](int first) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(2);
-        h->addWidget(rail_buttons[static_cast<std::size_t>(first)]);
-        h->addWidget(rail_buttons[static_cast<std::size_t>(first + 1)]);
-        return h;
-    };
-    const auto column_pair = [&](int first) {
-        auto* v = new QVBoxLayout;
-        v->setSpacing(2);
-        v->addStretch(1);
-        v->addWidget(rail_buttons[static_cast<std::size_t>(first)]);
-        v->addWidget(rail_buttons[static_cast<std::size_t>(first + 1)]);
-        v->addStretch(1);
-        return v;
-    };
-    // The corner buttons at their corners: SpeedButton25 top left, 28 top
-    // right, 26 bottom left, 27 bottom right.
-    rails->setColumnStretch(0, 1);
-    rails->addWidget(corner_buttons[0], 0, 2, Qt::AlignLeft);
-    rails->addLayout(pair(0), 0, 3, Qt::AlignHCenter);
-    rails->addWidget(corner_buttons[3], 0, 4, Qt::AlignRight);
-    rails->addLayout(column_pair(4), 1, 1);
-    rails->addWidget(rails_picture, 1, 2, 1, 3, Qt::AlignCenter);
-    rails->addLayout(column_pair(6), 1, 5);
-    rails->addWidget(corner_buttons[1], 2, 2, Qt::AlignLeft);
-    rails->addLayout(pair(2), 2, 3, Qt::AlignHCenter);
-    rails->addWidget(corner_buttons[2], 2, 4, Qt::AlignRight);
-    rails->setColumnStretch(6, 1);
-    panels->addWidget(rails_box);
-
-    view_panel = named(new QWidget(parent), "Panel13");
-    auto* view = new QHBoxLayout(view_panel);
-    view->setContentsMargins(2, 0, 2, 0);
-    view->setSpacing(2);
-    const char* view_hints[7] = {"Zoom in", "Zoom out", "Move left", "Move right", "Move up", "Move down", "Reset"};
-    const char* view_text[7] = {"+", "−", "←", "→", "↑", "↓", "Reset"};
-    for (int i = 0; i < 7; ++i) {
-        static const char* names[7] = {"SpeedButton11", "SpeedButton10", "SpeedButton2", "SpeedButton3",
-                                       "SpeedButton4",  "SpeedButton5",  "Button1"};
-        QToolButton* b = named(new QToolButton(view_panel), names[i]);
-        b->setToolTip(view_hints[i]);
-        b->setText(view_text[i]);
-        view_buttons[static_cast<std::size_t>(i)] = b;
-        view->addWidget(b);
-    }
-    view->addStretch(1);
-    panels->addWidget(view_panel);
-
-    // The area table and the notes beside it.
-    area_grid = named(new AreaGrid(parent), "Mgrid1");
-    area_grid->setFixedSize(kAreaGridSize);
-    spacing_note = named_label(parent, "Label49", "");
-    spacing_note->setWordWrap(true);
-    load_reduction_note = named_label(parent, "Label83", "Load reduction applied");
-    perimeter_reduction_note = named_label(parent, "Label42", "Perimeter reduction applied");
-    studs_modified_note = named_label(parent, "Label60", "Number of studs modified (by user)");
-    auto* area = new QHBoxLayout;
-    area->addWidget(area_grid, 0, Qt::AlignTop);
-    auto* notes = new QVBoxLayout;
-    for (QLabel* note : {spacing_note, load_reduction_note, perimeter_reduction_note, studs_modified_note}) {
-        note->setWordWrap(true);
-        note->setMinimumWidth(kNoteMinimumWidth);
-        notes->addWidget(note);
-    }
-    notes->addStretch(1);
-    area->addLayout(notes, 1);
-    panels->addLayout(area);
+    layout_panel_->lay_out(results, panels);
+    results_panel_ = new ResultsPanel(parent);
+    results_panel_->lay_out(results, 1, panels, 2);
     panels->addStretch(1);
-    for (QLabel* w : {load_reduction_note, perimeter_reduction_note, studs_modified_note}) w->setVisible(false);
-
-    // The results grid.
-    results_box = named(new QGroupBox(" Results  ", parent), "Beveles1");
-    results_grid = named(new ResultsGrid(results_box), "NiceGrid1");
-    results_grid->setMinimumHeight(kResultsMinimumHeight);
-    results_grid->setColumnWidth(0, 610);
-    results_grid->setColumnWidth(2, 110);
-    results_grid->horizontalHeader()->setStretchLastSection(true);
-    auto* grid_frame = new QVBoxLayout(results_box);
-    grid_frame->setContentsMargins(6, 4, 6, 6);
-    grid_frame->addWidget(results_grid);
-    results->addWidget(results_box, 2, 0, 1, 2);
 
     // The help picture of the entered field, over the layout panels: they
     // have nothing to offer while the input is typed, and their column is

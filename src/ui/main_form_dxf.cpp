@@ -12,6 +12,7 @@
 #include "drawing/preview_paint.h"
 #include "file_chooser.h"
 #include "files/dxf_export.h"
+#include "layout_panel.h"
 #include "main_form.h"
 #include "widgets.h"
 
@@ -95,13 +96,13 @@ void MainForm::create_studs_editor_dxf(QWidget* editor, MessageSink& editor_mess
 void MainForm::draw_input_preview() {
     // Nothing while a file is read.
     if (state_.quiet_mode) return;
-    layout_canvas->clear_canvas();
-    layout_box->setTitle(" Preview  ");
+    layout_panel_->clear_picture();
+    layout_panel_->show_preview_caption();
     const PreviewSupport typed =
         preview_support(snapshot(), state_.column_shape, state_.column_position, settings().limit_wall_return);
-    ::mavrel::draw_input_preview(layout_canvas->canvas(), typed, state_.column_shape, state_.column_position,
-                                 layout_canvas->palette().color(QPalette::Button));
-    layout_canvas->update();
+    ::mavrel::draw_input_preview(layout_panel_->picture(), typed, state_.column_shape, state_.column_position,
+                                 layout_panel_->picture_background());
+    layout_panel_->update_picture();
 }
 
 }  // namespace mavrel::ui

@@ -28,6 +28,7 @@
 #include "files/calc_io.h"
 #include "files/calc_state.h"
 #include "main_form.h"
+#include "layout_panel.h"
 #include "program_version.h"
 #include "ui/calculate_command.h"
 #include "ui/command_rules.h"
@@ -81,10 +82,9 @@ void MainForm::put_inputs(const MainInputs& in) {
         {general_page->t1_area_edit, &in.t1_area},
         {general_page->t2_spacing_edit, &in.t2_spacing},
         {general_page->t2_area_edit, &in.t2_area},
-        {first_stud_spacing_edit, &in.first_stud_spacing},
-        {subsequent_stud_spacing_edit, &in.subsequent_stud_spacing},
     };
     for (const auto& [field, text] : texts) put_text(field, *text);
+    layout_panel_->show_field_texts(in);
     voids_page->put_inputs(in);
 
     put_list(general_page->fcu_combo, in.fcu, false);
@@ -99,10 +99,9 @@ void MainForm::put_inputs(const MainInputs& in) {
     else on_veff_chosen();
     design_page->put_inputs(in);
     const std::pair<QCheckBox*, bool> ticks[] = {
-        {forced_spacings_check, in.use_forced_spacings},
-        {auto_diameter_check, in.auto_stud_diameter},
         {general_page->rail_too_close_check, in.rail_too_close_limit_off},
     };
+    layout_panel_->put_ticks(in);
     for (const auto& [box, on] : ticks) put_tick(box, on);
     link_page->put_inputs(in);
     follow_u1_area_in_fields();
@@ -122,9 +121,8 @@ void MainForm::put_inputs(const MainInputs& in) {
 
     // The numeric check of every field, without its message: a value that is
     // no number blocks the calculate command as a typed one would.
-    for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (e->window() != this || in_input_page(e) || e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit)
-            continue;
+    for (QLineEdit* e : pages->findChildren<QLineEdit*>()) {
+        if (in_input_page(e)) continue;
         mark_bad_entry(e, e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit);
     }
     design_page->mark_bad_entries();
@@ -152,7 +150,7 @@ void MainForm::press_support_button(int number) {
 void MainForm::draw_loaded_layout(const MainInputs& in) {
     WindowHooks& hooks = *hooks_;
     DesignState& s = state_;
-    layout_canvas->clear_canvas();
+    layout_panel_->clear_picture();
     files::restore_stud_spacings(s, in);
     compute_rail_spacings(s);
     if (!s.studs_modified_by_user) check_perimeter_areas(s);

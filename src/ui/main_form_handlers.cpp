@@ -23,6 +23,8 @@
 #include "design/text_number.h"
 #include "design/support_rules.h"
 #include "main_form.h"
+#include "layout_panel.h"
+#include "results_panel.h"
 #include "general_page.h"
 #include "picture_label.h"
 #include "pictures.h"
@@ -362,7 +364,7 @@ void MainForm::new_calculation() {
     log_line("Clearing link input");
     link_page->clear();
     log_line("Initialising the main components");
-    forced_spacings_check->setChecked(false);
+    layout_panel_->untick_forced_spacings();
     design_page->choose_load_factor();
     state_.forced_spacings_used = false;
     state_.effective_depth = 0;
@@ -396,11 +398,9 @@ void MainForm::new_calculation() {
         state_.quiet_mode = quiet;
     }
     state_.quiet_mode = false;
-    first_stud_spacing_edit->clear();
-    subsequent_stud_spacing_edit->clear();
-    auto_diameter_check->setChecked(true);
+    layout_panel_->clear_for_new_calculation();
     log_line("Clearing the canvas");
-    layout_canvas->clear_canvas();
+    layout_panel_->clear_picture();
     log_line("Clearing area table (2)");
     clear_area_table(state_);
     state_.spacing_within_limit = false;
@@ -509,12 +509,7 @@ void MainForm::refresh_states() {
         }
     }
     set_enabled(holes_action, state_.status.enabled);
-    if (!forced_spacing_box->testAttribute(Qt::WA_ForceDisabled)) {
-        const bool forced = forced_spacings_check->isChecked();
-        for (QWidget* w : {static_cast<QWidget*>(first_stud_label), static_cast<QWidget*>(subsequent_studs_label), static_cast<QWidget*>(first_stud_unit),
-                           static_cast<QWidget*>(subsequent_studs_unit), static_cast<QWidget*>(first_stud_spacing_edit), static_cast<QWidget*>(subsequent_stud_spacing_edit)})
-            set_enabled(w, forced);
-    }
+    layout_panel_->refresh(state_.column_position);
     turn_master_copy(settings().master_copy_mode);
     check_if_tab_enabled();
     voids_page->show_update_button(design_radio->isChecked() &&
@@ -526,19 +521,6 @@ void MainForm::refresh_states() {
     if (!calculate_action->isEnabled()) set_enabled(save_action, false);
     design_page->enable_by_choices(state_.column_position != kInternalCorner &&
                                    state_.column_position != kExternalCorner && state_.column_position < kWallCorner);
-    if (!perimeter_reduction_note->isHidden()) {
-        set_text(studs_modified_note, state_.studs_modified_by_user ? "Number of studs modified by user"
-                                                        : "Number of studs not modified by user");
-        QPalette p = studs_modified_note->palette();
-        const QColor c = state_.studs_modified_by_user ? QColor(0, 128, 0) : QColor(255, 0, 0);
-        if (p.color(QPalette::WindowText) != c) {
-            p.setColor(QPalette::WindowText, c);
-            studs_modified_note->setPalette(p);
-        }
-        set_visible(studs_modified_note, true);
-    } else {
-        set_visible(studs_modified_note, false);
-    }
     voids_page->enable_reduction_kinds(voids_page->by_length());
     highlight_missing_fields();
     link_page->enable_calculate(calculate_action->isEnabled());
@@ -558,7 +540,7 @@ void MainForm::refresh_states() {
         // The link areas filled here decide whether Calculate may run.
         if (changed) check_calc_button();
     }
-    if (results_grid->rowCount() != state_.lines.calc_row() + 1) results_grid->setRowCount(state_.lines.calc_row() + 1);
+    results_panel_->refresh(state_);
 
     QString column = "Column ref: " + QString::fromStdString(project.column_reference);
     if (!project.building.empty()) column += "    Building: " + QString::fromStdString(project.building);
@@ -611,12 +593,6 @@ void MainForm::refresh_states() {
                            static_cast<QWidget*>(general_page->edge_distance_d_unit)})
             set_visible(w, d);
     }
-    static const bool corners[7][4] = {{true, true, true, true},   {false, false, true, false},
-                                       {false, true, true, true},  {false, true, true, false},
-                                       {false, true, true, false}, {false, false, true, false},
-                                       {false, false, true, false}};
-    const bool rail_editing_enabled = !rails_box->testAttribute(Qt::WA_ForceDisabled);
-    for (int i = 0; i < 4; ++i) set_visible(corner_buttons[static_cast<std::size_t>(i)], rail_editing_enabled && corners[pos][i]);
     (void)v;
 }
 

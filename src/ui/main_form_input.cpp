@@ -38,6 +38,7 @@
 #include "ui/form_rows.h"
 #include "ui/voids_page.h"
 #include "ui/layout_editing_controls.h"
+#include "ui/layout_panel.h"
 #include "ui/results_display.h"
 #include "widget_setters.h"
 #include "widgets.h"
@@ -70,10 +71,6 @@ void MainForm::field_changed(QLineEdit* e, const QString& text) {
         }
         if (numeric_check(e)) bar_area_to_field(e == general_page->t1_spacing_edit ? 1 : 2);
         common_input_steps();
-        return;
-    }
-    if (e == first_stud_spacing_edit || e == subsequent_stud_spacing_edit) {
-        layout_editing().forced_spacing_edited(e);
         return;
     }
     numeric_check(e);
@@ -290,9 +287,13 @@ bool MainForm::has_help_picture(QWidget* w) const {
 
 void MainForm::connect_input_handlers() {
     // Every field: the change handler runs on typing and on a text set by the program.
-    for (QLineEdit* e : findChildren<QLineEdit*>())
+    for (QLineEdit* e : pages->findChildren<QLineEdit*>())
         if (!in_input_page(e))
             connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) { field_changed(e, t); });
+    connect(layout_panel_, &LayoutPanel::forced_spacing_edited, this, [this](LayoutPanel::ForcedSpacing field) {
+        mark_changed();
+        layout_editing().forced_spacing_edited(field);
+    });
     connect(voids_page, &VoidsPage::reduction_edited, this, [this](int index) {
         mark_changed();
         layout_editing().reduction_edited(index);
@@ -360,8 +361,8 @@ void MainForm::connect_input_handlers() {
     connect(design_page, &DesignInputPage::load_factor_or_moments_chosen, this, [this] { check_calc_button(); });
     connect(voids_page, &VoidsPage::by_length_toggled, this, [this] { check_calc_button(); });
     connect(voids_page, &VoidsPage::by_percentage_toggled, this, [this] { check_calc_button(); });
-    connect(forced_spacings_check, &QAbstractButton::toggled, this, [this] { check_calc_button(); });
-    connect(corner_group_, &QButtonGroup::idClicked, this, &MainForm::rotate_corner_rail);
+    connect(layout_panel_, &LayoutPanel::forced_spacings_toggled, this, [this] { check_calc_button(); });
+    connect(layout_panel_, &LayoutPanel::corner_clicked, this, &MainForm::rotate_corner_rail);
 
     // Pages.
     connect(project_next_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
@@ -390,7 +391,7 @@ void MainForm::connect_input_handlers() {
     connect(design_page, &DesignInputPage::help_left, this, &MainForm::hide_help_picture);
     connect(voids_page, &VoidsPage::help_entered, this, &MainForm::show_help_for);
     connect(voids_page, &VoidsPage::help_left, this, &MainForm::hide_help_picture);
-    connect(layout_canvas, &LayoutImage::clicked, this, [this] { hide_help_picture(); });
+    connect(layout_panel_, &LayoutPanel::picture_clicked, this, [this] { hide_help_picture(); });
     connect(general_page->steel_calculator_t1, &QPushButton::clicked, this, [this] { open_steel_calculator(1); });
     connect(general_page->steel_calculator_t2, &QPushButton::clicked, this, [this] { open_steel_calculator(2); });
     general_page->t1_area_edit->installEventFilter(this);

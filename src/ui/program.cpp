@@ -125,14 +125,11 @@ void Program::finish_main_form() {
 void Program::run_command_line(const QStringList& args) {
     const QString first = args.value(1);
     main_->product_range_panel->setVisible(false);
-    if (first == "-fen") {
-        // The window stays open, so it starts as any start does.
-        if (app_.first_tick) app_.first_tick();
-        main_->run_batch_file(args.value(2), messages());
-        return;
-    }
-    main_->open_calculation(first, 2);
-    // The rest of the start-up (disclaimer, update check) follows the file.
+    if (first == "-fen") main_->run_batch_file(args.value(2), messages());
+    else main_->open_calculation(first, 2);
+    // The rest of the start-up (disclaimer, update check) follows the run,
+    // whose messages stand in front of the window only while no disclaimer
+    // stays on top of it.
     if (app_.first_tick) app_.first_tick();
 }
 

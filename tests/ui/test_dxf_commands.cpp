@@ -140,9 +140,9 @@ TEST(DxfCommands, GenericPerimeterDrawingOfTheVoidsPage) {
 TEST(InputPreviewWindow, SketchWhileTypingUntilTheLayoutIsDrawn) {
     test::Window w;
     w.type(w.form->general_page->size_a_edit, "400");
-    EXPECT_EQ(w.form->layout_box->title(), " Preview  ");
+    EXPECT_EQ(child<QGroupBox>(w.form, "Beveles2")->title(), " Preview  ");
     // The 400 mm square: 221 px about the centre of the 369 px image.
-    const QPixmap& canvas = w.form->layout_canvas->canvas();
+    const QPixmap& canvas = child<LayoutImage>(w.form, "Image_canvas")->canvas();
     EXPECT_TRUE(painted(canvas, {73, 184}, Qt::black));
     EXPECT_TRUE(painted(canvas, {293, 184}, Qt::black));
 
@@ -156,7 +156,7 @@ TEST(InputPreviewWindow, SketchWhileTypingUntilTheLayoutIsDrawn) {
     w.form->choose_position(kInternal);
     w.internal_column();
     w.press_f5();
-    EXPECT_EQ(w.form->layout_box->title(), " Layout  ");
+    EXPECT_EQ(child<QGroupBox>(w.form, "Beveles2")->title(), " Layout  ");
 }
 
 // Pictures of the preview for three supports into MAVREL_SCREENSHOT_DIR.
@@ -181,6 +181,6 @@ TEST(InputPreviewWindow, Screenshots) {
         w.type(w.form->general_page->edge_distance_c_edit, s.c);
         if (*s.d) w.type(w.form->general_page->edge_distance_d_edit, s.d);
         w.tick();
-        EXPECT_TRUE(w.form->layout_box->grab().save(QString("%1/preview_%2.png").arg(QString::fromLocal8Bit(dir), s.name)));
+        EXPECT_TRUE(child<QGroupBox>(w.form, "Beveles2")->grab().save(QString("%1/preview_%2.png").arg(QString::fromLocal8Bit(dir), s.name)));
     }
 }

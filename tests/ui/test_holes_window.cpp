@@ -172,7 +172,7 @@ TEST(HolesWindow, VoidsPageAppliesItsOneVoidAndTheLayoutShowsIt) {
     for (const auto& m : w.messages.messages) ADD_FAILURE() << m.text;
     DesignState& s = w.form->state();
     EXPECT_EQ(s.length_reduction[1], 850);
-    const QImage at_one = w.form->layout_canvas->canvas().toImage();
+    const QImage at_one = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
     const int blue = pixels_of(at_one, QColor(0, 0, 255));
     EXPECT_GT(blue, 50);
     EXPECT_EQ(pixels_of(at_one, QColor(255, 0, 0)), 0);
@@ -180,7 +180,7 @@ TEST(HolesWindow, VoidsPageAppliesItsOneVoidAndTheLayoutShowsIt) {
     mavrel::zoom_in(s, 369);
     w.form->window_hooks().paint_layout();
     w.form->window_hooks().draw_holes_overlay();
-    EXPECT_GT(pixels_of(w.form->layout_canvas->canvas().toImage(), QColor(0, 0, 255)), blue);
+    EXPECT_GT(pixels_of(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), QColor(0, 0, 255)), blue);
 
     // A row below the first is not offered.
     child<QTableWidget>(w.form, "SortGrid1")->setCurrentCell(3, 1);
@@ -233,8 +233,8 @@ TEST(HolesWindow, Screenshots) {
         child<QCheckBox>(w.form, "CheckBox8")->click();
         w.form->calculate_action->trigger();
         for (const auto& m : w.messages.messages) ADD_FAILURE() << c.name << ": " << m.text;
-        EXPECT_EQ(pixels_of(w.form->layout_canvas->canvas().toImage(), QColor(255, 0, 0)), 0) << c.name;
-        w.form->layout_canvas->canvas().save(QString::fromLocal8Bit(dir) + "/main_overlay_" + c.name + ".png");
+        EXPECT_EQ(pixels_of(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), QColor(255, 0, 0)), 0) << c.name;
+        child<LayoutImage>(w.form, "Image_canvas")->canvas().save(QString::fromLocal8Bit(dir) + "/main_overlay_" + c.name + ".png");
     }
 }
 

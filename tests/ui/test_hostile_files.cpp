@@ -206,7 +206,7 @@ TEST(HostileFiles, EveryPlaceAnswersAtOnceAndWritesNothingOutside) {
     w.form->project.column_reference = "C1";
     const QStringList shown = [&] {
         QStringList out;
-        for (int i = 0; i < 6; ++i) out << w.form->status_box->line(i);
+        for (int i = 0; i < 6; ++i) out << child<StatusPanel>(w.form, "Panel12")->line(i);
         return out;
     }();
     ASSERT_FALSE(shown.join("").isEmpty());
@@ -275,7 +275,7 @@ TEST(HostileFiles, EveryPlaceAnswersAtOnceAndWritesNothingOutside) {
         EXPECT_NE(last_text(w.messages).find(std::string("dxf.xqj ") + kind_phrase(k)), std::string::npos)
             << last_text(w.messages);
         QStringList still;
-        for (int i = 0; i < 6; ++i) still << w.form->status_box->line(i);
+        for (int i = 0; i < 6; ++i) still << child<StatusPanel>(w.form, "Panel12")->line(i);
         EXPECT_EQ(still, shown);
         rows.push_back({"dxf.xqj", kind_name(k), last_text(w.messages), ms});
         clear(tmpl);

@@ -396,7 +396,7 @@ TEST(Pages, NewRestoresTheStartState) {
     child<QCheckBox>(&f, "CheckBox3")->setChecked(true);
     w.type(reduction_field(&f, 1), "100");
     w.press_f5();
-    ASSERT_GT(f.results_grid->rowCount(), 1);
+    ASSERT_GT(child<ResultsGrid>(f, "NiceGrid1")->rowCount(), 1);
     w.messages.answers = {MessageSink::Answer::No};
     f.new_action->trigger();
     EXPECT_EQ(f.general_page->size_a_edit->text(), "600");  // answered No: nothing changes
@@ -407,7 +407,7 @@ TEST(Pages, NewRestoresTheStartState) {
                          f.general_page->edge_distance_d_edit, f.general_page->slab_depth_edit,
                          f.general_page->top_cover_edit, f.general_page->bottom_cover_edit,
                          child<QLineEdit>(&f, "Edit26"), child<QLineEdit>(&f, "Edit43"), child<QLineEdit>(&f, "Edit44"),
-                         child<QLineEdit>(&f, "Edit45"), f.first_stud_spacing_edit, f.subsequent_stud_spacing_edit})
+                         child<QLineEdit>(&f, "Edit45"), child<QLineEdit>(f, "Edit41"), child<QLineEdit>(f, "Edit42")})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     for (QLineEdit* e : link_fields(&f)) EXPECT_EQ(e->text(), "");
     for (QLineEdit* e : reduction_fields(&f)) EXPECT_EQ(e->text(), "");
@@ -418,8 +418,8 @@ TEST(Pages, NewRestoresTheStartState) {
     EXPECT_TRUE(child<QRadioButton>(&f, "RadioButton10")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(&f, "RadioButton12")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(&f, "CheckBox5")->isChecked());
-    EXPECT_TRUE(f.auto_diameter_check->isChecked());
-    EXPECT_FALSE(f.forced_spacings_check->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(f, "CheckBox2")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(f, "CheckBox1")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(&f, "CheckBox4")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(&f, "CheckBox6")->isChecked());
     EXPECT_EQ(f.state().number_of_locations, 1);
@@ -427,8 +427,8 @@ TEST(Pages, NewRestoresTheStartState) {
     EXPECT_EQ(f.state().column_position, kInternal);
     EXPECT_FALSE(f.calculation_modified);
     EXPECT_EQ(f.status_panels[2]->text(), "  ");
-    EXPECT_EQ(f.results_grid->rowCount(), 1);
-    EXPECT_EQ(f.status_box->colour(), StatusColour::Neutral);
+    EXPECT_EQ(child<ResultsGrid>(f, "NiceGrid1")->rowCount(), 1);
+    EXPECT_EQ(child<StatusPanel>(f, "Panel12")->colour(), StatusColour::Neutral);
     EXPECT_FALSE(f.print_action->isEnabled());
 }
 
@@ -438,10 +438,10 @@ TEST(Pages, ChangesThatAreSavedMarkTheCalculationModified) {
     w.internal_column();
     w.press_f5();
     f.calculation_modified = false;
-    f.auto_diameter_check->setChecked(!f.auto_diameter_check->isChecked());
+    child<QCheckBox>(f, "CheckBox2")->setChecked(!child<QCheckBox>(f, "CheckBox2")->isChecked());
     EXPECT_TRUE(f.calculation_modified);
     f.calculation_modified = false;
-    f.corner_buttons[0]->click();
+    corner_button(f, 0)->click();
     EXPECT_TRUE(f.calculation_modified);
     EXPECT_TRUE(f.state().side_rotation[0]);
 }
@@ -639,5 +639,5 @@ TEST(InputFields, LinkAreasFilledByTheTimerEnableCalculate) {
     EXPECT_EQ(link_field(&f, 2)->text(), "628.32");
     EXPECT_TRUE(f.calculate_action->isEnabled());
     w.press_f5();
-    EXPECT_EQ(f.status_box->colour(), StatusColour::Amber);
+    EXPECT_EQ(child<StatusPanel>(f, "Panel12")->colour(), StatusColour::Amber);
 }

@@ -22,7 +22,7 @@ struct Designed : Window {
     Designed() {
         internal_column();
         press_f5();
-        EXPECT_EQ(form->status_box->colour(), StatusColour::Amber);
+        EXPECT_EQ(child<StatusPanel>(form, "Panel12")->colour(), StatusColour::Amber);
         messages.messages.clear();
     }
     DesignState& s() { return form->state(); }
@@ -41,7 +41,7 @@ struct Designed : Window {
         for (const auto& m : messages.messages) out.push_back(m.caption);
         return out;
     }
-    QString area_cell(int row, int column) const { return form->area_grid->item(row, column)->text(); }
+    QString area_cell(int row, int column) const { return child<AreaGrid>(form, "Mgrid1")->item(row, column)->text(); }
     // Writes a picture of the window when MAVREL_SCREENSHOT_DIR is set.
     void screenshot(QWidget* w, const QString& name) {
         const QByteArray dir = qgetenv("MAVREL_SCREENSHOT_DIR");
@@ -56,10 +56,10 @@ TEST(LayoutEditingWindow, AddRailsUntilTheSpacingErrorThenRemoveUntilRefused) {
     const int start = w.s().rails_top;
     const QString studs_u1 = w.area_cell(2, 1);
     w.screenshot(w.form, "layout_designed");
-    const QImage designed = w.form->layout_canvas->canvas().toImage();
+    const QImage designed = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
     w.click("SpeedButton6");
     EXPECT_EQ(w.s().rails_top, start + 1);
-    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), designed);
+    EXPECT_NE(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), designed);
     for (int i = 0; i < 60 && w.messages.messages.empty(); ++i) w.click("SpeedButton6");
     EXPECT_EQ(w.captions(), std::vector<std::string>{"Spacing error"});
     const int most = w.s().rails_top;
@@ -67,16 +67,16 @@ TEST(LayoutEditingWindow, AddRailsUntilTheSpacingErrorThenRemoveUntilRefused) {
     EXPECT_TRUE(w.form->calculation_modified);
     // The area table counts the rails added.
     EXPECT_NE(w.area_cell(2, 1), studs_u1);
-    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
     w.screenshot(w.form, "layout_rails_added");
 
     // Off the bottom with Auto off: down to the one rail a side keeps.
-    w.form->auto_diameter_check->setChecked(false);
+    child<QCheckBox>(w.form, "CheckBox2")->setChecked(false);
     w.messages.messages.clear();
     for (int i = 0; i < 20; ++i) w.click("SpeedButton12");
     EXPECT_EQ(w.s().rails_bottom, 1);
-    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
-    EXPECT_EQ(w.form->spacing_note->text().left(18), "Spacing exceeds 1.");
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Red);
+    EXPECT_EQ(child<QLabel>(w.form, "Label49")->text().left(18), "Spacing exceeds 1.");
     w.screenshot(w.form, "layout_rails_removed");
     w.click("SpeedButton8");
     EXPECT_EQ(w.s().rails_bottom, 2);
@@ -84,11 +84,11 @@ TEST(LayoutEditingWindow, AddRailsUntilTheSpacingErrorThenRemoveUntilRefused) {
 
 TEST(LayoutEditingWindow, ViewCommandsZoomMoveAndReset) {
     Designed w;
-    const QImage fitted = w.form->layout_canvas->canvas().toImage();
+    const QImage fitted = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
     for (int i = 0; i < 60; ++i) w.click("SpeedButton11");
     EXPECT_NEAR(w.s().zoom_factor, kMaxZoomFactor, 1e-9);
-    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), fitted);
-    w.screenshot(w.form->layout_canvas, "layout_zoomed_in");
+    EXPECT_NE(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), fitted);
+    w.screenshot(child<LayoutImage>(w.form, "Image_canvas"), "layout_zoomed_in");
     w.click("SpeedButton2");
     w.click("SpeedButton4");
     EXPECT_EQ(w.s().drawing_origin_x, 184 - kMoveStep);
@@ -96,42 +96,42 @@ TEST(LayoutEditingWindow, ViewCommandsZoomMoveAndReset) {
     for (int i = 0; i < 60; ++i) w.click("SpeedButton10");
     EXPECT_GT(w.s().zoom_factor, 0.29);
     EXPECT_LE(w.s().zoom_factor, 0.4 + 1e-9);
-    w.screenshot(w.form->layout_canvas, "layout_zoomed_out_moved");
+    w.screenshot(child<LayoutImage>(w.form, "Image_canvas"), "layout_zoomed_out_moved");
     w.click("Button1");
     EXPECT_EQ(w.s().zoom_factor, 1.0);
-    EXPECT_EQ(w.form->layout_canvas->canvas().toImage(), fitted);
+    EXPECT_EQ(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), fitted);
     EXPECT_TRUE(w.messages.messages.empty());
 }
 
 TEST(LayoutEditingWindow, ForcedSpacingsCappedAndTheStudDiameter) {
     Designed w;
-    w.form->forced_spacings_check->setChecked(true);
+    child<QCheckBox>(w.form, "CheckBox1")->setChecked(true);
     w.tick();
     // d = 254: the largest spacings fill the empty fields.
-    EXPECT_EQ(w.form->first_stud_spacing_edit->text(), "125");
-    EXPECT_EQ(w.form->subsequent_stud_spacing_edit->text(), "190");
-    w.type(w.form->first_stud_spacing_edit, "128");
-    EXPECT_EQ(w.form->first_stud_spacing_edit->text(), "125");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit41")->text(), "125");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit42")->text(), "190");
+    w.type(child<QLineEdit>(w.form, "Edit41"), "128");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit41")->text(), "125");
     EXPECT_EQ(w.texts(), std::vector<std::string>{"First stud spacing must not exceed 0.5*d. Value set to maximum."});
-    w.type(w.form->subsequent_stud_spacing_edit, "150");
+    w.type(child<QLineEdit>(w.form, "Edit42"), "150");
     w.tick();
     EXPECT_EQ(w.s().stud_spacing, 150);
-    EXPECT_EQ(w.form->status_box->line(5), "125/150");
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->line(5), "125/150");
     w.screenshot(w.form, "layout_forced_spacings");
     // A spacing of no whole millimetres is marked, not taken.
     w.messages.messages.clear();
-    w.type(w.form->subsequent_stud_spacing_edit, "150.5");
-    EXPECT_TRUE(MainForm::is_red(w.form->subsequent_stud_spacing_edit));
+    w.type(child<QLineEdit>(w.form, "Edit42"), "150.5");
+    EXPECT_TRUE(MainForm::is_red(child<QLineEdit>(w.form, "Edit42")));
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
-    w.type(w.form->subsequent_stud_spacing_edit, "150");
-    EXPECT_FALSE(MainForm::is_red(w.form->subsequent_stud_spacing_edit));
+    w.type(child<QLineEdit>(w.form, "Edit42"), "150");
+    EXPECT_FALSE(MainForm::is_red(child<QLineEdit>(w.form, "Edit42")));
 
     w.messages.messages.clear();
     const int chosen = w.s().stud_diameter;
     const int other = chosen == 10 ? 12 : 10;
     const auto button = [&](int diameter) {
         const auto at = std::find(kStudDiameters.begin(), kStudDiameters.end(), diameter) - kStudDiameters.begin();
-        return w.form->stud_buttons[static_cast<std::size_t>(at)];
+        return stud_button(w.form, at);
     };
     ASSERT_TRUE(button(other)->isEnabled());
     button(other)->click();
@@ -139,28 +139,28 @@ TEST(LayoutEditingWindow, ForcedSpacingsCappedAndTheStudDiameter) {
     EXPECT_EQ(w.s().stud_diameter, other);
     EXPECT_EQ(w.s().area_table.cells[0][1].empty(), false);
     if (!w.s().areas_sufficient) {
-        EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
+        EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Red);
         EXPECT_EQ(w.captions(), std::vector<std::string>{"Area error"});
     }
     w.screenshot(w.form, "layout_stud_diameter_changed");
     button(chosen)->click();
     w.tick();
     EXPECT_EQ(w.s().stud_diameter, chosen);
-    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
 }
 
 TEST(LayoutEditingWindow, CornerRotationAndMinimumLayout) {
     Designed w;
-    const QImage before = w.form->layout_canvas->canvas().toImage();
+    const QImage before = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
     w.click("SpeedButton27");
     EXPECT_TRUE(w.s().side_rotation[3]);
-    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), before);
-    w.screenshot(w.form->layout_canvas, "layout_corner_rotated");
+    EXPECT_NE(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), before);
+    w.screenshot(child<LayoutImage>(w.form, "Image_canvas"), "layout_corner_rotated");
 
     // The minimum layout is offered for a design that needs no studs.
     w.type(child<QLineEdit>(w.form, "Edit26"), "500");
     w.press_f5();
-    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
+    ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Green);
     // A master-copy tool: its menu entry is shown (and so enabled) only there.
     w.program.context().settings.master_copy_mode = true;
     w.form->mark_changed();
@@ -169,9 +169,9 @@ TEST(LayoutEditingWindow, CornerRotationAndMinimumLayout) {
     w.form->minimum_layout_action->trigger();
     w.tick();
     EXPECT_EQ(w.s().studs_per_rail, 2);
-    EXPECT_EQ(w.form->status_box->line(0), "No of rails:");
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->line(0), "No of rails:");
     EXPECT_EQ(w.s().rail_code.size(), 12u);
-    EXPECT_TRUE(w.form->status_box->line(4).startsWith(QString::fromStdString(w.s().rail_code)));
+    EXPECT_TRUE(child<StatusPanel>(w.form, "Panel12")->line(4).startsWith(QString::fromStdString(w.s().rail_code)));
     w.screenshot(w.form, "layout_minimum");
 }
 
@@ -209,7 +209,7 @@ TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
     child<QPushButton>(&editor, "ok_button")->click();
     w.tick();
     EXPECT_TRUE(w.s().studs_modified_by_user);
-    EXPECT_TRUE(w.form->studs_modified_note->isVisible());
+    EXPECT_TRUE(child<QLabel>(w.form, "Label60")->isVisible());
 }
 
 TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
@@ -235,7 +235,7 @@ TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
     EXPECT_TRUE(child<QPushButton>(&editor, "ok_button")->isEnabled());
     child<QPushButton>(&editor, "ok_button")->click();
     w.tick();
-    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
     EXPECT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
     EXPECT_FALSE(w.s().studs_modified_by_user);
 
@@ -248,7 +248,7 @@ TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
         if (counts[k]->isEnabled()) counts[k]->setText(QString::number(full[k]));
     child<QPushButton>(&editor, "ok_button")->click();
     w.tick();
-    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Red);
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Red);
     EXPECT_EQ(w.messages.messages.back().caption, "Area error");
     w.screenshot(w.form, "layout_studs_removed_red");
 }
@@ -335,16 +335,16 @@ TEST(LayoutEditingWindow, RecordsViewDrawsTheLayoutFromItsRecords) {
     w.program.context().settings.master_copy_mode = true;
     w.form->mark_changed();
     w.tick();
-    const QImage drawn = w.form->layout_canvas->canvas().toImage();
+    const QImage drawn = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
     w.form->records_action->trigger();
     w.tick();
     EXPECT_TRUE(w.s().records_view);
-    EXPECT_NE(w.form->layout_canvas->canvas().toImage(), drawn);
-    w.screenshot(w.form->layout_canvas, "layout_records_view");
+    EXPECT_NE(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), drawn);
+    w.screenshot(child<LayoutImage>(w.form, "Image_canvas"), "layout_records_view");
     w.form->records_action->trigger();
     w.tick();
     EXPECT_FALSE(w.s().records_view);
-    EXPECT_EQ(w.form->layout_canvas->canvas().toImage(), drawn);
+    EXPECT_EQ(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), drawn);
 }
 
 }  // namespace

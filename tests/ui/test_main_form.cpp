@@ -148,31 +148,31 @@ TEST(MainWindow, CalculatesAnInternalColumn) {
     EXPECT_EQ(rows[0], "d = 300 - 30 - 16/2 - 16/2 | 254.0 mm");
     EXPECT_EQ(rows[4], "4.53 < 5.00        PASS");
     EXPECT_EQ(rows[34], "v < vc   therefore no more punching shear reinforcement is required");
-    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Amber);
-    EXPECT_EQ(w.form->status_box->rgb(), QColor(250, 225, 100));
-    EXPECT_EQ(w.form->status_box->line(0), "No of rails:");
-    EXPECT_EQ(w.form->status_box->line(1), "Rail code:");
-    EXPECT_EQ(w.form->status_box->line(2), "Spacing:");
-    EXPECT_EQ(w.form->status_box->line(4), QString::fromStdString(w.form->state().rail_code));
-    EXPECT_EQ(w.form->status_box->line(5), "125/190");
-    EXPECT_TRUE(w.form->status_box->line(3).contains("Locations: 1"));
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->rgb(), QColor(250, 225, 100));
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->line(0), "No of rails:");
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->line(1), "Rail code:");
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->line(2), "Spacing:");
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->line(4), QString::fromStdString(w.form->state().rail_code));
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->line(5), "125/190");
+    EXPECT_TRUE(child<StatusPanel>(w.form, "Panel12")->line(3).contains("Locations: 1"));
     // Area table: titles, and the rows 0.5d to U4.
-    EXPECT_EQ(w.form->area_grid->item(0, 1)->text(), "  No. of studs");
-    EXPECT_EQ(w.form->area_grid->item(1, 0)->text(), "0.5d");
-    EXPECT_EQ(w.form->area_grid->item(5, 0)->text(), "U4");
-    EXPECT_EQ(w.form->area_grid->item(2, 3)->text(), "5694.72");
-    EXPECT_EQ(w.form->area_grid->item(2, 2)->foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(child<AreaGrid>(w.form, "Mgrid1")->item(0, 1)->text(), "  No. of studs");
+    EXPECT_EQ(child<AreaGrid>(w.form, "Mgrid1")->item(1, 0)->text(), "0.5d");
+    EXPECT_EQ(child<AreaGrid>(w.form, "Mgrid1")->item(5, 0)->text(), "U4");
+    EXPECT_EQ(child<AreaGrid>(w.form, "Mgrid1")->item(2, 3)->text(), "5694.72");
+    EXPECT_EQ(child<AreaGrid>(w.form, "Mgrid1")->item(2, 2)->foreground().color(), QColor(0, 128, 0));
     EXPECT_TRUE(w.form->print_action->isEnabled());
     EXPECT_TRUE(w.form->create_dxf_action->isEnabled());
-    EXPECT_TRUE(w.form->auto_diameter_check->isChecked());  // "Auto" on the first outcome
+    EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox2")->isChecked());  // "Auto" on the first outcome
     // The buffer file was written for the report.
     EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
 
     // Typing into a field withdraws the result.
     w.type(child<QLineEdit>(w.form, "Edit26"), "2500");
     w.tick();
-    EXPECT_EQ(w.form->status_box->colour(), StatusColour::Neutral);
-    EXPECT_EQ(w.form->results_grid->rowCount(), 1);
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Neutral);
+    EXPECT_EQ(child<ResultsGrid>(w.form, "NiceGrid1")->rowCount(), 1);
     EXPECT_FALSE(w.form->print_action->isEnabled());
 }
 
@@ -189,13 +189,13 @@ TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
     ASSERT_TRUE(s.layout_drawable);
 
     // The support in the middle of the picture, rails round it.
-    const QImage image = w.form->layout_canvas->canvas().toImage();
+    const QImage image = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
     EXPECT_EQ(image.pixelColor(184, 184), QColor(230, 230, 230));
     int black = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) black += image.pixelColor(x, y) == QColor(0, 0, 0) ? 1 : 0;
     EXPECT_GT(black, 500);
-    EXPECT_EQ(w.form->spacing_note->text(), "Maximum spacing: 381 mm");  // 1.5 x 254
+    EXPECT_EQ(child<QLabel>(w.form, "Label49")->text(), "Maximum spacing: 381 mm");  // 1.5 x 254
 
     // One record per rail, one per stud, each line ending in CR LF.
     QFile rails(records + "/rail.arr"), studs(records + "/stud.arr");
@@ -256,7 +256,7 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
     w.messages.messages.clear();
     w.press_f5();
     EXPECT_TRUE(w.messages.messages.empty());
-    EXPECT_EQ(w.form->results_grid->rowCount(), 1);
+    EXPECT_EQ(child<ResultsGrid>(w.form, "NiceGrid1")->rowCount(), 1);
 }
 
 TEST(MainWindow, TwoFailingChecksGiveTwoMessagesOnOnePress) {
@@ -272,7 +272,7 @@ TEST(MainWindow, TwoFailingChecksGiveTwoMessagesOnOnePress) {
     w.press_f5();
     EXPECT_EQ(w.texts(), (std::vector<std::string>{"Slab depth must be greater than or equal to 200 mm.",
                                                     "Distance to edge too big (max 3*effective depth - 507 mm)"}));
-    EXPECT_EQ(w.form->results_grid->rowCount(), 1);
+    EXPECT_EQ(child<ResultsGrid>(w.form, "NiceGrid1")->rowCount(), 1);
 }
 
 TEST(MainWindow, StudLengthCases) {
@@ -294,9 +294,9 @@ TEST(MainWindow, StudLengthCases) {
         w.messages.messages.clear();
         w.press_f5();
         EXPECT_EQ(w.texts(), c.messages) << "L = " << 270 - std::atoi(c.cover);
-        EXPECT_EQ(w.form->results_grid->rowCount() > 1, c.result);
-        EXPECT_EQ(w.form->stud_buttons[5]->isEnabled(), c.d20);  // "20"
-        EXPECT_FALSE(w.form->stud_buttons[6]->isEnabled());      // "25"
+        EXPECT_EQ(child<ResultsGrid>(w.form, "NiceGrid1")->rowCount() > 1, c.result);
+        EXPECT_EQ(stud_button(w.form, 5)->isEnabled(), c.d20);  // "20"
+        EXPECT_FALSE(stud_button(w.form, 6)->isEnabled());      // "25"
     }
 }
 

@@ -104,12 +104,12 @@ struct Started {
     // What the window shows of the result.
     QStringList shown_result() const {
         QStringList out;
-        out << QString::number(static_cast<int>(form->status_box->colour()));
-        for (int i = 0; i < 6; ++i) out << form->status_box->line(i);
-        for (int r = 0; r < form->results_grid->rowCount() - 1; ++r) out << form->results_grid->line_text(r);
-        for (int r = 0; r < form->area_grid->rowCount(); ++r)
-            for (int c = 0; c < form->area_grid->columnCount(); ++c)
-                if (const auto* item = form->area_grid->item(r, c)) out << item->text();
+        out << QString::number(static_cast<int>(child<StatusPanel>(form, "Panel12")->colour()));
+        for (int i = 0; i < 6; ++i) out << child<StatusPanel>(form, "Panel12")->line(i);
+        for (int r = 0; r < child<ResultsGrid>(form, "NiceGrid1")->rowCount() - 1; ++r) out << child<ResultsGrid>(form, "NiceGrid1")->line_text(r);
+        for (int r = 0; r < child<AreaGrid>(form, "Mgrid1")->rowCount(); ++r)
+            for (int c = 0; c < child<AreaGrid>(form, "Mgrid1")->columnCount(); ++c)
+                if (const auto* item = child<AreaGrid>(form, "Mgrid1")->item(r, c)) out << item->text();
         return out;
     }
 };
@@ -198,9 +198,9 @@ void enter(Started& w, const DesignCase& c) {
     w.tick();
     f->check_calc_button();  // the link areas came with the tick
     if (c.forced) {
-        f->forced_spacings_check->setChecked(true);
-        w.type(f->first_stud_spacing_edit, "100");
-        w.type(f->subsequent_stud_spacing_edit, "150");
+        child<QCheckBox>(f, "CheckBox1")->setChecked(true);
+        w.type(child<QLineEdit>(f, "Edit41"), "100");
+        w.type(child<QLineEdit>(f, "Edit42"), "150");
     }
 }
 
@@ -599,7 +599,7 @@ TEST(BatchRun, DesignEndedByAnErrorFails) {
             << ::testing::PrintToString(run.texts());
         if (!run.form) continue;
         EXPECT_FALSE(run.form->state().status.enabled);
-        EXPECT_NE(run.form->status_box->line(3), "NONE");
+        EXPECT_NE(child<StatusPanel>(run.form, "Panel12")->line(3), "NONE");
         EXPECT_FALSE(run.form->save_action->isEnabled());
     }
     write_bytes(defaults, kept);
@@ -680,14 +680,24 @@ TEST(BatchRun, DataFolderThatCannotBeWrittenFailsTheRunAsASave) {
     }
 }
 
-// "-fen" runs the start-up as usual, saves, and leaves the window open with the result.
+// "-fen" runs the start-up as usual, saves, and leaves the window open with the
+// result. The run comes before the disclaimer, as an opened file does: its
+// messages would otherwise stand behind the disclaimer, which stays on top,
+// in a window that takes no input until the disclaimer is answered.
 TEST(BatchRun, OpenRunLeavesTheWindowOpen) {
     QTemporaryDir dir;
     const QString input = dir.filePath("col7.txt");
     write_bytes(input, batch_file(kBatches[1]));
     int first_ticks = 0;
-    Started run({"mavrel", "-fen", input}, [&](Program& p) { p.context().first_tick = [&] { ++first_ticks; }; });
+    bool saved_before_the_disclaimer = false;
+    Started run({"mavrel", "-fen", input}, [&](Program& p) {
+        p.context().first_tick = [&] {
+            ++first_ticks;
+            saved_before_the_disclaimer = QFile::exists(dir.filePath("col7.jzq"));
+        };
+    });
     EXPECT_EQ(first_ticks, 1);
+    EXPECT_TRUE(saved_before_the_disclaimer);
     EXPECT_EQ(run.program.exit_code(), 0);
     EXPECT_FALSE(run.program.silent());
     EXPECT_TRUE(run.form->isVisible());
@@ -782,7 +792,7 @@ TEST(OpenCalculation, ContradictedNoReinforcementVerdictIsNotShown) {
     Started opened({"mavrel", dir.filePath("claimed.jzq")});
     ASSERT_EQ(opened.messages.messages.size(), 1u) << ::testing::PrintToString(opened.texts());
     EXPECT_EQ(opened.messages.messages[0].caption, "Error");
-    EXPECT_NE(opened.form->status_box->line(3), "NONE");
+    EXPECT_NE(child<StatusPanel>(opened.form, "Panel12")->line(3), "NONE");
     EXPECT_FALSE(opened.form->state().status.enabled);
     EXPECT_FALSE(opened.form->save_action->isEnabled());
 }
@@ -810,9 +820,9 @@ TEST(OpenCalculation, MinimumLayoutOfTheFile) {
     EXPECT_EQ(s.studs_per_rail, 2);
     ASSERT_EQ(s.rail_code.size(), 12u);
     EXPECT_EQ(s.rail_code[11], *rail_code_letter(s.stud_diameter, 2));
-    EXPECT_EQ(opened.form->status_box->line(4), QString::fromStdString(s.rail_code));
-    EXPECT_EQ(opened.form->status_box->line(5), QString::fromStdString(s.spacing_text));
-    EXPECT_TRUE(opened.form->status_box->line(3).startsWith(QString::number(s.rails_per_location) + " "));
+    EXPECT_EQ(child<StatusPanel>(opened.form, "Panel12")->line(4), QString::fromStdString(s.rail_code));
+    EXPECT_EQ(child<StatusPanel>(opened.form, "Panel12")->line(5), QString::fromStdString(s.spacing_text));
+    EXPECT_TRUE(child<StatusPanel>(opened.form, "Panel12")->line(3).startsWith(QString::number(s.rails_per_location) + " "));
     DesignState minimum = s;
     ASSERT_TRUE(solve_minimum_layout(minimum));
     EXPECT_EQ(s.rails_top + s.rails_bottom + s.rails_left + s.rails_right,

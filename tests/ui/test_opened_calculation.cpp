@@ -122,8 +122,8 @@ QByteArray records(const Window& w) {
 // The colours the results grid draws its lines in.
 QStringList grid_colours(const Window& w) {
     QStringList out;
-    for (int r = 0; r < w.form->results_grid->rowCount() - 1; ++r)
-        if (const QTableWidgetItem* item = w.form->results_grid->item(r, 0)) out << item->foreground().color().name();
+    for (int r = 0; r < child<ResultsGrid>(w.form, "NiceGrid1")->rowCount() - 1; ++r)
+        if (const QTableWidgetItem* item = child<ResultsGrid>(w.form, "NiceGrid1")->item(r, 0)) out << item->foreground().color().name();
     return out;
 }
 
@@ -138,7 +138,7 @@ void press_and_check(Window& w, QAbstractButton* button, const char* what) {
     DesignState& s = w.form->state();
     const std::string before = design_text(w);
     const double zoom = s.zoom_factor, x = s.drawing_origin_x, y = s.drawing_origin_y;
-    const QImage picture = w.form->layout_canvas->canvas().toImage();
+    const QImage picture = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
     w.messages.messages.clear();
     button->click();
     w.tick();
@@ -147,15 +147,15 @@ void press_and_check(Window& w, QAbstractButton* button, const char* what) {
     const bool said = !w.messages.messages.empty();
     EXPECT_TRUE(view_changed || design_changed || said) << "nothing happened";
     if (view_changed) {
-        EXPECT_NE(w.form->layout_canvas->canvas().toImage(), picture);
+        EXPECT_NE(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), picture);
     }
     // The chosen stud button is the design's diameter.
-    for (std::size_t i = 0; i < w.form->stud_buttons.size(); ++i)
-        EXPECT_EQ(w.form->stud_buttons[i]->isChecked(), kStudDiameters[i] == s.stud_diameter) << kStudDiameters[i];
+    for (std::size_t i = 0; i < LayoutPanel::kStudButtonNames.size(); ++i)
+        EXPECT_EQ(stud_button(w.form, i)->isChecked(), kStudDiameters[i] == s.stud_diameter) << kStudDiameters[i];
     // A forced spacing box is never ticked over empty fields.
-    if (w.form->forced_spacings_check->isChecked()) {
-        EXPECT_FALSE(w.form->first_stud_spacing_edit->text().isEmpty());
-        EXPECT_FALSE(w.form->subsequent_stud_spacing_edit->text().isEmpty());
+    if (child<QCheckBox>(w.form, "CheckBox1")->isChecked()) {
+        EXPECT_FALSE(child<QLineEdit>(w.form, "Edit41")->text().isEmpty());
+        EXPECT_FALSE(child<QLineEdit>(w.form, "Edit42")->text().isEmpty());
     }
 }
 
@@ -214,9 +214,9 @@ TEST_P(OpenedCalculation, BehavesAsTheOneJustDesigned) {
     EXPECT_EQ(bytes_of(data_folder() + "/buffer.prt"), designed_lines);
     EXPECT_EQ(grid_colours(w), designed_colours);
     // The picture right after the opening is the one any redraw draws.
-    const QImage shown = f->layout_canvas->canvas().toImage();
+    const QImage shown = child<LayoutImage>(f, "Image_canvas")->canvas().toImage();
     f->layout_editing().redraw_view();
-    EXPECT_EQ(f->layout_canvas->canvas().toImage(), shown);
+    EXPECT_EQ(child<LayoutImage>(f, "Image_canvas")->canvas().toImage(), shown);
 
     // Nothing changed: saved again, the same bytes.
     w.messages.messages.clear();
@@ -230,19 +230,19 @@ TEST_P(OpenedCalculation, BehavesAsTheOneJustDesigned) {
     // (view_buttons: zoom in, zoom out, left, right, up, down, reset)
     for (int i : {0, 1, 2, 4, 6, 3, 5}) {
         static const char* views[7] = {"zoom in", "zoom out", "left", "right", "up", "down", "reset"};
-        press_and_check(w, f->view_buttons[static_cast<std::size_t>(i)], views[i]);
+        press_and_check(w, view_button(f, i), views[i]);
     }
-    for (std::size_t i = 0; i < f->stud_buttons.size(); ++i) {
+    for (std::size_t i = 0; i < LayoutPanel::kStudButtonNames.size(); ++i) {
         if (kStudDiameters[i] != f->state().stud_diameter)
-            press_and_check(w, f->stud_buttons[i], ("stud " + std::to_string(kStudDiameters[i])).c_str());
+            press_and_check(w, stud_button(f, i), ("stud " + std::to_string(kStudDiameters[i])).c_str());
     }
-    press_and_check(w, f->auto_diameter_check, "Auto");
-    press_and_check(w, f->forced_spacings_check, "forced spacings");
+    press_and_check(w, child<QCheckBox>(f, "CheckBox2"), "Auto");
+    press_and_check(w, child<QCheckBox>(f, "CheckBox1"), "forced spacings");
     static const char* rails[8] = {"add top",  "remove top",  "add bottom", "remove bottom",
                                    "add left", "remove left", "add right",  "remove right"};
-    for (std::size_t i = 0; i < f->rail_buttons.size(); ++i) press_and_check(w, f->rail_buttons[i], rails[i]);
-    for (std::size_t i = 0; i < f->corner_buttons.size(); ++i)
-        press_and_check(w, f->corner_buttons[i], ("corner " + std::to_string(i)).c_str());
+    for (std::size_t i = 0; i < LayoutPanel::kRailButtonNames.size(); ++i) press_and_check(w, rail_button(f, i), rails[i]);
+    for (std::size_t i = 0; i < LayoutPanel::kCornerButtonNames.size(); ++i)
+        press_and_check(w, corner_button(f, i), ("corner " + std::to_string(i)).c_str());
 
     // What the commands made is saved as it stands, and opens again.
     w.messages.messages.clear();

@@ -111,12 +111,12 @@ struct Filing : test::Window {
     // What the window shows of a result: status box, grid, area table and layout.
     QStringList shown_result() const {
         QStringList out;
-        out << QString::number(static_cast<int>(form->status_box->colour()));
-        for (int i = 0; i < 6; ++i) out << form->status_box->line(i);
+        out << QString::number(static_cast<int>(child<StatusPanel>(form, "Panel12")->colour()));
+        for (int i = 0; i < 6; ++i) out << child<StatusPanel>(form, "Panel12")->line(i);
         out << grid();
-        for (int r = 0; r < form->area_grid->rowCount(); ++r)
-            for (int c = 0; c < form->area_grid->columnCount(); ++c)
-                if (const auto* item = form->area_grid->item(r, c)) out << item->text();
+        for (int r = 0; r < child<AreaGrid>(form, "Mgrid1")->rowCount(); ++r)
+            for (int c = 0; c < child<AreaGrid>(form, "Mgrid1")->columnCount(); ++c)
+                if (const auto* item = child<AreaGrid>(form, "Mgrid1")->item(r, c)) out << item->text();
         return out;
     }
 };
@@ -151,7 +151,7 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
         EXPECT_EQ(w.form->project_ref_value->text(), "P100");
         EXPECT_TRUE(w.caption_shown("Rev:"));  // a caption beside a value only
         result = w.shown_result();
-        layout = w.form->layout_canvas->canvas().toImage();
+        layout = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
         rail_code = w.form->state().rail_code;
         ASSERT_FALSE(rail_code.empty());
     }
@@ -168,7 +168,7 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
     EXPECT_EQ(again.form->general_page->size_a_edit->text(), "600");
     EXPECT_EQ(again.form->state().rail_code, rail_code);
     EXPECT_EQ(again.shown_result(), result);
-    EXPECT_EQ(again.form->layout_canvas->canvas().toImage(), layout);
+    EXPECT_EQ(child<LayoutImage>(again.form, "Image_canvas")->canvas().toImage(), layout);
     EXPECT_EQ(again.form->column_ref_value->text(), "C12");
     EXPECT_TRUE(again.caption_shown("Project ref:"));
 
@@ -187,7 +187,7 @@ TEST(Filing, SavedLocationsAndSecondNameLineShowAtOnce) {
     Filing w;
     w.internal_column();
     w.press_f5();
-    ASSERT_TRUE(w.form->status_box->line(3).endsWith("Locations: 1"));
+    ASSERT_TRUE(child<StatusPanel>(w.form, "Panel12")->line(3).endsWith("Locations: 1"));
     w.form->save_action->trigger();
     SaveCalculationWindow& s = w.windows.save_window();
     child<QLineEdit>(&s, "Edit1")->setText("P7");
@@ -198,14 +198,14 @@ TEST(Filing, SavedLocationsAndSecondNameLineShowAtOnce) {
     child<QPushButton>(&s, "BitBtn1")->click();
     w.tick();
     EXPECT_EQ(w.form->state().number_of_locations, 4);
-    EXPECT_TRUE(w.form->status_box->line(3).endsWith("Locations: 4")) << w.form->status_box->line(3).toStdString();
+    EXPECT_TRUE(child<StatusPanel>(w.form, "Panel12")->line(3).endsWith("Locations: 4")) << child<StatusPanel>(w.form, "Panel12")->line(3).toStdString();
     EXPECT_EQ(w.form->project_name_2_value->text(), "Phase 2");
     EXPECT_TRUE(w.form->project_name_2_value->isVisibleTo(w.form->project_page));
     // Opened again, the file's lines show the same.
     w.form->new_calculation();
     EXPECT_FALSE(w.form->project_name_2_value->isVisibleTo(w.form->project_page));
     w.double_click("C3");
-    EXPECT_TRUE(w.form->status_box->line(3).endsWith("Locations: 4"));
+    EXPECT_TRUE(child<StatusPanel>(w.form, "Panel12")->line(3).endsWith("Locations: 4"));
     EXPECT_EQ(w.form->project_name_2_value->text(), "Phase 2");
 }
 

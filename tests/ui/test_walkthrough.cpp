@@ -123,10 +123,10 @@ struct Session : ProjectsFolderChosen, Window {
     }
     QStringList area_rows() const {
         QStringList rows;
-        for (int r = 1; r < form->area_grid->rowCount(); ++r) {
+        for (int r = 1; r < child<AreaGrid>(form, "Mgrid1")->rowCount(); ++r) {
             QStringList row;
-            for (int c = 0; c < form->area_grid->columnCount(); ++c)
-                row << (form->area_grid->item(r, c) ? form->area_grid->item(r, c)->text() : QString());
+            for (int c = 0; c < child<AreaGrid>(form, "Mgrid1")->columnCount(); ++c)
+                row << (child<AreaGrid>(form, "Mgrid1")->item(r, c) ? child<AreaGrid>(form, "Mgrid1")->item(r, c)->text() : QString());
             if (!row.join("").isEmpty()) rows << row.join(" ");
         }
         return rows;
@@ -145,7 +145,7 @@ TEST(Walkthrough, HandCheckedFiguresOnTheScreenAndInTheReport) {
     for (const auto& [label, value] : kHandFigures) EXPECT_TRUE(grid.contains(label + " | " + value)) << label.toStdString();
     EXPECT_EQ(w.area_rows(), (QStringList{"0.5d 8 628.32 315.80", "U1 8 + 16 = 24 1884.96 789.49"}));
     EXPECT_EQ(w.form->state().rail_code, "ESV78673A2CA");
-    EXPECT_EQ(w.form->status_box->line(3).left(2), "12");
+    EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->line(3).left(2), "12");
 
     const QString report = w.print_to_pdf(dir.filePath("report.pdf"));
     for (const auto& [label, value] : kHandFigures)
@@ -173,7 +173,7 @@ TEST(Walkthrough, HolesWindowShowsTheRailsOfACalculationJustSaved) {
 namespace {
 QStringList shown_result(const Session& w) {
     QStringList out = w.grid();
-    for (int i = 0; i < 6; ++i) out << w.form->status_box->line(i);
+    for (int i = 0; i < 6; ++i) out << child<StatusPanel>(w.form, "Panel12")->line(i);
     out << w.area_rows();
     for (QLineEdit* e : reduction_fields(w.form)) out << e->text();
     out << QString::fromStdString(w.form->state().rail_code);
@@ -224,12 +224,12 @@ TEST(Walkthrough, VoidAndHandRailSurviveTheFileAndAgreeWithTheReport) {
         w.save_as("J1", "Hall", "C7");
         ASSERT_EQ(w.texts(), std::vector<std::string>{"Calculation saved..."});
         result = shown_result(w);
-        layout = w.form->layout_canvas->canvas().toImage();
+        layout = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
         report = undated(w.print_to_pdf(dir.filePath("before.pdf")));
         EXPECT_TRUE(report.contains("u1 = (4 x 400 + 12.0 x 209.0) - 616.2 = 3491.8 mm"));
         EXPECT_TRUE(report.contains("Perimeter reductions applied."));
         EXPECT_TRUE(report.contains(areas[1].simplified())) << areas[1].toStdString();
-        EXPECT_TRUE(report.contains(QString("%1 rails per location").arg(w.form->status_box->line(3).left(2))));
+        EXPECT_TRUE(report.contains(QString("%1 rails per location").arg(child<StatusPanel>(w.form, "Panel12")->line(3).left(2))));
     }
     const QString file = projects + "/Calcs/J1, Hall.job/C7.jzq";
     const QByteArray saved = bytes_of(file);
@@ -243,7 +243,7 @@ TEST(Walkthrough, VoidAndHandRailSurviveTheFileAndAgreeWithTheReport) {
     again.tick();
     EXPECT_EQ(again.texts(), std::vector<std::string>{});
     EXPECT_EQ(shown_result(again), result);
-    EXPECT_EQ(again.form->layout_canvas->canvas().toImage(), layout);
+    EXPECT_EQ(child<LayoutImage>(again.form, "Image_canvas")->canvas().toImage(), layout);
     EXPECT_EQ(undated(again.print_to_pdf(dir.filePath("after.pdf"))), report);
     again.messages.answers = {MessageSink::Answer::Yes};
     again.save_as("J1", "Hall", "C7");
@@ -275,14 +275,14 @@ TEST(Walkthrough, BatchRunOpensToTheWindowsResult) {
     hand_checked_column(by_hand, false);
     by_hand.press_f5();
     const QStringList expected = shown_result(by_hand);
-    const QImage layout = by_hand.form->layout_canvas->canvas().toImage();
+    const QImage layout = child<LayoutImage>(by_hand.form, "Image_canvas")->canvas().toImage();
 
     Session opened(dir.filePath("projects"));
     ASSERT_TRUE(opened.form->open_calculation(dir.filePath("col1.jzq"), 1));
     opened.tick();
     EXPECT_EQ(opened.texts(), std::vector<std::string>{});
     EXPECT_EQ(shown_result(opened), expected);
-    EXPECT_EQ(opened.form->layout_canvas->canvas().toImage(), layout);
+    EXPECT_EQ(child<LayoutImage>(opened.form, "Image_canvas")->canvas().toImage(), layout);
 }
 
 // Studs taken off in the studs editor (a 10 % reduction of every perimeter):
@@ -322,7 +322,7 @@ TEST(Walkthrough, StudsTakenOffByHandOpenAsTheyWereSaved) {
     again.tick();
     EXPECT_EQ(again.area_rows(), areas);
     EXPECT_EQ(shown_result(again), result);
-    EXPECT_TRUE(again.form->studs_modified_note->isVisible());
+    EXPECT_TRUE(child<QLabel>(again.form, "Label60")->isVisible());
     again.messages.answers = {MessageSink::Answer::Yes};
     again.save_as("J1", "Hall", "C8");
     EXPECT_EQ(bytes_of(file), saved);
@@ -373,11 +373,11 @@ TEST(Walkthrough, VoidOverlayFollowsARailAddedByHand) {
     QApplication::processEvents();
     w.form->findChild<QToolButton*>("SpeedButton13")->click();  // a rail more on the right, through the void
     w.tick();
-    const QImage shown = w.form->layout_canvas->canvas().toImage();
+    const QImage shown = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
     QApplication::processEvents();
     w.form->window_hooks().redraw_layout();
     w.form->window_hooks().draw_holes_overlay();
-    EXPECT_EQ(shown, w.form->layout_canvas->canvas().toImage());
+    EXPECT_EQ(shown, child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage());
 }
 
 // Saved, the calculation's record files beside it hold the layout on show at

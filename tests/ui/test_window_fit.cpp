@@ -100,8 +100,8 @@ void expect_laid_out_well(Window& w, const QSize& screen, const char* what) {
     EXPECT_EQ(f->size(), screen);
     EXPECT_EQ(clipped_widgets(f), QStringList());
     EXPECT_EQ(widgets_outside(f), QStringList());
-    for (QWidget* panel : {static_cast<QWidget*>(f->pages->currentWidget()), static_cast<QWidget*>(f->forced_spacing_box),
-                           static_cast<QWidget*>(f->stud_box), static_cast<QWidget*>(f->rails_box), f->view_panel})
+    for (QWidget* panel : {static_cast<QWidget*>(f->pages->currentWidget()), static_cast<QWidget*>(child<QGroupBox>(f, "Panel9")),
+                           static_cast<QWidget*>(child<QGroupBox>(f, "Panel10")), static_cast<QWidget*>(child<QGroupBox>(f, "Panel11")), child<QWidget>(f, "Panel13")})
         EXPECT_EQ(overlapping(panel), QStringList());
 }
 
@@ -128,7 +128,7 @@ TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     child<QCheckBox>(w.form, "CheckBox4")->click();  // "Load reduction applied" beside the area table
     w.tick();
     w.press_f5();
-    EXPECT_TRUE(w.form->load_reduction_note->isVisible());
+    EXPECT_TRUE(child<QLabel>(w.form, "Label83")->isVisible());
     w.form->product_range_panel->setVisible(false);
     for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) {
         for (int page : {0, 1, 2, 4}) {

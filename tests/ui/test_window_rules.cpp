@@ -42,7 +42,7 @@ struct Designed : Window {
         program.context().file_chooser = &choices;
         internal_column();
         press_f5();
-        EXPECT_EQ(form->status_box->colour(), StatusColour::Amber);
+        EXPECT_EQ(child<StatusPanel>(form, "Panel12")->colour(), StatusColour::Amber);
         messages.messages.clear();
     }
     ProjectWindows& windows() { return program.project_windows(); }
@@ -62,7 +62,7 @@ void designed_edge_column(Window& w) {
     w.type(child<QLineEdit>(w.form, "Edit26"), "900");
     w.tick();
     w.press_f5();
-    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
 }
 
 // What a modal window looked like while it was open.
@@ -211,7 +211,7 @@ TEST(MainWindow, TheInputColumnKeepsItsWidthWhateverTheFieldsShown) {
     QApplication::processEvents();
     const auto columns = [&] {
         QApplication::processEvents();
-        return std::pair{w.form->pages->geometry(), w.form->layout_box->geometry()};
+        return std::pair{w.form->pages->geometry(), child<QGroupBox>(w.form, "Beveles2")->geometry()};
     };
     const auto start = columns();
     w.form->general_page->direct_area_check->setChecked(true);
@@ -244,27 +244,28 @@ TEST(ResultPanels, FollowTheResultAndNew) {
     designed_edge_column(w);
     if (HasFatalFailure()) return;
     // rail_buttons: add and remove of the top, bottom, left and right sides.
-    EXPECT_FALSE(w.form->rail_buttons[0]->isVisible());
-    EXPECT_TRUE(w.form->rail_buttons[4]->isVisible());
+    EXPECT_FALSE(rail_button(w.form, 0)->isVisible());
+    EXPECT_TRUE(rail_button(w.form, 4)->isVisible());
     // Unticked forced spacings: their captions look as disabled as their fields.
-    ASSERT_FALSE(w.form->first_stud_label->isEnabled());
-    for (QLabel* l : {w.form->first_stud_label, w.form->subsequent_studs_label})
+    ASSERT_FALSE(child<QLabel>(w.form, "Label57")->isEnabled());
+    for (QLabel* l : {child<QLabel>(w.form, "Label57"), child<QLabel>(w.form, "Label59")})
         EXPECT_NE(l->palette().color(QPalette::Disabled, QPalette::WindowText),
                   l->palette().color(QPalette::Active, QPalette::WindowText));
     w.messages.answers = {MessageSink::Answer::Yes};
     w.form->new_action->trigger();
     w.tick();
     ASSERT_EQ(w.form->state().column_position, kInternal);
-    for (QToolButton* b : w.form->rail_buttons) EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    for (const char* name : LayoutPanel::kRailButtonNames)
+        EXPECT_TRUE(child<QToolButton>(w.form, name)->isVisible()) << name;
 
     // A result without rails still shows on the layout's frame, not the preview's.
     w.internal_column();
     w.type(child<QLineEdit>(w.form, "Edit26"), "500");
     w.tick();
-    EXPECT_EQ(w.form->layout_box->title(), " Preview  ");
+    EXPECT_EQ(child<QGroupBox>(w.form, "Beveles2")->title(), " Preview  ");
     w.press_f5();
-    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Green);
-    EXPECT_EQ(w.form->layout_box->title(), " Layout  ");
+    ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Green);
+    EXPECT_EQ(child<QGroupBox>(w.form, "Beveles2")->title(), " Layout  ");
 }
 
 // Each corner button stands at the corner whose rails it turns: at every
@@ -286,20 +287,21 @@ TEST(CornerButtons, EachTurnsTheRailsOfTheCornerItStandsAt) {
         w.type(child<QLineEdit>(w.form, "Edit26"), c.load);
         w.tick();
         w.press_f5();
-        ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+        ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
         const DesignState& s = w.form->state();
-        const QPoint centre = w.form->rails_picture->geometry().center();
+        const QPoint centre = child<PictureLabel>(w.form, "Image2")->geometry().center();
         int shown = 0;
-        for (QToolButton* b : w.form->corner_buttons) {
+        for (const char* name : LayoutPanel::kCornerButtonNames) {
+            QToolButton* b = child<QToolButton>(w.form, name);
             if (!b->isVisible()) continue;
             ++shown;
             SCOPED_TRACE(b->objectName().toStdString());
             const bool left = b->geometry().center().x() < centre.x();
             const bool top = b->geometry().center().y() < centre.y();
-            const QImage before = w.form->layout_canvas->canvas().toImage();
+            const QImage before = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
             b->click();
             w.tick();
-            const QRect changed = changed_pixels(before, w.form->layout_canvas->canvas().toImage());
+            const QRect changed = changed_pixels(before, child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage());
             ASSERT_FALSE(changed.isEmpty());
             EXPECT_EQ(left, changed.right() < s.drawing_origin_x) << changed.left() << ".." << changed.right();
             EXPECT_EQ(!left, changed.left() > s.drawing_origin_x) << changed.left() << ".." << changed.right();
@@ -322,13 +324,13 @@ TEST(RailButtons, ASideHeldByItsRailGroupCannotBeChangedByHand) {
     w.type(child<QLineEdit>(w.form, "Edit26"), "420");
     w.tick();
     w.press_f5();
-    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
     DesignState& s = w.form->state();
     ASSERT_TRUE(s.rail_group_flags.sides_single);
     ASSERT_EQ(s.rails_left, 1);
     // rail_buttons: add and remove of the top, bottom, left and right sides.
-    for (std::size_t i = 4; i < 8; ++i) EXPECT_FALSE(w.form->rail_buttons[i]->isEnabled()) << i;
-    EXPECT_TRUE(w.form->rail_buttons[2]->isEnabled());
+    for (std::size_t i = 4; i < 8; ++i) EXPECT_FALSE(rail_button(w.form, i)->isEnabled()) << i;
+    EXPECT_TRUE(rail_button(w.form, 2)->isEnabled());
     MainInputs in = w.form->snapshot();
     const LayoutCommand c{s, in, w.form->settings(), w.messages, w.form->window_hooks()};
     EXPECT_EQ(add_rail(c, Side::Left), RailChange::Unchanged);
@@ -336,7 +338,7 @@ TEST(RailButtons, ASideHeldByItsRailGroupCannotBeChangedByHand) {
     EXPECT_EQ(s.rails_left, 1);
     EXPECT_EQ(s.rails_right, 1);
     const int bottom = s.rails_bottom;
-    w.form->rail_buttons[2]->click();
+    rail_button(w.form, 2)->click();
     w.tick();
     EXPECT_EQ(s.rails_bottom, bottom + 1);
 }
@@ -360,7 +362,7 @@ TEST(HelpPictures, FollowTheSupportTheProgramSets) {
     EXPECT_EQ(w.form->help_picture->picture_name(), "HelpSquareInternalCorner");
     EXPECT_FALSE(w.form->help_panel->isHidden());
     // A hidden panel takes the new support's picture for its next showing.
-    emit w.form->layout_canvas->clicked();
+    emit child<LayoutImage>(w.form, "Image_canvas")->clicked();
     ASSERT_TRUE(w.form->help_panel->isHidden());
     w.form->choose_shape(kCircular);
     EXPECT_EQ(w.form->help_picture->picture_name(), "HelpCircularInternalCorner");
@@ -384,9 +386,9 @@ TEST(HelpPictures, ReadableOnALaptopWithTheResultsStillOnShow) {
     const double scale = std::min(double(room.width()) / natural.width(), double(room.height()) / natural.height());
     EXPECT_GE(scale, 0.7) << room.width() << "x" << room.height();
     // The picture covers no part of the input preview nor of the results.
-    EXPECT_FALSE(w.form->help_panel->geometry().intersects(w.form->layout_box->geometry()));
-    EXPECT_FALSE(w.form->help_panel->geometry().intersects(w.form->results_box->geometry()));
-    EXPECT_GE(w.form->results_grid->viewport()->height(), 6 * w.form->results_grid->rowHeight(0));
+    EXPECT_FALSE(w.form->help_panel->geometry().intersects(child<QGroupBox>(w.form, "Beveles2")->geometry()));
+    EXPECT_FALSE(w.form->help_panel->geometry().intersects(child<QGroupBox>(w.form, "Beveles1")->geometry()));
+    EXPECT_GE(child<ResultsGrid>(w.form, "NiceGrid1")->viewport()->height(), 6 * child<ResultsGrid>(w.form, "NiceGrid1")->rowHeight(0));
 }
 
 // Moments kept through a support change are checked again, as when typed.
@@ -411,14 +413,14 @@ TEST(InputFields, ABarDiameterChangedWithDirectAreasWithdrawsTheResult) {
     w.internal_column();
     ASSERT_TRUE(w.form->general_page->direct_area_check->isChecked());
     w.press_f5();
-    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
-    ASSERT_EQ(w.form->layout_box->title(), " Layout  ");
+    ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
+    ASSERT_EQ(child<QGroupBox>(w.form, "Beveles2")->title(), " Layout  ");
     QComboBox* t1 = w.form->general_page->t1_diameter_combo;
     t1->setCurrentIndex(t1->findText("20"));
     emit t1->activated(t1->currentIndex());  // as a user's choice
     w.tick();
-    EXPECT_FALSE(w.form->status_box->isEnabled());
-    EXPECT_EQ(w.form->layout_box->title(), " Preview  ");
+    EXPECT_FALSE(child<StatusPanel>(w.form, "Panel12")->isEnabled());
+    EXPECT_EQ(child<QGroupBox>(w.form, "Beveles2")->title(), " Preview  ");
     EXPECT_TRUE(w.form->calculation_modified);
 }
 
@@ -464,7 +466,7 @@ TEST(VoidsPage, ApplyOpensNoStudsEditor) {
     const auto* editor = w.form->findChild<StudsEditorWindow*>("TForm9");
     EXPECT_TRUE(!editor || !editor->isVisible());
     w.press_f5();
-    ASSERT_EQ(w.form->status_box->colour(), StatusColour::Amber);
+    ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
     editor = w.form->findChild<StudsEditorWindow*>("TForm9");
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
@@ -627,16 +629,16 @@ TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
     w.press_f5();
     StudsEditorWindow& editor = w.form->layout_editing().studs_editor();
     ASSERT_TRUE(editor.isVisible());
-    const QString before = w.form->area_grid->item(2, 1)->text();
+    const QString before = child<AreaGrid>(w.form, "Mgrid1")->item(2, 1)->text();
     for (QLineEdit* e : numbered<QLineEdit>(&editor, "Edit", kEditorRows))
         if (e->isEnabled()) e->setText("0");
     child<QLineEdit>(&editor, "Edit2")->setText("1");
     QString shown;
-    w.messages.on_message = [&](const RecordingBoxes::Message&) { shown = w.form->area_grid->item(2, 1)->text(); };
+    w.messages.on_message = [&](const RecordingBoxes::Message&) { shown = child<AreaGrid>(w.form, "Mgrid1")->item(2, 1)->text(); };
     child<QPushButton>(&editor, "ok_button")->click();
     ASSERT_EQ(w.messages.messages.back().text, "Area provided is still sufficient.");
     EXPECT_NE(shown, before);
-    EXPECT_EQ(shown, w.form->area_grid->item(2, 1)->text());
+    EXPECT_EQ(shown, child<AreaGrid>(w.form, "Mgrid1")->item(2, 1)->text());
 }
 
 TEST(WorstCaseWindow, ItsBoxesAreItsOwn) {
@@ -672,7 +674,7 @@ TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
     child<QPushButton>(&wc, "Button2")->click();
     EXPECT_FALSE(wc.isVisible());
     // The design shown before was made from another load.
-    EXPECT_FALSE(w.form->status_box->isEnabled());
+    EXPECT_FALSE(child<StatusPanel>(w.form, "Panel12")->isEnabled());
     EXPECT_TRUE(w.form->calculation_modified);
     w.tick();
     EXPECT_TRUE(child<QRadioButton>(w.form, "RadioButton10")->isChecked());

@@ -11,15 +11,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@
 #include "design/messages.h"
 #include "report/print_setup_parts.h"
 #include "ui/disclaimer_window.h"
+#include "ui/layout_panel.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
 #include "ui/qt_messages.h"
@@ -110,6 +111,33 @@ inline std::array<QLineEdit*, 24> link_fields(const QObject* form) {
 }
 inline QLabel* link_area_unit(const QObject* form, int row) {
     return child<QLabel>(form, ("Label" + std::to_string(12 + row)).c_str());
+}
+
+template <class T>
+T* child(const QObject& parent, const QString& name) {
+    return child<T>(&parent, name);
+}
+template <class T, class U>
+T* child(const std::unique_ptr<U>& parent, const QString& name) {
+    return child<T>(parent.get(), name);
+}
+
+// The layout panel's buttons by their place in the panel's order.
+template <class P>
+QRadioButton* stud_button(const P& form, std::size_t i) {
+    return child<QRadioButton>(form, LayoutPanel::kStudButtonNames.at(i));
+}
+template <class P>
+QToolButton* rail_button(const P& form, std::size_t i) {
+    return child<QToolButton>(form, LayoutPanel::kRailButtonNames.at(i));
+}
+template <class P>
+QToolButton* corner_button(const P& form, std::size_t i) {
+    return child<QToolButton>(form, LayoutPanel::kCornerButtonNames.at(i));
+}
+template <class P>
+QToolButton* view_button(const P& form, std::size_t i) {
+    return child<QToolButton>(form, LayoutPanel::kViewButtonNames.at(i));
 }
 
 // Opens every folder of the project tree, as a user who opens each in turn
@@ -221,7 +249,7 @@ struct Window {
     }
     QStringList grid() const {
         QStringList rows;
-        for (int r = 0; r < form->results_grid->rowCount() - 1; ++r) rows << form->results_grid->line_text(r);
+        for (int r = 0; r < child<ResultsGrid>(form, "NiceGrid1")->rowCount() - 1; ++r) rows << child<ResultsGrid>(form, "NiceGrid1")->line_text(r);
         return rows;
     }
     std::vector<std::string> texts() const {
@@ -233,3 +261,6 @@ struct Window {
 
 
 }  // namespace mavrel::test
+
+// Tests outside the namespace find controls by name too.
+using mavrel::test::child;
