@@ -51,6 +51,7 @@ using ProjectStrings = files::ProjectStrings;
 class LayoutEditingControls;
 class RcCalculator;
 class LayoutPanel;
+class ProjectPage;
 class ResultsPanel;
 struct AppContext;
 
@@ -74,6 +75,7 @@ public:
     LayoutEditingControls& layout_editing() { return *layout_editing_; }
     ResultsPanel& results_panel() { return *results_panel_; }
     LayoutPanel& layout_panel() { return *layout_panel_; }
+    ProjectPage& project_page() { return *project_page_; }
 
     // The fields as the design reads them.
     MainInputs snapshot() const;
@@ -185,17 +187,10 @@ public:
     QWidget* mode_panel = nullptr;
     QRadioButton *link_conversion_radio = nullptr, *design_radio = nullptr;
     QTabWidget* pages = nullptr;
-    QWidget* project_page = nullptr;
     GeneralPage* general_page = nullptr;
     DesignInputPage* design_page = nullptr;
     LinkConversionPage* link_page = nullptr;
     VoidsPage* voids_page = nullptr;
-
-    // Project page.
-    QTreeWidget* project_tree = nullptr;
-    QPushButton *all_folders_button = nullptr, *tree_refresh_button = nullptr, *open_calc_button = nullptr, *project_next_button = nullptr;
-    QLabel *project_ref_value = nullptr, *project_name_value = nullptr, *project_name_2_value = nullptr, *column_ref_value = nullptr,
-           *revision_value = nullptr, *building_value = nullptr, *floor_value = nullptr;
 
     // Results: layout, panels, status box, area table, results grid.
     QWidget* help_panel = nullptr;
@@ -297,6 +292,7 @@ private:
     LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
     ResultsPanel* results_panel_ = nullptr;
     LayoutPanel* layout_panel_ = nullptr;
+    ProjectPage* project_page_ = nullptr;
     report::ResultsPrintSetup* print_setup_ = nullptr;  // made at the first print command
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;

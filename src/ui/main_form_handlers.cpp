@@ -24,6 +24,7 @@
 #include "design/support_rules.h"
 #include "main_form.h"
 #include "layout_panel.h"
+#include "project_page.h"
 #include "results_panel.h"
 #include "general_page.h"
 #include "picture_label.h"
@@ -383,7 +384,7 @@ void MainForm::new_calculation() {
     clear_area_table(state_);
     log_line("Initialising the main components (2)");
     state_.view.help_panel_visible = false;
-    open_calc_button->setEnabled(false);
+    project_page_->disable_open();
     design_page->clear_loads();
     link_page->reset_switches();
     log_line("Bitbtn2 click procedure");
@@ -417,17 +418,7 @@ void MainForm::new_calculation() {
 }
 
 void MainForm::update_project_info_field() {
-    project_ref_value->setText(QString::fromStdString(project.project_reference));
-    project_name_value->setText(QString::fromStdString(project.project_name));
-    project_name_2_value->setText(QString::fromStdString(project.project_name_2));
-    project_name_2_value->setVisible(!project.project_name_2.empty());
-    column_ref_value->setText(QString::fromStdString(project.column_reference));
-    revision_value->setText(QString::fromStdString(project.revision));
-    building_value->setText(QString::fromStdString(project.building));
-    floor_value->setText(QString::fromStdString(project.floor));
-    // A caption shows only beside a value.
-    for (QLabel* caption : project_page->findChildren<QLabel*>())
-        if (const auto* value = qobject_cast<const QLabel*>(caption->buddy())) caption->setVisible(!value->text().isEmpty());
+    project_page_->show_project(project);
     // A rail result names the locations the save window gave, whatever its verdict.
     if (shows_rail_result(state_)) {
         state_.status.line_1 = rails_and_locations(state_);
@@ -598,9 +589,8 @@ void MainForm::refresh_states() {
 
 void MainForm::turn_master_copy(bool on) {
     voids_page->show_master_copy_fields(on);
-    for (QWidget* w : {static_cast<QWidget*>(all_folders_button), static_cast<QWidget*>(general_page->rail_too_close_check),
-                       static_cast<QWidget*>(tree_refresh_button)})
-        set_visible(w, on);
+    project_page_->show_master_copy_buttons(on);
+    set_visible(general_page->rail_too_close_check, on);
     for (QAction* a : {holes_action, records_action, minimum_layout_action, worst_case_action})
         if (a->isVisible() != on) a->setVisible(on);
 }

@@ -39,6 +39,7 @@
 #include "ui/voids_page.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/layout_panel.h"
+#include "ui/project_page.h"
 #include "ui/results_display.h"
 #include "widget_setters.h"
 #include "widgets.h"
@@ -365,14 +366,14 @@ void MainForm::connect_input_handlers() {
     connect(layout_panel_, &LayoutPanel::corner_clicked, this, &MainForm::rotate_corner_rail);
 
     // Pages.
-    connect(project_next_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
+    connect(project_page_, &ProjectPage::next_page_wanted, this, [this] { pages->setCurrentIndex(1); });
+    connect(project_page_, &ProjectPage::page_wanted, this, [this] { pages->setCurrentIndex(0); });
     connect(general_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(0); });
     connect(general_page->next_button, &QPushButton::clicked, this, &MainForm::next_from_general_page);
     connect(design_page, &DesignInputPage::next_requested, this, &MainForm::next_from_design_page);
     connect(design_page, &DesignInputPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
     connect(link_page, &LinkConversionPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
     connect(voids_page, &VoidsPage::back_requested, this, [this] { pages->setCurrentIndex(2); });
-    connect(project_tree, &QTreeWidget::itemClicked, this, [this] { open_calc_button->setEnabled(true); });
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 4) show_help_picture("HelpDesignPR");
         else if (help_picture->property("picture").toString() == "HelpDesignPR") hide_help_picture();

@@ -28,13 +28,13 @@ SplashScreen::SplashScreen(const StartUpLog& log, QWidget* parent)
     f.setBold(true);
     title->setFont(f);
     title->setAlignment(Qt::AlignCenter);
-    log_view = new QTextEdit(this);
-    log_view->setObjectName("RichEdit1");
-    log_view->setReadOnly(true);
+    log_view_ = new QTextEdit(this);
+    log_view_->setObjectName("RichEdit1");
+    log_view_->setReadOnly(true);
     layout->addWidget(logo);
     layout->addWidget(title);
-    layout->addWidget(log_view, 1);
-    for (const QString& line : log.lines()) log_view->append(line);
+    layout->addWidget(log_view_, 1);
+    for (const QString& line : log.lines()) log_view_->append(line);
 }
 
 namespace {
@@ -69,9 +69,9 @@ void SplashScreen::show_painted(int limit_ms) {
 }
 
 void SplashScreen::show_line(const QString& line) {
-    log_view->append(line);
+    log_view_->append(line);
     if (!isVisible() || (painted_.isValid() && painted_.elapsed() < kRepaintMs)) return;
-    log_view->repaint();
+    log_view_->repaint();
     painted_.start();
 }
 

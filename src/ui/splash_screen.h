@@ -25,9 +25,8 @@ public:
     void show_line(const QString& line);
     static constexpr int kRepaintMs = 20;
 
-    QTextEdit* log_view = nullptr;
-
 private:
+    QTextEdit* log_view_ = nullptr;
     QElapsedTimer painted_;
 };
 

@@ -352,7 +352,7 @@ TEST(Pages, TabsFollowTheLastFieldAtOnce) {
 TEST(Pages, NextAndBack) {
     Window w;
     MainForm& f = *w.form;
-    f.project_next_button->click();
+    child<QPushButton>(f, "ColorButton10")->click();
     EXPECT_EQ(f.pages->currentIndex(), 1);
     w.internal_column();
     w.type(f.general_page->bottom_cover_edit, "");

@@ -87,8 +87,9 @@ TEST(StartUp, SplashWindowIsOnTheScreenBeforeTheStepsRun) {
         log.add(QString("Step %1").arg(i));
         splash.show_line(log.lines().back());
     }
-    EXPECT_EQ(splash.log_view->toPlainText().split('\n').size(), 41);
-    EXPECT_TRUE(splash.log_view->toPlainText().endsWith("Step 39..."));
+    const QString shown = child<QTextEdit>(&splash, "RichEdit1")->toPlainText();
+    EXPECT_EQ(shown.split('\n').size(), 41);
+    EXPECT_TRUE(shown.endsWith("Step 39..."));
 }
 
 // A data folder that cannot be made is logged as such, never as created.

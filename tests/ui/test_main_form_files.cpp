@@ -705,7 +705,7 @@ TEST(BatchRun, OpenRunLeavesTheWindowOpen) {
     EXPECT_TRUE(run.form->state().status.enabled);
     EXPECT_FALSE(run.form->calculation_modified);
     EXPECT_FALSE(run.form->state().quiet_mode);
-    EXPECT_EQ(run.form->column_ref_value->text(), "N/A");
+    EXPECT_EQ(child<QLabel>(run.form, "column_ref_value")->text(), "N/A");
 }
 
 // The program itself: "-fes" needs no display, says what went wrong on

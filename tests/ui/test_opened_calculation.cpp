@@ -194,13 +194,13 @@ TEST_P(OpenedCalculation, BehavesAsTheOneJustDesigned) {
         opened = std::make_unique<Window>(QStringList{"mavrel", file});
     } else {
         opened = std::make_unique<Window>();
-        QTreeWidget* tree = opened->form->project_tree;
+        QTreeWidget* tree = child<QTreeWidget>(opened->form, "TreeView1");
         mavrel::test::open_every_folder(tree);
         const auto found = tree->findItems("C1 (A)", Qt::MatchFixedString | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1);
         tree->setCurrentItem(found.front());
         emit tree->itemClicked(found.front(), 0);
-        opened->form->open_calc_button->click();
+        child<QPushButton>(opened->form, "ColorButton1")->click();
         opened->tick();
     }
     Window& w = *opened;

@@ -180,8 +180,8 @@ QStringList shown_result(const Session& w) {
     return out;
 }
 QTreeWidgetItem* tree_node(const Session& w, const QString& text) {
-    mavrel::test::open_every_folder(w.form->project_tree);
-    const auto found = w.form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+    mavrel::test::open_every_folder(child<QTreeWidget>(w.form, "TreeView1"));
+    const auto found = child<QTreeWidget>(w.form, "TreeView1")->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.back();
 }
 // The report's text without its date line.
@@ -238,8 +238,8 @@ TEST(Walkthrough, VoidAndHandRailSurviveTheFileAndAgreeWithTheReport) {
     Session again(projects);
     QTreeWidgetItem* item = tree_node(again, "C7");
     ASSERT_NE(item, nullptr);
-    again.form->project_tree->setCurrentItem(item);
-    emit again.form->project_tree->itemDoubleClicked(item, 0);
+    child<QTreeWidget>(again.form, "TreeView1")->setCurrentItem(item);
+    emit child<QTreeWidget>(again.form, "TreeView1")->itemDoubleClicked(item, 0);
     again.tick();
     EXPECT_EQ(again.texts(), std::vector<std::string>{});
     EXPECT_EQ(shown_result(again), result);

@@ -24,7 +24,7 @@
 #include "ui/layout_editing_controls.h"
 #include "ui/pictures.h"
 #include "ui/project_search_window.h"
-#include "ui/project_tree_page.h"
+#include "ui/project_page.h"
 #include "ui/project_windows.h"
 #include "ui/rc_calculator.h"
 #include "ui/save_calculation_window.h"
@@ -133,7 +133,7 @@ void save_as(Designed& w, const QString& reference, const QString& name, const Q
 }
 
 QTreeWidgetItem* tree_node(MainForm* form, const QString& text) {
-    const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+    const auto found = child<QTreeWidget>(form, "TreeView1")->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.back();
 }
 
@@ -580,7 +580,7 @@ TEST(ProjectTree, KeepsTheFoldersTheUserOpenedAcrossASaveAndARefresh) {
     QTreeWidgetItem* building = tree_node(w.form, "Building A");
     ASSERT_NE(building, nullptr);
     building->setExpanded(true);
-    w.form->project_tree->setCurrentItem(tree_node(w.form, "C1"));
+    child<QTreeWidget>(w.form, "TreeView1")->setCurrentItem(tree_node(w.form, "C1"));
     const auto still_open = [&] {
         QTreeWidgetItem* j = tree_node(w.form, "P100, Tower");
         QTreeWidgetItem* b = tree_node(w.form, "Building A");
@@ -588,10 +588,10 @@ TEST(ProjectTree, KeepsTheFoldersTheUserOpenedAcrossASaveAndARefresh) {
     };
     save_as(w, "R300", "Depot", "C3");
     EXPECT_TRUE(still_open());
-    w.form->tree_refresh_button->click();  // a master-copy tool; the command is there for all
-    w.windows().tree_page().rebuild_project_tree();
+    child<QPushButton>(w.form, "Button2")->click();  // a master-copy tool; the command is there for all
+    w.windows().project_page().rebuild_project_tree();
     EXPECT_TRUE(still_open());
-    ASSERT_NE(w.form->project_tree->currentItem(), nullptr);
+    ASSERT_NE(child<QTreeWidget>(w.form, "TreeView1")->currentItem(), nullptr);
 }
 
 TEST(SteelCalculator, ItsBoxesAreItsOwn) {
