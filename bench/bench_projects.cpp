@@ -18,7 +18,7 @@
 #include "ui/app_context.h"
 #include "ui/main_form.h"
 #include "ui/program.h"
-#include "ui/project_tree_page.h"
+#include "ui/project_page.h"
 #include "ui/project_windows.h"
 
 using namespace mavrel;
@@ -44,7 +44,7 @@ struct Projects {
         bench::fill_projects_folder(*form, few, kJobs, 1);
         bench::fill_projects_folder(*form, full, kJobs);
     }
-    ui::ProjectTreePage& page() { return program->project_windows().tree_page(); }
+    ui::ProjectPage& page() { return program->project_windows().project_page(); }
 };
 
 // Made on first use, ended before the application ends.

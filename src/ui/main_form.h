@@ -51,6 +51,7 @@ using ProjectStrings = files::ProjectStrings;
 class LayoutEditingControls;
 class RcCalculator;
 class LayoutPanel;
+class ProjectPage;
 class ResultsPanel;
 struct AppContext;
 
@@ -74,6 +75,7 @@ public:
     LayoutEditingControls& layout_editing() { return *layout_editing_; }
     ResultsPanel& results_panel() { return *results_panel_; }
     LayoutPanel& layout_panel() { return *layout_panel_; }
+    ProjectPage& project_page() { return *project_page_; }
 
     // The fields as the design reads them.
     MainInputs snapshot() const;
@@ -115,7 +117,6 @@ public:
 
     // The start conditions of the input (run once while the window is created).
     void startup();
-    void moments_allow(bool allow);
     void help_images();
     void update_project_info_field();
     // The size captions of a wall by the mode and the wall-return option.
@@ -186,17 +187,10 @@ public:
     QWidget* mode_panel = nullptr;
     QRadioButton *link_conversion_radio = nullptr, *design_radio = nullptr;
     QTabWidget* pages = nullptr;
-    QWidget* project_page = nullptr;
     GeneralPage* general_page = nullptr;
     DesignInputPage* design_page = nullptr;
     LinkConversionPage* link_page = nullptr;
     VoidsPage* voids_page = nullptr;
-
-    // Project page.
-    QTreeWidget* project_tree = nullptr;
-    QPushButton *all_folders_button = nullptr, *tree_refresh_button = nullptr, *open_calc_button = nullptr, *project_next_button = nullptr;
-    QLabel *project_ref_value = nullptr, *project_name_value = nullptr, *project_name_2_value = nullptr, *column_ref_value = nullptr,
-           *revision_value = nullptr, *building_value = nullptr, *floor_value = nullptr;
 
     // Results: layout, panels, status box, area table, results grid.
     QWidget* help_panel = nullptr;
@@ -244,6 +238,7 @@ private:
     void field_changed(QLineEdit* e, const QString& text);
     bool numeric_check(QLineEdit* e);
     void common_input_steps();
+    void load_option_edited(bool ticked, const QString& text, double& value);
     void bar_area_to_field(int layer);
     void follow_u1_area_in_fields();
     void bar_diameter_changed(int layer);
@@ -297,6 +292,7 @@ private:
     LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
     ResultsPanel* results_panel_ = nullptr;
     LayoutPanel* layout_panel_ = nullptr;
+    ProjectPage* project_page_ = nullptr;
     report::ResultsPrintSetup* print_setup_ = nullptr;  // made at the first print command
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;

@@ -26,6 +26,7 @@
 #include "picture_label.h"
 #include "pictures.h"
 #include "layout_panel.h"
+#include "project_page.h"
 #include "results_panel.h"
 #include "widget_setters.h"
 #include "widgets.h"
@@ -241,53 +242,15 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     column->addWidget(pages, 1);
 
     // Project.
-    project_page = named(new QWidget, "TabSheet1");
-    auto* project = new QVBoxLayout(project_page);
-    auto* calcs = named_label(project_page, "", "Calculations:");
-    calcs->setAutoFillBackground(true);
-    calcs->setStyleSheet("background: rgb(128,128,128); color: white; padding-left: 3px;");
-    project->addWidget(calcs);
-    project_tree = named(new QTreeWidget(project_page), "TreeView1");
-    project_tree->setHeaderHidden(true);
-    project_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    project->addWidget(project_tree, 1);
-    all_folders_button = push_button(project_page, "Button200", "All folders");
-    tree_refresh_button = push_button(project_page, "Button2", "R");
-    all_folders_button->setVisible(false);
-    tree_refresh_button->setVisible(false);
-    auto* tree_buttons = new QHBoxLayout;
-    tree_buttons->addWidget(all_folders_button);
-    tree_buttons->addWidget(tree_refresh_button);
-    tree_buttons->addStretch(1);
-    project->addLayout(tree_buttons);
-    const char* captions[6] = {"Project ref:", "Project name:", "Column ref:", "Rev:", "Building:", "Floor:"};
-    QLabel** values[6] = {&project_ref_value, &project_name_value, &column_ref_value,
-                          &revision_value,    &building_value,     &floor_value};
-    auto* details = new QGridLayout;
-    for (int i = 0, row = 0; i < 6; ++i, ++row) {
-        *values[i] = named_label(project_page, "", "");
-        details->addWidget(caption(project_page, "", captions[i], *values[i]), row, 0);
-        details->addWidget(*values[i], row, 1);
-        // The second line of the project name, under the first, has no caption.
-        if (values[i] == &project_name_value) {
-            project_name_2_value = named_label(project_page, "", "");
-            details->addWidget(project_name_2_value, ++row, 1);
-        }
-    }
-    details->setColumnStretch(1, 1);
-    project->addLayout(details);
-    open_calc_button = push_button(project_page, "ColorButton1", "Open calc");
-    open_calc_button->setEnabled(false);
-    project_next_button = push_button(project_page, "ColorButton10", "Next tab");
-    project->addLayout(page_foot(open_calc_button, project_next_button));
-    add_page(project_page, "Project");
+    project_page_ = new ProjectPage(*this, app_, messages_);
+    add_page(project_page_, "Project");
 
     // General.
     general_page = new GeneralPage;
     add_page(general_page, "General");
 
     // Design input.
-    design_page = new DesignInputPage;
+    design_page = new DesignInputPage(messages_);
     add_page(design_page, "Design input");
 
     // Link conversion.

@@ -9,7 +9,7 @@
 #include "main_form.h"
 #include "design/messages.h"
 #include "file_chooser.h"
-#include "project_tree_page.h"
+#include "project_page.h"
 #include "project_windows.h"
 #include "silent_run.h"
 #include "qt_messages.h"
@@ -61,8 +61,8 @@ bool Program::start() {
     steps.create = [this] { create_main_form(); };
     steps.show_directories = [this] {
         project_windows_ = new ProjectWindows(*main_, app_, messages());
-        project_windows_->tree_page().rebuild_project_tree();
-        main_->project_tree->setCurrentItem(nullptr);
+        project_windows_->project_page().rebuild_project_tree();
+        main_->project_page().clear_choice();
     };
     steps.set_start_conditions = [this] {
         main_->state().layout_from_file = false;

@@ -11,7 +11,7 @@
 #include "design/messages.h"
 #include "main_form.h"
 #include "project_search_window.h"
-#include "project_tree_page.h"
+#include "project_page.h"
 #include "results_display.h"
 #include "save_calculation_window.h"
 #include "voids_page.h"
@@ -33,14 +33,14 @@ void show_centred(QWidget* window, const QWidget* owner) {
 ProjectWindows::ProjectWindows(MainForm& form, AppContext& app, MessageSink& messages)
     : QObject(&form), form_(form), app_(app), messages_(messages) {
     defaults_ = std::make_unique<DefaultsWindow>(app_, messages_, nullptr);
-    tree_ = new ProjectTreePage(form_, app_, messages_);
+    tree_ = &form_.project_page();
     save_window();
     search_window();
 
     connect(defaults_.get(), &DefaultsWindow::closed, this, &ProjectWindows::defaults_closed);
-    connect(tree_, &ProjectTreePage::save_window_wanted, this, &ProjectWindows::show_save_window);
+    connect(tree_, &ProjectPage::save_window_wanted, this, &ProjectWindows::show_save_window);
 
-    connect(form_.open_action, &QAction::triggered, tree_, &ProjectTreePage::open_with_dialog);
+    connect(form_.open_action, &QAction::triggered, tree_, &ProjectPage::open_with_dialog);
     connect(form_.save_action, &QAction::triggered, this, &ProjectWindows::show_save_window);
     connect(form_.search_action, &QAction::triggered, this, &ProjectWindows::show_search_window);
     connect(form_.default_values_action, &QAction::triggered, this, &ProjectWindows::show_defaults_window);

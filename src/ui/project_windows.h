@@ -17,7 +17,7 @@ struct AppContext;
 class DefaultsWindow;
 class MainForm;
 class ProjectSearchWindow;
-class ProjectTreePage;
+class ProjectPage;
 class SaveCalculationWindow;
 
 // Shows a window of its own over the middle of `owner`.
@@ -35,7 +35,7 @@ public:
     // Made at their first use in a batch run, which shows neither.
     SaveCalculationWindow& save_window();
     ProjectSearchWindow& search_window();
-    ProjectTreePage& tree_page() { return *tree_; }
+    ProjectPage& project_page() { return *tree_; }
 
     void show_save_window();     // "Save", "Save calculation"
     void show_defaults_window();  // "Default values"
@@ -56,7 +56,7 @@ private:
     std::unique_ptr<DefaultsWindow> defaults_;
     std::unique_ptr<SaveCalculationWindow> save_;
     std::unique_ptr<ProjectSearchWindow> search_;
-    ProjectTreePage* tree_ = nullptr;
+    ProjectPage* tree_ = nullptr;  // the main window's
 };
 
 }  // namespace mavrel::ui

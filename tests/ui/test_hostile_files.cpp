@@ -28,7 +28,7 @@
 #include "ui/app_context.h"
 #include "ui/mail_launcher.h"
 #include "ui/qt_messages.h"
-#include "ui/project_tree_page.h"
+#include "ui/project_page.h"
 #include "ui/project_windows.h"
 #include "ui/schedule_commands.h"
 #include "window_fixture.h"
@@ -238,7 +238,7 @@ TEST(HostileFiles, EveryPlaceAnswersAtOnceAndWritesNothingOutside) {
         make(k, job_data, outside);
         w.messages.messages.clear();
         clock.start();
-        w.program.project_windows().tree_page().rebuild_project_tree();
+        w.program.project_windows().project_page().rebuild_project_tree();
         ms = clock.elapsed();
         EXPECT_LT(ms, 1000);
         QFile index(data + "/dbase.inf");
@@ -252,7 +252,7 @@ TEST(HostileFiles, EveryPlaceAnswersAtOnceAndWritesNothingOutside) {
         make(k, in_floor, outside);
         w.messages.messages.clear();
         clock.start();
-        w.program.project_windows().tree_page().schedules->export_schedule(floor);
+        w.program.project_windows().project_page().schedules().export_schedule(floor);
         ms = clock.elapsed();
         EXPECT_LT(ms, 1000);
         // A folder is no calculation file of the folder: it is not listed.

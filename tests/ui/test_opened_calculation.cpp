@@ -75,7 +75,7 @@ void enter(Window& w, const Support& k) {
     f->general_page->direct_area_check->setChecked(true);
     w.type(f->general_page->t1_area_edit, "1340");
     w.type(f->general_page->t2_area_edit, "1130");
-    w.type(f->design_page->shear_load_edit, k.shear);
+    w.type(child<QLineEdit>(f, "Edit26"), k.shear);
     w.tick();
 }
 
@@ -194,13 +194,13 @@ TEST_P(OpenedCalculation, BehavesAsTheOneJustDesigned) {
         opened = std::make_unique<Window>(QStringList{"mavrel", file});
     } else {
         opened = std::make_unique<Window>();
-        QTreeWidget* tree = opened->form->project_tree;
+        QTreeWidget* tree = child<QTreeWidget>(opened->form, "TreeView1");
         mavrel::test::open_every_folder(tree);
         const auto found = tree->findItems("C1 (A)", Qt::MatchFixedString | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1);
         tree->setCurrentItem(found.front());
         emit tree->itemClicked(found.front(), 0);
-        opened->form->open_calc_button->click();
+        child<QPushButton>(opened->form, "ColorButton1")->click();
         opened->tick();
     }
     Window& w = *opened;

@@ -22,7 +22,7 @@
 #include "ui/defaults_window.h"
 #include "ui/file_chooser.h"
 #include "ui/project_search_window.h"
-#include "ui/project_tree_page.h"
+#include "ui/project_page.h"
 #include "ui/project_windows.h"
 #include "ui/save_calculation_window.h"
 #include "ui/server_message_download.h"
@@ -86,26 +86,26 @@ struct Filing : test::Window {
         tick();
     }
     QTreeWidgetItem* node(const QString& text) const {
-        mavrel::test::open_every_folder(form->project_tree);
-        const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+        mavrel::test::open_every_folder(child<QTreeWidget>(form, "TreeView1"));
+        const auto found = child<QTreeWidget>(form, "TreeView1")->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.back();
     }
     bool caption_shown(const QString& text) const {
-        for (QLabel* l : form->project_page->findChildren<QLabel*>())
-            if (l->text() == text) return l->isVisibleTo(form->project_page);
+        for (QLabel* l : form->project_page().findChildren<QLabel*>())
+            if (l->text() == text) return l->isVisibleTo(&form->project_page());
         return false;
     }
     QStringList tree_texts() const {
-        mavrel::test::open_every_folder(form->project_tree);
+        mavrel::test::open_every_folder(child<QTreeWidget>(form, "TreeView1"));
         QStringList out;
-        for (QTreeWidgetItemIterator it(form->project_tree); *it; ++it) out << (*it)->text(0);
+        for (QTreeWidgetItemIterator it(child<QTreeWidget>(form, "TreeView1")); *it; ++it) out << (*it)->text(0);
         return out;
     }
     void double_click(const QString& text) {
         QTreeWidgetItem* item = node(text);
         ASSERT_NE(item, nullptr) << text.toStdString();
-        form->project_tree->setCurrentItem(item);
-        emit form->project_tree->itemDoubleClicked(item, 0);
+        child<QTreeWidget>(form, "TreeView1")->setCurrentItem(item);
+        emit child<QTreeWidget>(form, "TreeView1")->itemDoubleClicked(item, 0);
         tick();
     }
     // What the window shows of a result: status box, grid, area table and layout.
@@ -146,9 +146,9 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
         EXPECT_FALSE(w.form->calculation_modified);
         EXPECT_EQ(w.tree_texts(), (QStringList{calcs(), "P100, Tower", "Building A", "Floor 3", "C12 (B)"}));
         // The open calculation's job is selected.
-        ASSERT_NE(w.form->project_tree->currentItem(), nullptr);
-        EXPECT_EQ(w.form->project_tree->currentItem()->text(0), "P100, Tower");
-        EXPECT_EQ(w.form->project_ref_value->text(), "P100");
+        ASSERT_NE(child<QTreeWidget>(w.form, "TreeView1")->currentItem(), nullptr);
+        EXPECT_EQ(child<QTreeWidget>(w.form, "TreeView1")->currentItem()->text(0), "P100, Tower");
+        EXPECT_EQ(child<QLabel>(w.form, "project_ref_value")->text(), "P100");
         EXPECT_TRUE(w.caption_shown("Rev:"));  // a caption beside a value only
         result = w.shown_result();
         layout = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
@@ -169,7 +169,7 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
     EXPECT_EQ(again.form->state().rail_code, rail_code);
     EXPECT_EQ(again.shown_result(), result);
     EXPECT_EQ(child<LayoutImage>(again.form, "Image_canvas")->canvas().toImage(), layout);
-    EXPECT_EQ(again.form->column_ref_value->text(), "C12");
+    EXPECT_EQ(child<QLabel>(again.form, "column_ref_value")->text(), "C12");
     EXPECT_TRUE(again.caption_shown("Project ref:"));
 
     // Saved again over itself (the overwrite question answered Yes): the same bytes.
@@ -199,14 +199,14 @@ TEST(Filing, SavedLocationsAndSecondNameLineShowAtOnce) {
     w.tick();
     EXPECT_EQ(w.form->state().number_of_locations, 4);
     EXPECT_TRUE(child<StatusPanel>(w.form, "Panel12")->line(3).endsWith("Locations: 4")) << child<StatusPanel>(w.form, "Panel12")->line(3).toStdString();
-    EXPECT_EQ(w.form->project_name_2_value->text(), "Phase 2");
-    EXPECT_TRUE(w.form->project_name_2_value->isVisibleTo(w.form->project_page));
+    EXPECT_EQ(child<QLabel>(w.form, "project_name_2_value")->text(), "Phase 2");
+    EXPECT_TRUE(child<QLabel>(w.form, "project_name_2_value")->isVisibleTo(&w.form->project_page()));
     // Opened again, the file's lines show the same.
     w.form->new_calculation();
-    EXPECT_FALSE(w.form->project_name_2_value->isVisibleTo(w.form->project_page));
+    EXPECT_FALSE(child<QLabel>(w.form, "project_name_2_value")->isVisibleTo(&w.form->project_page()));
     w.double_click("C3");
     EXPECT_TRUE(child<StatusPanel>(w.form, "Panel12")->line(3).endsWith("Locations: 4"));
-    EXPECT_EQ(w.form->project_name_2_value->text(), "Phase 2");
+    EXPECT_EQ(child<QLabel>(w.form, "project_name_2_value")->text(), "Phase 2");
 }
 
 // Opening from the tree with unsaved changes: the picked file opens only
@@ -218,35 +218,35 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.press_f5();
     w.save_as("P1", "First", "C1");
     const QByteArray first = bytes_of(calcs() + "/P1, First.job/C1.jzq");
-    w.type(w.form->design_page->shear_load_edit, "2000");  // a change of the load
+    w.type(child<QLineEdit>(w.form, "Edit26"), "2000");  // a change of the load
     w.tick();
     w.press_f5();
     ASSERT_TRUE(w.form->calculation_modified);
     // A second calculation to pick, saved by hand beside the first.
     QFile::copy(calcs() + "/P1, First.job/C1.jzq", calcs() + "/P1, First.job/C2.jzq");
-    w.form->tree_refresh_button->click();  // refresh (the button of master copy mode, pressed here directly)
+    child<QPushButton>(w.form, "Button2")->click();  // refresh (the button of master copy mode, pressed here directly)
 
     // Cancel at the question: nothing happens.
     w.messages.answers = {MessageSink::Answer::Cancel};
     w.double_click("C2");
     EXPECT_FALSE(w.windows.save_window().isVisible());
-    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2000");
 
     // Yes, then Cancel in the save window: the changed calculation stays.
     w.messages.answers = {MessageSink::Answer::Yes};
     w.double_click("C2");
     ASSERT_TRUE(w.windows.save_window().isVisible());
-    EXPECT_TRUE(w.windows.tree_page().open_pending());
+    EXPECT_TRUE(w.windows.project_page().open_pending());
     child<QPushButton>(&w.windows.save_window(), "BitBtn2")->click();
-    EXPECT_FALSE(w.windows.tree_page().open_pending());
-    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
+    EXPECT_FALSE(w.windows.project_page().open_pending());
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2000");
     EXPECT_TRUE(w.form->calculation_modified);
 
     // Yes, then a save that is refused at the overwrite question: still no open.
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
     w.double_click("C2");
     w.save_as("P1", "First", "C1");
-    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2000");
     EXPECT_TRUE(w.form->calculation_modified);
     EXPECT_EQ(bytes_of(calcs() + "/P1, First.job/C1.jzq"), first);
 
@@ -255,8 +255,8 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.double_click("C2");
     w.save_as("P1", "First", "C3");
     EXPECT_TRUE(QFile::exists(calcs() + "/P1, First.job/C3.jzq"));
-    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2400");
-    EXPECT_EQ(w.form->column_ref_value->text(), "C1");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2400");
+    EXPECT_EQ(child<QLabel>(w.form, "column_ref_value")->text(), "C1");
     EXPECT_FALSE(w.form->calculation_modified);
 }
 
@@ -345,31 +345,31 @@ TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     w.press_f5();
     w.save_as("P5", "Five", "C1", "", "A");
     w.save_as("P6", "Six", "C2");
-    w.form->tree_refresh_button->click();  // a save in master copy mode leaves the tree as it was
+    child<QPushButton>(w.form, "Button2")->click();  // a save in master copy mode leaves the tree as it was
     const QString c1 = calcs() + "/P5, Five.job/Building A.job/C1.jzq";
     write_bytes(calcs() + "/P5, Five.job/Building A.job/C1.asr", "x");
-    ProjectTreePage& page = w.windows.tree_page();
+    ProjectPage& page = w.windows.project_page();
 
     // The popup of a calculation offers its removal, of a folder the folder's.
     ASSERT_TRUE(page.prepare_popup(w.node("C1")));
-    EXPECT_TRUE(page.remove_calculation_action->isVisible());
-    EXPECT_FALSE(page.remove_folder_action->isVisible());
-    EXPECT_FALSE(page.print_schedule_action->isEnabled());
+    EXPECT_TRUE(child<QAction>(&page, "Removefile1")->isVisible());
+    EXPECT_FALSE(child<QAction>(&page, "Removefolder1")->isVisible());
+    EXPECT_FALSE(child<QAction>(&page, "Createschedule1")->isEnabled());
     ASSERT_TRUE(page.prepare_popup(w.node("Building A")));
-    EXPECT_FALSE(page.remove_calculation_action->isVisible());
-    EXPECT_TRUE(page.remove_folder_action->isVisible());
-    EXPECT_FALSE(page.prepare_popup(w.form->project_tree->topLevelItem(0)));  // the root
+    EXPECT_FALSE(child<QAction>(&page, "Removefile1")->isVisible());
+    EXPECT_TRUE(child<QAction>(&page, "Removefolder1")->isVisible());
+    EXPECT_FALSE(page.prepare_popup(child<QTreeWidget>(w.form, "TreeView1")->topLevelItem(0)));  // the root
     EXPECT_FALSE(page.prepare_popup(nullptr));
 
     ASSERT_TRUE(page.prepare_popup(w.node("C1")));
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Cancel};
-    page.remove_calculation_action->trigger();
+    child<QAction>(&page, "Removefile1")->trigger();
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Are you sure you want to delete calculation for the column C1 ?"});
     EXPECT_EQ(w.messages.messages.back().icon, MessageIcon::Warning);
     EXPECT_TRUE(QFile::exists(c1));
     w.messages.answers = {MessageSink::Answer::Yes};
-    page.remove_calculation_action->trigger();
+    child<QAction>(&page, "Removefile1")->trigger();
     EXPECT_FALSE(QFile::exists(c1));
     EXPECT_TRUE(QFile::exists(calcs() + "/P5, Five.job/Building A.job/C1.asr"));  // the companions stay
     EXPECT_EQ(w.texts().back(), "Calculation successfully deleted");
@@ -381,12 +381,12 @@ TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     ASSERT_TRUE(page.prepare_popup(w.node("P6, Six")));
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Cancel};
-    page.remove_folder_action->trigger();
+    child<QAction>(&page, "Removefolder1")->trigger();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "Delete folder");
     EXPECT_TRUE(QDir(calcs() + "/P6, Six.job").exists());
     w.messages.answers = {MessageSink::Answer::Yes};
-    page.remove_folder_action->trigger();
+    child<QAction>(&page, "Removefolder1")->trigger();
     EXPECT_FALSE(QDir(calcs() + "/P6, Six.job").exists());
     EXPECT_EQ(w.texts().back(), "Folder successfully deleted");
     EXPECT_EQ(bytes_of(data_folder() + "/dbase.inf"), "P5\r\nFive\r\n\r\n");
@@ -400,13 +400,13 @@ TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     ASSERT_TRUE(page.prepare_popup(w.node("Building A")));
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Cancel};
-    page.remove_folder_action->trigger();
+    child<QAction>(&page, "Removefolder1")->trigger();
     ASSERT_EQ(w.messages.messages.size(), 2u);
     EXPECT_EQ(w.messages.messages[1].text,
               "There is no trash on this desktop for the folder Building A.\n\rDelete it and everything in it for good ?");
     EXPECT_TRUE(QDir(calcs() + "/P5, Five.job/Building A.job").exists());
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Yes};
-    page.remove_folder_action->trigger();
+    child<QAction>(&page, "Removefolder1")->trigger();
     EXPECT_FALSE(QDir(calcs() + "/P5, Five.job/Building A.job").exists());
     EXPECT_EQ(w.texts().back(), "Folder successfully deleted");
     qunsetenv("XDG_DATA_HOME");
@@ -419,7 +419,7 @@ TEST(Filing, RemoveAsksFirstAndStaysInsideTheProjectsFolder) {
     ASSERT_TRUE(page.prepare_popup(w.node("P5, Five")));
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Yes};
-    page.remove_folder_action->trigger();
+    child<QAction>(&page, "Removefolder1")->trigger();
     EXPECT_EQ(w.messages.messages.back().caption, "Error");
     EXPECT_EQ(w.texts().back().rfind("Folder cannot be deleted", 0), 0u);
     EXPECT_TRUE(QFile::exists(outside.path() + "/keep.txt"));
@@ -435,13 +435,13 @@ TEST(Filing, CalcsOnlyFilterAndRefresh) {
     w.save_as("P7", "Seven", "C1");
     ASSERT_TRUE(QDir().mkpath(calcs() + "/Loose.job"));
     write_bytes(calcs() + "/Top.jzq", "x");
-    w.form->tree_refresh_button->click();
+    child<QPushButton>(w.form, "Button2")->click();
     EXPECT_EQ(w.tree_texts(), (QStringList{calcs(), "Loose", "P7, Seven", "C1", "Top"}));
-    w.form->all_folders_button->click();
-    EXPECT_EQ(w.form->all_folders_button->text(), "Calcs only");
+    child<QPushButton>(w.form, "Button200")->click();
+    EXPECT_EQ(child<QPushButton>(w.form, "Button200")->text(), "Calcs only");
     EXPECT_EQ(w.tree_texts(), (QStringList{calcs(), "P7, Seven", "C1"}));
-    w.form->all_folders_button->click();
-    EXPECT_EQ(w.form->all_folders_button->text(), "All folders");
+    child<QPushButton>(w.form, "Button200")->click();
+    EXPECT_EQ(child<QPushButton>(w.form, "Button200")->text(), "All folders");
     EXPECT_EQ(w.tree_texts().size(), 5);
 }
 
@@ -486,14 +486,14 @@ TEST(Filing, TreeReadsAFolderWhenItIsFirstOpened) {
     write_bytes(calcs() + "/a.jobs/C6.jzq", "x");
 
     w.form->project = {"P200", "Bridge", "", "W4", "", "", ""};
-    w.windows.tree_page().rebuild_project_tree();
-    QTreeWidgetItem* root = w.form->project_tree->topLevelItem(0);
+    w.windows.project_page().rebuild_project_tree();
+    QTreeWidgetItem* root = child<QTreeWidget>(w.form, "TreeView1")->topLevelItem(0);
     ASSERT_NE(root, nullptr);
     // The jobs, and the open calculation's job opened and chosen.
     EXPECT_EQ(outline(root), (QStringList{"Deep+", "Empty", "P100, Tower+", "P200, Bridge", "  W4"}));
-    EXPECT_EQ(w.form->project_tree->currentItem()->text(0), "P200, Bridge");
+    EXPECT_EQ(child<QTreeWidget>(w.form, "TreeView1")->currentItem()->text(0), "P200, Bridge");
 
-    mavrel::test::open_every_folder(w.form->project_tree);
+    mavrel::test::open_every_folder(child<QTreeWidget>(w.form, "TreeView1"));
     EXPECT_EQ(outline(root), outline(files::scan_project_tree(calcs())));
     // As deep as the scan goes, no deeper.
     EXPECT_TRUE(outline(root).contains(QString(14, ' ') + "L6"));
@@ -501,14 +501,14 @@ TEST(Filing, TreeReadsAFolderWhenItIsFirstOpened) {
     EXPECT_TRUE(outline(root).contains("    Loop"));  // shown, not entered again
 
     // A node found by its text is shown with its folders opened down to it.
-    w.windows.tree_page().rebuild_project_tree();
-    ASSERT_TRUE(w.windows.tree_page().select_node_by_text("floor 3"));
-    QTreeWidgetItem* floor = w.form->project_tree->currentItem();
+    w.windows.project_page().rebuild_project_tree();
+    ASSERT_TRUE(w.windows.project_page().select_node_by_text("floor 3"));
+    QTreeWidgetItem* floor = child<QTreeWidget>(w.form, "TreeView1")->currentItem();
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->text(0), "Floor 3");
     EXPECT_EQ(floor->parent()->text(0), "Building A");
     EXPECT_TRUE(floor->parent()->isExpanded());
-    EXPECT_FALSE(w.windows.tree_page().select_node_by_text("Floor 4"));
+    EXPECT_FALSE(w.windows.project_page().select_node_by_text("Floor 4"));
 }
 
 TEST(Filing, SearchByReferenceAndByName) {
@@ -544,8 +544,8 @@ TEST(Filing, SearchByReferenceAndByName) {
     s.pick_row(0);
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(w.form->pages->currentIndex(), 0);
-    ASSERT_NE(w.form->project_tree->currentItem(), nullptr);
-    EXPECT_EQ(w.form->project_tree->currentItem()->text(0), "P100, Tower");
+    ASSERT_NE(child<QTreeWidget>(w.form, "TreeView1")->currentItem(), nullptr);
+    EXPECT_EQ(child<QTreeWidget>(w.form, "TreeView1")->currentItem()->text(0), "P100, Tower");
 
     // An empty row looks up ", "; an index that cannot be read says so.
     w.messages.messages.clear();
@@ -593,7 +593,7 @@ TEST(Defaults, FreshAccountChoosesTheFolderAndKeepsItsValues) {
         EXPECT_EQ(w.form->project.project_reference, "KEEP");
         EXPECT_EQ(w.program.context().projects_root, chosen + "/Calcs");
         EXPECT_TRUE(QDir(chosen + "/Dxf").exists());
-        EXPECT_EQ(w.form->project_tree->topLevelItem(0)->text(0), chosen + "/Calcs");
+        EXPECT_EQ(child<QTreeWidget>(w.form, "TreeView1")->topLevelItem(0)->text(0), chosen + "/Calcs");
     }
     Filing again;
     EXPECT_EQ(again.texts(), std::vector<std::string>{});  // no question this time
@@ -790,7 +790,7 @@ TEST(Filing, Screenshots) {
     w.windows.defaults_window().grab().save(out + "/defaults_window.png");
     w.windows.defaults_window().hide();
     w.form->pages->setCurrentIndex(0);
-    mavrel::test::open_every_folder(w.form->project_tree);
+    mavrel::test::open_every_folder(child<QTreeWidget>(w.form, "TreeView1"));
     QApplication::processEvents();
-    w.form->project_page->grab().save(out + "/project_tree.png");
+    w.form->project_page().grab().save(out + "/project_tree.png");
 }

@@ -17,7 +17,7 @@
 #include "ui/app_context.h"
 #include "ui/file_chooser.h"
 #include "ui/mail_launcher.h"
-#include "ui/project_tree_page.h"
+#include "ui/project_page.h"
 #include "ui/project_windows.h"
 #include "ui/save_calculation_window.h"
 #include "report/results_print_setup.h"
@@ -82,11 +82,11 @@ struct Schedules : test::Window {
         tick();
     }
     void choose(const QString& text) {
-        windows.tree_page().rebuild_project_tree();
-        mavrel::test::open_every_folder(form->project_tree);
-        const auto found = form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+        windows.project_page().rebuild_project_tree();
+        mavrel::test::open_every_folder(child<QTreeWidget>(form, "TreeView1"));
+        const auto found = child<QTreeWidget>(form, "TreeView1")->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
         ASSERT_FALSE(found.isEmpty()) << text.toStdString();
-        ASSERT_TRUE(windows.tree_page().prepare_popup(found.back()));
+        ASSERT_TRUE(windows.project_page().prepare_popup(found.back()));
     }
 };
 
@@ -107,10 +107,10 @@ TEST(ScheduleCommands, PrintAndExportOfAFolderLeaveTheOpenCalculationAsItWas) {
     ASSERT_EQ(before.building, "A");
 
     w.choose("Floor 2");
-    ProjectTreePage& page = w.windows.tree_page();
-    ASSERT_TRUE(page.print_schedule_action->isEnabled());
-    page.print_schedule_action->trigger();
-    report::SchedulePrintSetup* setup = page.schedules->print_setup();
+    ProjectPage& page = w.windows.project_page();
+    ASSERT_TRUE(child<QAction>(&page, "Createschedule1")->isEnabled());
+    child<QAction>(&page, "Createschedule1")->trigger();
+    report::SchedulePrintSetup* setup = page.schedules().print_setup();
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(setup->isVisible());
     choose_pdf_file(setup);
@@ -129,10 +129,10 @@ TEST(ScheduleCommands, PrintAndExportOfAFolderLeaveTheOpenCalculationAsItWas) {
     // The open calculation keeps its own project, building and floor.
     EXPECT_EQ(w.form->project, before);
     EXPECT_FALSE(w.form->calculation_modified);
-    EXPECT_EQ(w.form->building_value->text(), "A");
+    EXPECT_EQ(child<QLabel>(w.form, "building_value")->text(), "A");
 
     w.messages.messages.clear();
-    page.export_schedule_action->trigger();
+    child<QAction>(&page, "Exportschedulefile1")->trigger();
     const QString sch = w.floor + "/schedule.sch";
     ASSERT_TRUE(QFile::exists(sch));
     ASSERT_EQ(w.mail.sent.size(), 1u);
@@ -140,7 +140,7 @@ TEST(ScheduleCommands, PrintAndExportOfAFolderLeaveTheOpenCalculationAsItWas) {
     EXPECT_EQ(m.subject, QString::fromUtf8("Corvane\u00ae Design Program schedule file"));
     EXPECT_EQ(m.body, "Please find attached schedule file for project: P300, Depot,  (Building: B, Floor: 2).");
     EXPECT_EQ(m.attachment, sch);
-    EXPECT_EQ(m.to, QStringList{page.schedules->addresses.order_desk});
+    EXPECT_EQ(m.to, QStringList{page.schedules().addresses.order_desk});
     ASSERT_FALSE(w.messages.messages.empty());
     EXPECT_EQ(w.messages.messages.front().caption, "Schedule export successful");
     EXPECT_EQ(w.form->project, before);
@@ -148,7 +148,7 @@ TEST(ScheduleCommands, PrintAndExportOfAFolderLeaveTheOpenCalculationAsItWas) {
     // No mail program: said, with where the file is.
     w.mail.available = false;
     w.messages.messages.clear();
-    page.export_schedule_action->trigger();
+    child<QAction>(&page, "Exportschedulefile1")->trigger();
     ASSERT_EQ(w.messages.messages.size(), 2u);
     EXPECT_EQ(w.messages.messages.back().caption, "No mail program");
     EXPECT_NE(w.messages.messages.back().text.find(sch.toStdString()), std::string::npos);
@@ -156,7 +156,7 @@ TEST(ScheduleCommands, PrintAndExportOfAFolderLeaveTheOpenCalculationAsItWas) {
     // A job folder whose files lie in its building: nothing to schedule.
     w.messages.messages.clear();
     w.choose("P300, Depot");
-    page.print_schedule_action->trigger();
+    child<QAction>(&page, "Createschedule1")->trigger();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages.front().caption, "No files");
 }

@@ -44,8 +44,8 @@ void hand_checked_column(Window& w, bool bar_spacings = true) {
         w.type(w.form->general_page->t1_area_edit, "1340");
         w.type(w.form->general_page->t2_area_edit, "1340");
     }
-    w.type(w.form->design_page->shear_load_edit, "600");
-    w.select(w.form->design_page->load_factor_combo, "1.15");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "600");
+    w.select(child<QComboBox>(w.form, "ComboBox1"), "1.15");
     w.tick();
 }
 
@@ -180,8 +180,8 @@ QStringList shown_result(const Session& w) {
     return out;
 }
 QTreeWidgetItem* tree_node(const Session& w, const QString& text) {
-    mavrel::test::open_every_folder(w.form->project_tree);
-    const auto found = w.form->project_tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+    mavrel::test::open_every_folder(child<QTreeWidget>(w.form, "TreeView1"));
+    const auto found = child<QTreeWidget>(w.form, "TreeView1")->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.back();
 }
 // The report's text without its date line.
@@ -238,8 +238,8 @@ TEST(Walkthrough, VoidAndHandRailSurviveTheFileAndAgreeWithTheReport) {
     Session again(projects);
     QTreeWidgetItem* item = tree_node(again, "C7");
     ASSERT_NE(item, nullptr);
-    again.form->project_tree->setCurrentItem(item);
-    emit again.form->project_tree->itemDoubleClicked(item, 0);
+    child<QTreeWidget>(again.form, "TreeView1")->setCurrentItem(item);
+    emit child<QTreeWidget>(again.form, "TreeView1")->itemDoubleClicked(item, 0);
     again.tick();
     EXPECT_EQ(again.texts(), std::vector<std::string>{});
     EXPECT_EQ(shown_result(again), result);
@@ -337,7 +337,7 @@ TEST(Walkthrough, PrintingAChangedCalculationLeavesItUnsaved) {
     w.press_f5();
     w.save_as("J1", "Hall", "C7");
     ASSERT_FALSE(w.form->calculation_modified);
-    w.type(w.form->design_page->shear_load_edit, "700");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "700");
     w.tick();
     w.press_f5();
     ASSERT_TRUE(w.form->calculation_modified);

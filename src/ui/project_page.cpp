@@ -1,4 +1,4 @@
-#include "project_tree_page.h"
+#include "project_page.h"
 
 #include <algorithm>
 
@@ -6,20 +6,26 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app_context.h"
 #include "design/flag_guard.h"
 #include "design/messages.h"
 #include "file_chooser.h"
 #include "files/project.h"
+#include "form_rows.h"
 #include "main_form.h"
 #include "schedule_commands.h"
+#include "widget_setters.h"
 
 namespace mavrel::ui {
 
@@ -29,39 +35,90 @@ std::string s(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-ProjectTreePage::ProjectTreePage(MainForm& form, AppContext& app, MessageSink& messages)
-    : QObject(&form), form_(form), app_(app), messages_(messages) {
-    QTreeWidget* tree = form_.project_tree;
-    popup_menu = new QMenu(tree);
-    popup_menu->setObjectName("PopupMenu1");
+ProjectPage::ProjectPage(MainForm& form, AppContext& app, MessageSink& messages)
+    : form_(form), app_(app), messages_(messages) {
+    setObjectName("TabSheet1");
+    build_controls();
+    build_popup();
+}
+
+void ProjectPage::build_controls() {
+    auto* project = new QVBoxLayout(this);
+    auto* calcs = named_label(this, "", "Calculations:");
+    calcs->setAutoFillBackground(true);
+    calcs->setStyleSheet("background: rgb(128,128,128); color: white; padding-left: 3px;");
+    project->addWidget(calcs);
+    tree_ = named(new QTreeWidget(this), "TreeView1");
+    tree_->setHeaderHidden(true);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    project->addWidget(tree_, 1);
+    all_folders_button_ = push_button(this, "Button200", "All folders");
+    tree_refresh_button_ = push_button(this, "Button2", "R");
+    all_folders_button_->setVisible(false);
+    tree_refresh_button_->setVisible(false);
+    auto* tree_buttons = new QHBoxLayout;
+    tree_buttons->addWidget(all_folders_button_);
+    tree_buttons->addWidget(tree_refresh_button_);
+    tree_buttons->addStretch(1);
+    project->addLayout(tree_buttons);
+    const char* captions[6] = {"Project ref:", "Project name:", "Column ref:", "Rev:", "Building:", "Floor:"};
+    const char* names[6] = {"project_ref_value", "project_name_value", "column_ref_value",
+                            "revision_value",    "building_value",     "floor_value"};
+    QLabel** values[6] = {&project_ref_value_, &project_name_value_, &column_ref_value_,
+                          &revision_value_,    &building_value_,     &floor_value_};
+    auto* details = new QGridLayout;
+    for (int i = 0, row = 0; i < 6; ++i, ++row) {
+        *values[i] = named_label(this, names[i], "");
+        details->addWidget(caption(this, "", captions[i], *values[i]), row, 0);
+        details->addWidget(*values[i], row, 1);
+        // The second line of the project name, under the first, has no caption.
+        if (values[i] == &project_name_value_) {
+            project_name_2_value_ = named_label(this, "project_name_2_value", "");
+            details->addWidget(project_name_2_value_, ++row, 1);
+        }
+    }
+    details->setColumnStretch(1, 1);
+    project->addLayout(details);
+    open_calc_button_ = push_button(this, "ColorButton1", "Open calc");
+    open_calc_button_->setEnabled(false);
+    next_button_ = push_button(this, "ColorButton10", "Next tab");
+    project->addLayout(page_foot(open_calc_button_, next_button_));
+    connect(next_button_, &QPushButton::clicked, this, &ProjectPage::next_page_wanted);
+    connect(tree_, &QTreeWidget::itemClicked, this, [this] { open_calc_button_->setEnabled(true); });
+}
+
+void ProjectPage::build_popup() {
+    QTreeWidget* tree = tree_;
+    popup_menu_ = new QMenu(tree);
+    popup_menu_->setObjectName("PopupMenu1");
     const auto entry = [this](const char* name, const char* text) {
-        QAction* a = popup_menu->addAction(text);
+        QAction* a = popup_menu_->addAction(text);
         a->setObjectName(name);
         return a;
     };
-    print_schedule_action = entry("Createschedule1", "Print schedule");
-    export_schedule_action = entry("Exportschedulefile1", "Export schedule file");
-    popup_menu->addSeparator();
-    remove_calculation_action = entry("Removefile1", "Remove calculation");
-    remove_folder_action = entry("Removefolder1", "Remove folder");
-    schedules = new ScheduleCommands(app_, messages_, &form_);
+    print_schedule_action_ = entry("Createschedule1", "Print schedule");
+    export_schedule_action_ = entry("Exportschedulefile1", "Export schedule file");
+    popup_menu_->addSeparator();
+    remove_calculation_action_ = entry("Removefile1", "Remove calculation");
+    remove_folder_action_ = entry("Removefolder1", "Remove folder");
+    schedules_ = new ScheduleCommands(app_, messages_, &form_);
     const auto selected_folder = [this] {
         QTreeWidgetItem* item = selected_item();
         return item && kind_of(item) != files::ProjectNode::Kind::Calculation ? item->data(0, kPathRole).toString()
                                                                                : QString();
     };
-    connect(print_schedule_action, &QAction::triggered, this,
-            [this, selected_folder] { if (const QString f = selected_folder(); !f.isEmpty()) schedules->print_schedule(f); });
-    connect(export_schedule_action, &QAction::triggered, this,
-            [this, selected_folder] { if (const QString f = selected_folder(); !f.isEmpty()) schedules->export_schedule(f); });
-    connect(remove_calculation_action, &QAction::triggered, this, &ProjectTreePage::remove_calculation);
-    connect(remove_folder_action, &QAction::triggered, this, &ProjectTreePage::remove_folder);
+    connect(print_schedule_action_, &QAction::triggered, this,
+            [this, selected_folder] { if (const QString f = selected_folder(); !f.isEmpty()) schedules_->print_schedule(f); });
+    connect(export_schedule_action_, &QAction::triggered, this,
+            [this, selected_folder] { if (const QString f = selected_folder(); !f.isEmpty()) schedules_->export_schedule(f); });
+    connect(remove_calculation_action_, &QAction::triggered, this, &ProjectPage::remove_calculation);
+    connect(remove_folder_action_, &QAction::triggered, this, &ProjectPage::remove_folder);
 
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint& at) {
-        if (prepare_popup(tree->itemAt(at))) popup_menu->popup(tree->viewport()->mapToGlobal(at));
+        if (prepare_popup(tree->itemAt(at))) popup_menu_->popup(tree->viewport()->mapToGlobal(at));
     });
-    connect(tree, &QTreeWidget::itemExpanded, this, &ProjectTreePage::fill_folder);
+    connect(tree, &QTreeWidget::itemExpanded, this, &ProjectPage::fill_folder);
     // What the user opens and closes, kept across rebuilds.
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!opening_by_program_ && item->parent()) user_opened_.insert(item->data(0, kPathRole).toString());
@@ -69,17 +126,40 @@ ProjectTreePage::ProjectTreePage(MainForm& form, AppContext& app, MessageSink& m
     connect(tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
         if (!opening_by_program_) user_opened_.remove(item->data(0, kPathRole).toString());
     });
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, &ProjectTreePage::open_from_tree);
-    connect(form_.open_calc_button, &QPushButton::clicked, this, &ProjectTreePage::open_from_tree);
-    connect(form_.all_folders_button, &QPushButton::clicked, this, &ProjectTreePage::toggle_folder_filter);
-    connect(form_.tree_refresh_button, &QPushButton::clicked, this, &ProjectTreePage::rebuild_project_tree);
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, &ProjectPage::open_from_tree);
+    connect(open_calc_button_, &QPushButton::clicked, this, &ProjectPage::open_from_tree);
+    connect(all_folders_button_, &QPushButton::clicked, this, &ProjectPage::toggle_folder_filter);
+    connect(tree_refresh_button_, &QPushButton::clicked, this, &ProjectPage::rebuild_project_tree);
 }
 
-files::ProjectNode::Kind ProjectTreePage::kind_of(const QTreeWidgetItem* item) {
+void ProjectPage::clear_choice() { tree_->setCurrentItem(nullptr); }
+
+void ProjectPage::disable_open() { open_calc_button_->setEnabled(false); }
+
+void ProjectPage::show_master_copy_buttons(bool on) {
+    set_visible(all_folders_button_, on);
+    set_visible(tree_refresh_button_, on);
+}
+
+void ProjectPage::show_project(const files::ProjectStrings& project) {
+    project_ref_value_->setText(QString::fromStdString(project.project_reference));
+    project_name_value_->setText(QString::fromStdString(project.project_name));
+    project_name_2_value_->setText(QString::fromStdString(project.project_name_2));
+    project_name_2_value_->setVisible(!project.project_name_2.empty());
+    column_ref_value_->setText(QString::fromStdString(project.column_reference));
+    revision_value_->setText(QString::fromStdString(project.revision));
+    building_value_->setText(QString::fromStdString(project.building));
+    floor_value_->setText(QString::fromStdString(project.floor));
+    // A caption shows only beside a value.
+    for (QLabel* caption : findChildren<QLabel*>())
+        if (const auto* value = qobject_cast<const QLabel*>(caption->buddy())) caption->setVisible(!value->text().isEmpty());
+}
+
+files::ProjectNode::Kind ProjectPage::kind_of(const QTreeWidgetItem* item) {
     return static_cast<files::ProjectNode::Kind>(item->data(0, kKindRole).toInt());
 }
 
-QTreeWidgetItem* ProjectTreePage::make_item(const files::ProjectNode& node) {
+QTreeWidgetItem* ProjectPage::make_item(const files::ProjectNode& node) {
     static const QIcon folder_icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
     static const QIcon file_icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
     auto* item = new QTreeWidgetItem(QStringList{node.text});
@@ -96,7 +176,7 @@ QTreeWidgetItem* ProjectTreePage::make_item(const files::ProjectNode& node) {
     return item;
 }
 
-void ProjectTreePage::add_children(QTreeWidgetItem* parent, const std::vector<files::ProjectNode>& children) {
+void ProjectPage::add_children(QTreeWidgetItem* parent, const std::vector<files::ProjectNode>& children) {
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(children.size()));
     for (const files::ProjectNode& child : children) items.push_back(make_item(child));
@@ -105,7 +185,7 @@ void ProjectTreePage::add_children(QTreeWidgetItem* parent, const std::vector<fi
     parent->setData(0, kFilledRole, true);
 }
 
-void ProjectTreePage::fill_folder(QTreeWidgetItem* item) {
+void ProjectPage::fill_folder(QTreeWidgetItem* item) {
     if (!item || item->data(0, kFilledRole).toBool() || kind_of(item) == files::ProjectNode::Kind::Calculation) return;
     std::vector<QString> chain;
     for (const QTreeWidgetItem* i = item; i; i = i->parent())
@@ -115,15 +195,15 @@ void ProjectTreePage::fill_folder(QTreeWidgetItem* item) {
     item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
-void ProjectTreePage::rebuild_project_tree() {
-    QTreeWidget* tree = form_.project_tree;
+void ProjectPage::rebuild_project_tree() {
+    QTreeWidget* tree = tree_;
     // The folders the user opened, the node chosen and the scroll position
     // stay as they were wherever the disk still has them.
     const QString chosen = tree->currentItem() ? tree->currentItem()->data(0, kPathRole).toString() : QString();
     const int scrolled = tree->verticalScrollBar()->value();
     const FlagGuard by_program(opening_by_program_, true);
     tree->clear();
-    form_.open_calc_button->setEnabled(false);
+    open_calc_button_->setEnabled(false);
     if (app_.projects_root.isEmpty()) {
         rebuild_project_index();
         return;
@@ -165,8 +245,8 @@ void ProjectTreePage::rebuild_project_tree() {
     }
 }
 
-QTreeWidgetItem* ProjectTreePage::reveal(const QString& path) {
-    QTreeWidgetItem* item = form_.project_tree->topLevelItem(0);
+QTreeWidgetItem* ProjectPage::reveal(const QString& path) {
+    QTreeWidgetItem* item = tree_->topLevelItem(0);
     while (item) {
         fill_folder(item);
         QTreeWidgetItem* next = nullptr;
@@ -181,10 +261,10 @@ QTreeWidgetItem* ProjectTreePage::reveal(const QString& path) {
     return nullptr;
 }
 
-bool ProjectTreePage::rebuild_project_index() { return ui::rebuild_project_index(app_, messages_); }
+bool ProjectPage::rebuild_project_index() { return ui::rebuild_project_index(app_, messages_); }
 
-bool ProjectTreePage::select_node_by_text(const QString& text) {
-    QTreeWidget* tree = form_.project_tree;
+bool ProjectPage::select_node_by_text(const QString& text) {
+    QTreeWidget* tree = tree_;
     if (app_.projects_root.isEmpty() || !tree->topLevelItem(0)) return false;
     // The last match in tree order of the whole tree as the view shows it,
     // its folders opened down to it.
@@ -193,16 +273,16 @@ bool ProjectTreePage::select_node_by_text(const QString& text) {
     const files::ProjectNode* found = files::find_node_by_text(shown, text);
     QTreeWidgetItem* item = found ? reveal(found->path) : nullptr;
     if (!item) return false;
-    form_.pages->setCurrentIndex(0);
+    emit page_wanted();
     tree->setFocus();
     tree->setCurrentItem(item);
     tree->scrollToItem(item);
     return true;
 }
 
-QTreeWidgetItem* ProjectTreePage::selected_item() const { return form_.project_tree->currentItem(); }
+QTreeWidgetItem* ProjectPage::selected_item() const { return tree_->currentItem(); }
 
-void ProjectTreePage::open_from_tree() {
+void ProjectPage::open_from_tree() {
     QTreeWidgetItem* item = selected_item();
     if (!item || kind_of(item) != files::ProjectNode::Kind::Calculation) return;
     const QString path = item->data(0, kPathRole).toString();
@@ -221,7 +301,7 @@ void ProjectTreePage::open_from_tree() {
     form_.open_calculation(path, 0);
 }
 
-void ProjectTreePage::save_finished(bool saved) {
+void ProjectPage::save_finished(bool saved) {
     if (!opened_from_tree_) return;
     opened_from_tree_ = false;
     const QString path = pending_open_path_;
@@ -230,7 +310,7 @@ void ProjectTreePage::save_finished(bool saved) {
     if (saved) form_.open_calculation(path, 0);
 }
 
-void ProjectTreePage::open_with_dialog() {
+void ProjectPage::open_with_dialog() {
     if (messages_.ask("Open file ?", "Are you sure you want to open new calculation ?", false) != MessageSink::Answer::Yes)
         return;
     if (!app_.file_chooser) return;
@@ -240,7 +320,7 @@ void ProjectTreePage::open_with_dialog() {
     form_.open_calculation(file, 1);
 }
 
-void ProjectTreePage::remove_calculation() {
+void ProjectPage::remove_calculation() {
     QTreeWidgetItem* item = selected_item();
     if (!item || kind_of(item) != files::ProjectNode::Kind::Calculation) return;
     const std::string text = s(item->text(0));
@@ -256,7 +336,7 @@ void ProjectTreePage::remove_calculation() {
     messages_.show("Calculation deleted", "Calculation successfully deleted", MessageIcon::Information);
 }
 
-void ProjectTreePage::remove_folder() {
+void ProjectPage::remove_folder() {
     QTreeWidgetItem* item = selected_item();
     if (!item || kind_of(item) != files::ProjectNode::Kind::Folder || !app_.settings.master_copy_mode) return;
     const std::string text = s(item->text(0));
@@ -284,25 +364,25 @@ void ProjectTreePage::remove_folder() {
     messages_.show("Calculation deleted", "Folder successfully deleted", MessageIcon::Information);
 }
 
-void ProjectTreePage::toggle_folder_filter() {
+void ProjectPage::toggle_folder_filter() {
     calcs_only_ = !calcs_only_;
-    form_.all_folders_button->setText(calcs_only_ ? "Calcs only" : "All folders");
+    all_folders_button_->setText(calcs_only_ ? "Calcs only" : "All folders");
     rebuild_project_tree();
 }
 
-bool ProjectTreePage::prepare_popup(QTreeWidgetItem* item) {
-    remove_folder_action->setVisible(app_.settings.master_copy_mode);
+bool ProjectPage::prepare_popup(QTreeWidgetItem* item) {
+    remove_folder_action_->setVisible(app_.settings.master_copy_mode);
     if (!item || item->text(0).isEmpty() || kind_of(item) == files::ProjectNode::Kind::Root) {
-        form_.project_tree->setCurrentItem(nullptr);
+        tree_->setCurrentItem(nullptr);
         return false;
     }
-    form_.project_tree->setCurrentItem(item);
+    tree_->setCurrentItem(item);
     const bool calculation = kind_of(item) == files::ProjectNode::Kind::Calculation;
-    print_schedule_action->setEnabled(!calculation);
-    export_schedule_action->setEnabled(!calculation);
-    remove_calculation_action->setVisible(calculation);
+    print_schedule_action_->setEnabled(!calculation);
+    export_schedule_action_->setEnabled(!calculation);
+    remove_calculation_action_->setVisible(calculation);
     // A calculation is no folder to remove.
-    if (calculation) remove_folder_action->setVisible(false);
+    if (calculation) remove_folder_action_->setVisible(false);
     return true;
 }
 
