@@ -33,7 +33,7 @@ QString floor_folder() {
     constexpr int kDesigns = 7;
     for (int d = 0; d < kDesigns; ++d) {
         bench::design_internal_column(form);
-        form.design_page->shear_load_edit->setText(QString::number(1600 + 200 * d));
+        bench::child<QLineEdit>(&form, "Edit26")->setText(QString::number(1600 + 200 * d));
         form.refresh_controls();
         form.run_calculation();
         form.project = {"P1", "Job", "", "D" + std::to_string(d), "", "A", "1"};

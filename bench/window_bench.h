@@ -23,6 +23,18 @@
 
 namespace mavrel::bench {
 
+// The control of that objectName on `parent`'s window; a missing one ends
+// the benchmark with its name.
+template <class T>
+T* child(QObject* parent, const char* object_name) {
+    for (T* c : parent->findChildren<T*>(QString::fromLatin1(object_name))) {
+        const auto* w = qobject_cast<const QWidget*>(c);
+        const auto* p = qobject_cast<const QWidget*>(parent);
+        if (!w || !p || w->window() == p->window()) return c;
+    }
+    qFatal("no control %s", object_name);
+}
+
 // Starts the program and presses "Continue" on the disclaimer; the ticks are
 // the benchmark's.
 inline ui::MainForm& start_window(ui::Program& program) {
@@ -38,17 +50,21 @@ inline ui::MainForm& start_window(ui::Program& program) {
 }
 
 inline void design_internal_column(ui::MainForm& form) {
-    form.general_page->size_a_edit->setText("600");
-    form.general_page->slab_depth_edit->setText("300");
-    form.general_page->top_cover_edit->setText("30");
-    form.general_page->bottom_cover_edit->setText("30");
-    form.general_page->fcu_combo->setCurrentIndex(form.general_page->fcu_combo->findText("40"));
-    form.general_page->t1_diameter_combo->setCurrentIndex(form.general_page->t1_diameter_combo->findText("16"));
-    form.general_page->t2_diameter_combo->setCurrentIndex(form.general_page->t2_diameter_combo->findText("16"));
-    form.general_page->direct_area_check->setChecked(true);
-    form.general_page->t1_area_edit->setText("5000");
-    form.general_page->t2_area_edit->setText("5000");
-    form.design_page->shear_load_edit->setText("2400");
+    child<QLineEdit>(&form, "Edit27")->setText("600");
+    child<QLineEdit>(&form, "Edit29")->setText("300");
+    child<QLineEdit>(&form, "Edit30")->setText("30");
+    child<QLineEdit>(&form, "Edit31")->setText("30");
+    const auto choose = [&form](const char* list, const char* text) {
+        QComboBox* c = child<QComboBox>(&form, list);
+        c->setCurrentIndex(c->findText(text));
+    };
+    choose("ComboBox2", "40");  // fcu
+    choose("ComboBox3", "16");  // T1 diameter
+    choose("ComboBox4", "16");  // T2 diameter
+    child<QCheckBox>(&form, "CheckBox7")->setChecked(true);
+    child<QLineEdit>(&form, "Edit34")->setText("5000");
+    child<QLineEdit>(&form, "Edit37")->setText("5000");
+    child<QLineEdit>(&form, "Edit26")->setText("2400");
     form.refresh_controls();
     form.run_calculation();
 }

@@ -20,7 +20,7 @@
 #include "ui/main_form.h"
 #include "ui/perimeter_reductions.h"
 #include "ui/results_display.h"
-#include "ui/studs_editor.h"
+#include "ui/studs_editor_window.h"
 #include "ui/widget_setters.h"
 #include "ui/widgets.h"
 #include "ui/worst_case_window.h"
@@ -67,16 +67,9 @@ WorstCaseWindow& LayoutEditingControls::worst_case() {
 LayoutEditingControls::~LayoutEditingControls() = default;
 
 void LayoutEditingControls::load_worst_case(const QString& load, const QString& mx, const QString& my) {
-    DesignInputPage& page = *form_.design_page;
     // The design takes the case as the window weighed it: the load as Vt with
     // its moments, never a load factor on it (which could be less).
-    page.vt_radio->setChecked(true);
-    page.shear_load_edit->setText(load);
-    if (moments_allowed(form_.state().column_position)) {
-        page.moment_x_edit->setText(mx);
-        page.moment_y_edit->setText(my);
-        page.moments_radio->setChecked(true);
-    }
+    form_.design_page->load_worst_case(load, mx, my, moments_allowed(form_.state().column_position));
     // A result on show was made from another load.
     show_calculation_panels(form_.state(), false, form_.snapshot(), form_.settings());
     form_.show_results();

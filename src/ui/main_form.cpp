@@ -176,7 +176,8 @@ const Settings& MainForm::settings() const { return app_.settings; }
 bool MainForm::is_red(const QWidget* field) { return ui::is_red(field); }
 
 bool MainForm::in_input_page(const QWidget* w) const {
-    for (const QWidget* page : {static_cast<const QWidget*>(link_page), static_cast<const QWidget*>(voids_page)})
+    for (const QWidget* page : {static_cast<const QWidget*>(design_page), static_cast<const QWidget*>(link_page),
+                                static_cast<const QWidget*>(voids_page)})
         if (page->isAncestorOf(w)) return true;
     return false;
 }
@@ -277,16 +278,7 @@ void MainForm::highlight_missing_fields() {
               text_empty(general_page->t1_area_edit));
         paint(general_page->t2_area_edit, general_page->direct_area_check->isChecked(),
               text_empty(general_page->t2_area_edit));
-        paint(design_page->shear_load_edit, true, text_empty(design_page->shear_load_edit));
-        const bool moments = design_page->moments_radio->isChecked();
-        paint(design_page->moment_x_edit, moments && !design_page->moment_x_edit->isHidden(),
-              text_empty(design_page->moment_x_edit));
-        paint(design_page->moment_y_edit, moments && !design_page->moment_y_edit->isHidden(),
-              text_empty(design_page->moment_y_edit));
-        paint(design_page->reduction_load_edit, design_page->load_reduction_check->isChecked(),
-              text_empty(design_page->reduction_load_edit));
-        paint(design_page->load_factor_combo, !design_page->load_factor_combo->isHidden(),
-              design_page->load_factor_combo->currentText().isEmpty());
+        design_page->highlight_missing_fields();
     } else {
         for (QLineEdit* e : {general_page->t1_spacing_edit, general_page->t1_area_edit, general_page->t2_spacing_edit,
                              general_page->t2_area_edit})

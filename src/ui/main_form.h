@@ -117,7 +117,6 @@ public:
 
     // The start conditions of the input (run once while the window is created).
     void startup();
-    void moments_allow(bool allow);
     void help_images();
     void update_project_info_field();
     // The size captions of a wall by the mode and the wall-return option.
@@ -239,6 +238,7 @@ private:
     void field_changed(QLineEdit* e, const QString& text);
     bool numeric_check(QLineEdit* e);
     void common_input_steps();
+    void load_option_edited(bool ticked, const QString& text, double& value);
     void bar_area_to_field(int layer);
     void follow_u1_area_in_fields();
     void bar_diameter_changed(int layer);

@@ -250,7 +250,7 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     add_page(general_page, "General");
 
     // Design input.
-    design_page = new DesignInputPage;
+    design_page = new DesignInputPage(messages_);
     add_page(design_page, "Design input");
 
     // Link conversion.

@@ -82,11 +82,6 @@ void MainForm::put_inputs(const MainInputs& in) {
         {general_page->t1_area_edit, &in.t1_area},
         {general_page->t2_spacing_edit, &in.t2_spacing},
         {general_page->t2_area_edit, &in.t2_area},
-        {design_page->shear_load_edit, &in.shear_load},
-        {design_page->moment_x_edit, &in.moment_x},
-        {design_page->moment_y_edit, &in.moment_y},
-        {design_page->reduction_load_edit, &in.reduction_load},
-        {design_page->pt_effect_edit, &in.pt_effect},
     };
     for (const auto& [field, text] : texts) put_text(field, *text);
     layout_panel_->show_field_texts(in);
@@ -100,14 +95,10 @@ void MainForm::put_inputs(const MainInputs& in) {
     apply_direct_input_switch();
     // The load type's handler sets its controls and the default factor; the
     // factor given then stands.
-    put_choice(design_page->vt_radio, design_page->veff_radio, in.load_is_vt);
     if (in.load_is_vt) on_vt_chosen();
     else on_veff_chosen();
-    put_list(design_page->load_factor_combo, in.load_factor, true);
-    put_choice(design_page->load_factor_radio, design_page->moments_radio, in.use_load_factor);
+    design_page->put_inputs(in);
     const std::pair<QCheckBox*, bool> ticks[] = {
-        {design_page->load_reduction_check, in.use_load_reduction},
-        {design_page->pt_effect_check, in.use_pt_effect},
         {general_page->rail_too_close_check, in.rail_too_close_limit_off},
     };
     layout_panel_->put_ticks(in);
@@ -127,15 +118,6 @@ void MainForm::put_inputs(const MainInputs& in) {
                        static_cast<QWidget*>(general_page->edge_distance_d_label),
                        static_cast<QWidget*>(general_page->edge_distance_d_unit)})
         set_visible(w, in.edge_distance_d_visible);
-    set_visible(design_page->load_factor_combo, in.load_factor_visible);
-    for (QWidget* w :
-         {static_cast<QWidget*>(design_page->moment_x_edit), static_cast<QWidget*>(design_page->moment_x_label),
-          static_cast<QWidget*>(design_page->moment_x_unit)})
-        set_visible(w, in.moment_x_visible);
-    for (QWidget* w :
-         {static_cast<QWidget*>(design_page->moment_y_edit), static_cast<QWidget*>(design_page->moment_y_label),
-          static_cast<QWidget*>(design_page->moment_y_unit)})
-        set_visible(w, in.moment_y_visible);
 
     // The numeric check of every field, without its message: a value that is
     // no number blocks the calculate command as a typed one would.
@@ -143,6 +125,7 @@ void MainForm::put_inputs(const MainInputs& in) {
         if (in_input_page(e)) continue;
         mark_bad_entry(e, e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit);
     }
+    design_page->mark_bad_entries();
     link_page->mark_bad_entries();
     voids_page->mark_bad_entries();
     check_calc_button();
@@ -222,7 +205,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
 
     // The mode and the support buttons as the user would press them. The
     // moments are the file's to set; chosen now they would ask before a corner.
-    put_choice(design_page->load_factor_radio, design_page->moments_radio, true);
+    design_page->choose_load_factor(false);
     (design ? design_radio : link_conversion_radio)->setChecked(true);
     for (int button : files::support_button_clicks(file.input)) press_support_button(button);
 

@@ -193,36 +193,12 @@ void MainForm::fill_load_factors(int position) {
     const bool corner_or_edge = position != kInternal && position != kWallEnd;
     const QStringList items = {corner_or_edge ? "1.25" : "1.15", "1.40"};
     const int selected = (position == kEdge || position == kWallEdge) ? 1 : 0;
-    const QSignalBlocker block(design_page->load_factor_combo);
-    design_page->load_factor_combo->clear();
-    design_page->load_factor_combo->addItems(items);
-    design_page->load_factor_combo->setCurrentIndex(selected);
-}
-
-void MainForm::moments_allow(bool allow) {
-    for (QLineEdit* e : {design_page->moment_x_edit, design_page->moment_y_edit}) {
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, allow ? QColor(Qt::white) : palette().color(QPalette::Button));
-        e->setPalette(p);
-    }
-    if (!allow) {
-        design_page->moment_x_edit->clear();
-        design_page->moment_y_edit->clear();
-    }
-    design_page->moment_x_edit->setEnabled(allow);
-    design_page->moment_y_edit->setEnabled(allow);
-    // Moments kept through the change are checked again as typed ones are.
-    QLineEdit* const mx = design_page->moment_x_edit;
-    QLineEdit* const my = design_page->moment_y_edit;
-    if (!mx->text().isEmpty() && !my->text().isEmpty()) {
-        field_changed(mx, mx->text());
-        field_changed(my, my->text());
-    }
+    design_page->offer_load_factors(items, selected);
 }
 
 bool MainForm::moment_warning(const char* corner) {
     const int p = state_.column_position;
-    if ((p != kInternal && p != kEdge) || !design_page->moments_radio->isChecked()) return true;
+    if ((p != kInternal && p != kEdge) || !design_page->moments_chosen()) return true;
     const std::string text = std::string("Please be aware by switching to an ") + corner +
                              " corner condition\n\r- moment values are not required and will be removed.";
     return messages_.question("Warning", text, MessageSink::Buttons::OkCancel, MessageIcon::Warning) ==
@@ -261,13 +237,13 @@ void MainForm::internal_position_handler() {
             w->setVisible(false);
         check_calc_button();
         withdraw_result();
-        moments_allow(true);
+        design_page->allow_moments(true);
         calculation_modified = true;
         if (isVisible()) general_page->size_a_edit->setFocus();
         help_images();
         return;
     }
-    moments_allow(true);
+    design_page->allow_moments(true);
     set_position(kInternal, internal_button);
     support_closing_steps();
 }
@@ -275,7 +251,7 @@ void MainForm::internal_position_handler() {
 void MainForm::internal_corner_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
-        moments_allow(false);
+        design_page->allow_moments(false);
         set_position(kWallEdge, internal_corner_button);
         for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
                            static_cast<QWidget*>(general_page->edge_distance_c_label),
@@ -289,7 +265,7 @@ void MainForm::internal_corner_position_handler() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    moments_allow(false);
+    design_page->allow_moments(false);
     if (isVisible()) general_page->size_a_edit->setFocus();
 }
 
@@ -299,14 +275,14 @@ void MainForm::external_corner_position_handler() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    moments_allow(false);
+    design_page->allow_moments(false);
     if (isVisible()) general_page->size_a_edit->setFocus();
 }
 
 void MainForm::edge_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
-        moments_allow(false);
+        design_page->allow_moments(false);
         set_position(kWallCorner, edge_button);
         for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
                            static_cast<QWidget*>(general_page->edge_distance_c_label),
@@ -315,7 +291,7 @@ void MainForm::edge_position_handler() {
         support_closing_steps();
         return;
     }
-    moments_allow(true);
+    design_page->allow_moments(true);
     set_position(kEdge, edge_button);
     support_closing_steps();
 }
@@ -390,7 +366,7 @@ void MainForm::new_calculation() {
     link_page->clear();
     log_line("Initialising the main components");
     layout_panel_->untick_forced_spacings();
-    design_page->load_factor_radio->setChecked(true);
+    design_page->choose_load_factor();
     state_.forced_spacings_used = false;
     state_.effective_depth = 0;
     for (QLineEdit* e : {general_page->size_a_edit, general_page->size_b_edit, general_page->edge_distance_c_edit,
@@ -409,12 +385,7 @@ void MainForm::new_calculation() {
     log_line("Initialising the main components (2)");
     state_.view.help_panel_visible = false;
     project_page_->disable_open();
-    design_page->shear_load_edit->clear();
-    design_page->vt_radio->setChecked(true);
-    design_page->moment_x_edit->clear();
-    design_page->moment_y_edit->clear();
-    design_page->load_reduction_check->setChecked(false);
-    design_page->reduction_load_edit->clear();
+    design_page->clear_loads();
     link_page->reset_switches();
     log_line("Bitbtn2 click procedure");
     // A new calculation starts without the perimeter reductions of the last one.
@@ -476,7 +447,7 @@ void MainForm::startup() {
     log_line("Clearing Ng_highlights");
     state_.lines.clear_grid();
     log_line("Setting Combobox1");
-    design_page->load_factor_combo->setCurrentIndex(0);
+    design_page->choose_load_factor_at(0);
     log_line("Focus on project page");
     pages->setCurrentIndex(0);
     log_line("Panel 8 visible");
@@ -553,27 +524,8 @@ void MainForm::refresh_states() {
 
     // Moments belong to internal and edge columns and wall ends only.
     const bool no_moments = pos == kInternalCorner || pos == kExternalCorner || pos == kWallCorner || pos == kWallEdge;
-    if (no_moments && design_page->vt_radio->isChecked()) {
-        set_visible(design_page->no_moment_label, true);
-        set_visible(design_page->no_moment_clause_label, true);
-    } else if (!no_moments) {
-        set_visible(design_page->no_moment_label, false);
-        set_visible(design_page->no_moment_clause_label, false);
-    }
-    set_enabled(design_page->moments_radio, !no_moments);
-    if (no_moments && !design_page->load_factor_radio->isChecked()) design_page->load_factor_radio->setChecked(true);
-    set_enabled(design_page->reduction_load_edit, design_page->load_reduction_check->isChecked());
-    set_enabled(design_page->reduction_load_unit, design_page->load_reduction_check->isChecked());
-    set_enabled(design_page->pt_effect_edit, design_page->pt_effect_check->isChecked());
-    set_enabled(design_page->pt_effect_unit, design_page->pt_effect_check->isChecked());
-    const bool factor = design_page->load_factor_radio->isChecked();
-    for (QWidget* w :
-         {static_cast<QWidget*>(design_page->moment_x_label), static_cast<QWidget*>(design_page->moment_x_unit),
-          static_cast<QWidget*>(design_page->moment_y_label), static_cast<QWidget*>(design_page->moment_y_unit),
-          static_cast<QWidget*>(design_page->moment_x_edit), static_cast<QWidget*>(design_page->moment_y_edit)})
-        set_enabled(w, !factor && state_.column_position != kInternalCorner &&
-                           state_.column_position != kExternalCorner && state_.column_position < kWallCorner);
-    set_enabled(design_page->load_factor_combo, factor);
+    design_page->show_no_moments(no_moments);
+    design_page->enable_by_choices(pos != kInternalCorner && pos != kExternalCorner && pos < kWallCorner);
 
     if (link_conversion_radio->isChecked() && !link_page->area_input()) {
         MainInputs in = snapshot();
@@ -660,12 +612,7 @@ void MainForm::check_if_tab_enabled() {
     if (design_radio->isEnabled()) enable_tab(2, general_complete);
     // The "Design input" page must be complete before the "Voids" page opens.
     if (design_radio->isChecked() && design_radio->isEnabled()) {
-        const bool design_complete =
-            white(design_page->shear_load_edit) && white(design_page->load_factor_combo) &&
-            design_page->moment_x_edit->palette().color(QPalette::Base) != QColor(202, 231, 250) &&
-            design_page->moment_y_edit->palette().color(QPalette::Base) != QColor(202, 231, 250) &&
-            white(design_page->reduction_load_edit);
-        enable_tab(4, pages->isTabEnabled(2) && design_complete);
+        enable_tab(4, pages->isTabEnabled(2) && design_page->none_missing());
     }
 }
 

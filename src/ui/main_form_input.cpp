@@ -54,9 +54,7 @@ std::string str(const QString& s) { return s.toStdString(); }
 // text counts as no entry and is not valid).
 bool MainForm::numeric_check(QLineEdit* e) {
     const bool lone_minus = e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit;
-    // My says so without an icon.
-    const MessageIcon icon = e == design_page->moment_y_edit ? MessageIcon::None : MessageIcon::Warning;
-    return check_number(e, messages_, lone_minus, icon);
+    return check_number(e, messages_, lone_minus);
 }
 
 void MainForm::common_input_steps() {
@@ -67,28 +65,6 @@ void MainForm::common_input_steps() {
 
 void MainForm::field_changed(QLineEdit* e, const QString& text) {
     mark_changed();
-    if (e == design_page->reduction_load_edit || e == design_page->pt_effect_edit) {
-        numeric_check(e);
-        check_calc_button();
-        const bool ticked = e == design_page->reduction_load_edit ? design_page->load_reduction_check->isChecked()
-                                                                  : design_page->pt_effect_check->isChecked();
-        if (ticked) {
-            withdraw_result();
-            if (const auto v = parse_number(str(text)))
-                (e == design_page->reduction_load_edit ? state_.load_reduction_intensity : state_.pt_effect) = *v;
-            calculation_modified = true;
-        }
-        return;
-    }
-    if (e == design_page->moment_x_edit || e == design_page->moment_y_edit) {
-        numeric_check(e);
-        check_calc_button();
-        withdraw_result();
-        calculation_modified = true;
-        set_visible(design_page->load_factor_combo, design_page->vt_radio->isChecked());
-        check_calc_button();
-        return;
-    }
     if (e == general_page->t1_spacing_edit || e == general_page->t2_spacing_edit) {
         if (text == "0") {
             e->clear();  // runs this handler again with the empty text
@@ -160,13 +136,23 @@ void MainForm::bar_diameter_changed(int layer) {
     withdraw_result();
 }
 
+// A load reduction or PT effect typed while ticked is the design's at once.
+void MainForm::load_option_edited(bool ticked, const QString& text, double& value) {
+    mark_changed();
+    check_calc_button();
+    if (!ticked) return;
+    withdraw_result();
+    if (const auto v = parse_number(str(text))) value = *v;
+    calculation_modified = true;
+}
+
 void MainForm::on_load_reduction_clicked() {
-    if (design_page->load_reduction_check->isChecked()) {
-        if (const auto v = parse_number(str(design_page->reduction_load_edit->text()))) {
+    if (design_page->load_reduction_used()) {
+        if (const auto v = parse_number(str(design_page->reduction_load()))) {
             state_.load_reduction_intensity = *v;
-        } else if (design_page->reduction_load_edit->text().isEmpty()) {
+        } else if (design_page->reduction_load().isEmpty()) {
             if (const auto h = parse_whole_number(str(general_page->slab_depth_edit->text())))
-                design_page->reduction_load_edit->setText(QString::fromStdString(fmt2(slab_self_weight(*h))));
+                design_page->set_reduction_load(QString::fromStdString(fmt2(slab_self_weight(*h))));
         }
     }
     withdraw_result();
@@ -175,8 +161,8 @@ void MainForm::on_load_reduction_clicked() {
 }
 
 void MainForm::on_pt_effect_clicked() {
-    if (design_page->pt_effect_check->isChecked())
-        if (const auto v = parse_number(str(design_page->pt_effect_edit->text()))) state_.pt_effect = *v;
+    if (design_page->pt_effect_used())
+        if (const auto v = parse_number(str(design_page->pt_effect()))) state_.pt_effect = *v;
     withdraw_result();
     calculation_modified = true;
     check_calc_button();
@@ -185,28 +171,13 @@ void MainForm::on_pt_effect_clicked() {
 void MainForm::on_vt_chosen() {
     load_picture(false);
     const int pos = state_.column_position;
-    const QSignalBlocker block(design_page->load_factor_combo);
-    design_page->load_factor_combo->setCurrentIndex(pos == kEdge || pos == kWallEdge ? 1 : 0);
-    for (QWidget* w :
-         {static_cast<QWidget*>(design_page->load_factor_combo), static_cast<QWidget*>(design_page->moment_x_label),
-          static_cast<QWidget*>(design_page->moment_x_unit), static_cast<QWidget*>(design_page->moment_y_label),
-          static_cast<QWidget*>(design_page->moment_y_unit), static_cast<QWidget*>(design_page->moment_x_edit),
-          static_cast<QWidget*>(design_page->moment_y_edit), static_cast<QWidget*>(design_page->load_factor_radio),
-          static_cast<QWidget*>(design_page->moments_radio)})
-        w->setVisible(true);
+    design_page->show_vt_choices(pos == kEdge || pos == kWallEdge ? 1 : 0);
 }
 
 void MainForm::on_veff_chosen() {
     load_picture(true);
     state_.load_factor = 0;
-    for (QWidget* w :
-         {static_cast<QWidget*>(design_page->load_factor_combo), static_cast<QWidget*>(design_page->moment_x_label),
-          static_cast<QWidget*>(design_page->moment_x_unit), static_cast<QWidget*>(design_page->moment_y_label),
-          static_cast<QWidget*>(design_page->moment_y_unit), static_cast<QWidget*>(design_page->moment_x_edit),
-          static_cast<QWidget*>(design_page->moment_y_edit), static_cast<QWidget*>(design_page->no_moment_label),
-          static_cast<QWidget*>(design_page->no_moment_clause_label),
-          static_cast<QWidget*>(design_page->load_factor_radio), static_cast<QWidget*>(design_page->moments_radio)})
-        w->setVisible(false);
+    design_page->hide_vt_choices();
 }
 
 // --- pages -------------------------------------------------------------------
@@ -295,17 +266,14 @@ void MainForm::field_entered(QWidget* w) {
         show_help_picture(area_help_picture(1, general_page->t1_area_edit->isReadOnly()));
     } else if (w == general_page->t2_area_edit) {
         show_help_picture(area_help_picture(2, general_page->t2_area_edit->isReadOnly()));
-    } else if (w == design_page->shear_load_edit) {
-        load_picture(design_page->veff_radio->isChecked());
-    } else if (w == design_page->moment_x_edit || w == design_page->moment_y_edit) {
-        show_help_picture(moment_help_picture(state_.column_shape, state_.column_position));
-    } else if (w == design_page->reduction_load_edit || w == design_page->load_reduction_check) {
-        show_help_picture(load_reduction_help_picture(state_.column_shape));
     }
 }
 
 void MainForm::show_help_for(HelpTopic topic) {
     switch (topic) {
+    case HelpTopic::Load: load_picture(design_page->load_is_veff()); break;
+    case HelpTopic::Moments: show_help_picture(moment_help_picture(state_.column_shape, state_.column_position)); break;
+    case HelpTopic::LoadReduction: show_help_picture(load_reduction_help_picture(state_.column_shape)); break;
     case HelpTopic::Voids: show_help_picture(hole_help_picture(state_.column_shape)); break;
     case HelpTopic::Reductions: show_help_picture("HelpDesignPR"); break;
     default: break;
@@ -341,7 +309,25 @@ void MainForm::connect_input_handlers() {
     });
 
     // Lists: only a choice of the user runs their handlers.
-    connect(design_page->load_factor_combo, &QComboBox::activated, this, [this] {
+    connect(design_page, &DesignInputPage::shear_load_edited, this, [this] {
+        mark_changed();
+        common_input_steps();
+    });
+    connect(design_page, &DesignInputPage::moment_edited, this, [this] {
+        mark_changed();
+        check_calc_button();
+        withdraw_result();
+        calculation_modified = true;
+        design_page->show_load_factor_under_vt();
+        check_calc_button();
+    });
+    connect(design_page, &DesignInputPage::reduction_load_edited, this, [this] {
+        load_option_edited(design_page->load_reduction_used(), design_page->reduction_load(),
+                           state_.load_reduction_intensity);
+    });
+    connect(design_page, &DesignInputPage::pt_effect_edited, this,
+            [this] { load_option_edited(design_page->pt_effect_used(), design_page->pt_effect(), state_.pt_effect); });
+    connect(design_page, &DesignInputPage::load_factor_picked, this, [this] {
         withdraw_result();
         calculation_modified = true;
     });
@@ -353,8 +339,8 @@ void MainForm::connect_input_handlers() {
     connect(general_page->t2_diameter_combo, &QComboBox::activated, this, [this] { bar_diameter_changed(2); });
 
     // Ticks set by the program run their handlers too.
-    connect(design_page->load_reduction_check, &QCheckBox::toggled, this, &MainForm::on_load_reduction_clicked);
-    connect(design_page->pt_effect_check, &QCheckBox::toggled, this, &MainForm::on_pt_effect_clicked);
+    connect(design_page, &DesignInputPage::load_reduction_toggled, this, &MainForm::on_load_reduction_clicked);
+    connect(design_page, &DesignInputPage::pt_effect_toggled, this, &MainForm::on_pt_effect_clicked);
     connect(link_page, &LinkConversionPage::edited, this, [this] {
         mark_changed();
         common_input_steps();
@@ -371,21 +357,9 @@ void MainForm::connect_input_handlers() {
         calculation_modified = true;
         check_calc_button();
     });
-    connect(design_page->vt_radio, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) on_vt_chosen();
-    });
-    connect(design_page->veff_radio, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) on_veff_chosen();
-    });
-    connect(design_page->load_factor_radio, &QRadioButton::toggled, this, [this](bool on) {
-        if (!on) return;
-        set_palette_colour(design_page->moment_x_edit, QPalette::Base, Qt::white);
-        set_palette_colour(design_page->moment_y_edit, QPalette::Base, Qt::white);
-        check_calc_button();
-    });
-    connect(design_page->moments_radio, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) check_calc_button();
-    });
+    connect(design_page, &DesignInputPage::vt_chosen, this, &MainForm::on_vt_chosen);
+    connect(design_page, &DesignInputPage::veff_chosen, this, &MainForm::on_veff_chosen);
+    connect(design_page, &DesignInputPage::load_factor_or_moments_chosen, this, [this] { check_calc_button(); });
     connect(voids_page, &VoidsPage::by_length_toggled, this, [this] { check_calc_button(); });
     connect(voids_page, &VoidsPage::by_percentage_toggled, this, [this] { check_calc_button(); });
     connect(layout_panel_, &LayoutPanel::forced_spacings_toggled, this, [this] { check_calc_button(); });
@@ -396,8 +370,8 @@ void MainForm::connect_input_handlers() {
     connect(project_page_, &ProjectPage::page_wanted, this, [this] { pages->setCurrentIndex(0); });
     connect(general_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(0); });
     connect(general_page->next_button, &QPushButton::clicked, this, &MainForm::next_from_general_page);
-    connect(design_page->next_button, &QPushButton::clicked, this, &MainForm::next_from_design_page);
-    connect(design_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(1); });
+    connect(design_page, &DesignInputPage::next_requested, this, &MainForm::next_from_design_page);
+    connect(design_page, &DesignInputPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
     connect(link_page, &LinkConversionPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
     connect(voids_page, &VoidsPage::back_requested, this, [this] { pages->setCurrentIndex(2); });
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
@@ -412,10 +386,10 @@ void MainForm::connect_input_handlers() {
         general_page->edge_distance_d_edit, general_page->slab_depth_edit,   general_page->top_cover_edit,
         general_page->bottom_cover_edit,    general_page->fcu_combo,         general_page->t1_diameter_combo,
         general_page->t1_spacing_edit,      general_page->t2_diameter_combo, general_page->t2_spacing_edit,
-        general_page->t1_area_edit,         general_page->t2_area_edit,      design_page->shear_load_edit,
-        design_page->moment_x_edit,         design_page->moment_y_edit,      design_page->reduction_load_edit,
-        design_page->load_reduction_check};
+        general_page->t1_area_edit,         general_page->t2_area_edit};
     for (QWidget* w : help_fields_) w->installEventFilter(this);
+    connect(design_page, &DesignInputPage::help_entered, this, &MainForm::show_help_for);
+    connect(design_page, &DesignInputPage::help_left, this, &MainForm::hide_help_picture);
     connect(voids_page, &VoidsPage::help_entered, this, &MainForm::show_help_for);
     connect(voids_page, &VoidsPage::help_left, this, &MainForm::hide_help_picture);
     connect(layout_panel_, &LayoutPanel::picture_clicked, this, [this] { hide_help_picture(); });
@@ -485,7 +459,7 @@ void MainForm::fill_test_input() {
     general_page->t1_diameter_combo->setCurrentIndex(4);
     general_page->t2_diameter_combo->setCurrentIndex(4);
     general_page->fcu_combo->setCurrentIndex(3);
-    design_page->shear_load_edit->setText("1000");
+    design_page->fill_test_input();
     link_conversion_radio->setChecked(true);
     choose_position(kEdge);
     link_page->fill_test_input();

@@ -28,7 +28,7 @@ void internal_400_column(Window& w) {
     w.form->general_page->direct_area_check->setChecked(true);
     w.type(w.form->general_page->t1_area_edit, "5000");
     w.type(w.form->general_page->t2_area_edit, "5000");
-    w.type(w.form->design_page->shear_load_edit, "1200");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "1200");
     w.tick();
 }
 
@@ -214,7 +214,7 @@ TEST(HolesWindow, Screenshots) {
         internal_400_column(w);
         if (*c.c) w.type(w.form->general_page->edge_distance_c_edit, c.c);
         if (*c.d) w.type(w.form->general_page->edge_distance_d_edit, c.d);
-        w.type(w.form->design_page->shear_load_edit, c.load);
+        w.type(child<QLineEdit>(w.form, "Edit26"), c.load);
         w.tick();
         w.press_f5();
         ASSERT_TRUE(w.form->state().layout_drawable) << c.name;

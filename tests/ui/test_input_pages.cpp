@@ -95,9 +95,9 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
         EXPECT_EQ(!f.general_page->edge_distance_c_edit->isHidden(), c.c) << what;
         EXPECT_EQ(!f.general_page->edge_distance_d_edit->isHidden(), c.d) << what;
         EXPECT_EQ(f.general_page->size_caption->text(), c.size_caption) << what;
-        EXPECT_EQ(items(f.design_page->load_factor_combo), c.factors) << what;
-        EXPECT_EQ(f.design_page->load_factor_combo->currentText(), c.chosen) << what;
-        EXPECT_EQ(!f.design_page->moments_radio->testAttribute(Qt::WA_ForceDisabled), c.moments) << what;
+        EXPECT_EQ(items(child<QComboBox>(&f, "ComboBox1")), c.factors) << what;
+        EXPECT_EQ(child<QComboBox>(&f, "ComboBox1")->currentText(), c.chosen) << what;
+        EXPECT_EQ(!child<QRadioButton>(&f, "RadioButton13")->testAttribute(Qt::WA_ForceDisabled), c.moments) << what;
         EXPECT_EQ(f.external_corner_button->isHidden(), c.shape == kWall) << what;
         QToolButton* order[4] = {f.internal_button, f.edge_button, f.internal_corner_button, f.external_corner_button};
         for (int i = 0; i < 4; ++i) {
@@ -136,17 +136,17 @@ TEST(HelpPictures, OnlyTheUsersEntryShowsThePicture) {
         QApplication::sendEvent(field, &event);
     };
     for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::OtherFocusReason}) {
-        focus(f.design_page->shear_load_edit, QEvent::FocusIn, reason);
+        focus(child<QLineEdit>(&f, "Edit26"), QEvent::FocusIn, reason);
         EXPECT_TRUE(f.help_panel->isHidden()) << reason;
     }
     for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
-        focus(f.design_page->shear_load_edit, QEvent::FocusIn, reason);
+        focus(child<QLineEdit>(&f, "Edit26"), QEvent::FocusIn, reason);
         EXPECT_FALSE(f.help_panel->isHidden()) << reason;
         // A message box or another window takes the focus and gives it back:
         // the field was not left.
-        focus(f.design_page->shear_load_edit, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        focus(child<QLineEdit>(&f, "Edit26"), QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         EXPECT_FALSE(f.help_panel->isHidden()) << reason;
-        focus(f.design_page->shear_load_edit, QEvent::FocusOut, Qt::TabFocusReason);
+        focus(child<QLineEdit>(&f, "Edit26"), QEvent::FocusOut, Qt::TabFocusReason);
         EXPECT_TRUE(f.help_panel->isHidden()) << reason;
     }
 }
@@ -211,10 +211,10 @@ TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     Window w;
     MainForm& f = *w.form;
     f.edge_button->click();  // edge column
-    f.design_page->load_factor_radio->setChecked(false);
-    f.design_page->moments_radio->setChecked(true);
-    w.type(f.design_page->moment_x_edit, "50");
-    w.type(f.design_page->moment_y_edit, "20");
+    child<QRadioButton>(&f, "RadioButton12")->setChecked(false);
+    child<QRadioButton>(&f, "RadioButton13")->setChecked(true);
+    w.type(child<QLineEdit>(&f, "Edit43"), "50");
+    w.type(child<QLineEdit>(&f, "Edit44"), "20");
     w.messages.answers = {MessageSink::Answer::Cancel};
     w.messages.messages.clear();
     f.internal_corner_button->click();
@@ -225,23 +225,23 @@ TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
               "Please be aware by switching to an internal corner condition\n\r- moment values are not required and "
               "will be removed.");
     EXPECT_EQ(f.state().column_position, kEdge);
-    EXPECT_EQ(f.design_page->moment_x_edit->text(), "50");
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit43")->text(), "50");
     w.messages.answers = {MessageSink::Answer::Yes};
     f.internal_corner_button->click();
     w.tick();
     EXPECT_EQ(f.state().column_position, kInternalCorner);
-    EXPECT_EQ(f.design_page->moment_x_edit->text(), "");
-    EXPECT_FALSE(f.design_page->moment_x_edit->isEnabled());
-    EXPECT_TRUE(f.design_page->load_factor_radio->isChecked());  // the timer goes back to the load factor
-    EXPECT_EQ(f.design_page->load_factor_combo->currentText(), "1.25");
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit43")->text(), "");
+    EXPECT_FALSE(child<QLineEdit>(&f, "Edit43")->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>(&f, "RadioButton12")->isChecked());  // the timer goes back to the load factor
+    EXPECT_EQ(child<QComboBox>(&f, "ComboBox1")->currentText(), "1.25");
 
     // The wall edge never offers moments again.
     f.wall_button->click();
     f.internal_corner_button->click();
     w.tick();
     EXPECT_EQ(f.state().column_position, kWallEdge);
-    EXPECT_FALSE(f.design_page->moments_radio->isEnabled());
-    EXPECT_FALSE(f.design_page->moment_x_edit->isEnabled());
+    EXPECT_FALSE(child<QRadioButton>(&f, "RadioButton13")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>(&f, "Edit43")->isEnabled());
 }
 
 TEST(InputFields, TypedEntries) {
@@ -263,7 +263,7 @@ TEST(InputFields, TypedEntries) {
         {f.general_page->edge_distance_c_edit, "-a", true, true},
         {f.general_page->size_a_edit, "300.5", true, true},
         {f.general_page->size_a_edit, "300", false, false},
-        {f.design_page->shear_load_edit, "1.5e3", false, false},
+        {child<QLineEdit>(&f, "Edit26"), "1.5e3", false, false},
         {f.general_page->t1_spacing_edit, "150.5", true, true},
         {f.general_page->t1_spacing_edit, "150", false, false},
         {f.general_page->t2_spacing_edit, "200", false, false},
@@ -287,12 +287,12 @@ TEST(InputFields, TypedEntries) {
 
     // The load reduction takes the slab's own weight when its field is empty.
     w.type(f.general_page->slab_depth_edit, "300");
-    f.design_page->load_reduction_check->setChecked(true);
-    EXPECT_EQ(f.design_page->reduction_load_edit->text(), "7.06");
+    child<QCheckBox>(&f, "CheckBox4")->setChecked(true);
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit45")->text(), "7.06");
     EXPECT_DOUBLE_EQ(f.state().load_reduction_intensity, 7.06);
-    f.design_page->load_reduction_check->setChecked(false);
+    child<QCheckBox>(&f, "CheckBox4")->setChecked(false);
     f.calculation_modified = false;
-    w.type(f.design_page->reduction_load_edit, "8");
+    w.type(child<QLineEdit>(&f, "Edit45"), "8");
     EXPECT_FALSE(f.calculation_modified);  // typed while unticked: no change of the design
 }
 
@@ -366,11 +366,11 @@ TEST(Pages, NextAndBack) {
     f.general_page->next_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 2);
     w.tick();
-    f.design_page->next_button->click();  // "Load factor" chosen: the moment fields are not needed
+    child<QPushButton>(&f, "ColorButton4")->click();  // "Load factor" chosen: the moment fields are not needed
     EXPECT_EQ(f.pages->currentIndex(), 4);
     child<QPushButton>(&f, "ColorButton9")->click();
     EXPECT_EQ(f.pages->currentIndex(), 2);
-    f.design_page->back_button->click();
+    child<QPushButton>(&f, "ColorButton6")->click();
     EXPECT_EQ(f.pages->currentIndex(), 1);
     f.general_page->back_button->click();
     EXPECT_EQ(f.pages->currentIndex(), 0);
@@ -406,8 +406,8 @@ TEST(Pages, NewRestoresTheStartState) {
     for (QLineEdit* e : {f.general_page->size_a_edit, f.general_page->size_b_edit, f.general_page->edge_distance_c_edit,
                          f.general_page->edge_distance_d_edit, f.general_page->slab_depth_edit,
                          f.general_page->top_cover_edit, f.general_page->bottom_cover_edit,
-                         f.design_page->shear_load_edit, f.design_page->moment_x_edit, f.design_page->moment_y_edit,
-                         f.design_page->reduction_load_edit, child<QLineEdit>(f, "Edit41"), child<QLineEdit>(f, "Edit42")})
+                         child<QLineEdit>(&f, "Edit26"), child<QLineEdit>(&f, "Edit43"), child<QLineEdit>(&f, "Edit44"),
+                         child<QLineEdit>(&f, "Edit45"), child<QLineEdit>(f, "Edit41"), child<QLineEdit>(f, "Edit42")})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     for (QLineEdit* e : link_fields(&f)) EXPECT_EQ(e->text(), "");
     for (QLineEdit* e : reduction_fields(&f)) EXPECT_EQ(e->text(), "");
@@ -415,12 +415,12 @@ TEST(Pages, NewRestoresTheStartState) {
     EXPECT_EQ(f.general_page->fcu_combo->currentText(), "35");
     EXPECT_EQ(f.general_page->t1_diameter_combo->currentText(), "16");
     EXPECT_TRUE(f.design_radio->isChecked());
-    EXPECT_TRUE(f.design_page->vt_radio->isChecked());
-    EXPECT_TRUE(f.design_page->load_factor_radio->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(&f, "RadioButton10")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(&f, "RadioButton12")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(&f, "CheckBox5")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(f, "CheckBox2")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(f, "CheckBox1")->isChecked());
-    EXPECT_FALSE(f.design_page->load_reduction_check->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(&f, "CheckBox4")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(&f, "CheckBox6")->isChecked());
     EXPECT_EQ(f.state().number_of_locations, 1);
     EXPECT_EQ(f.state().column_shape, kSquare);
@@ -546,7 +546,7 @@ TEST(Pages, Screenshots) {
         for (int page : {1, 2, 4}) {
             f.pages->setCurrentIndex(page);
             if (page == 1) f.general_page->size_a_edit->setFocus(Qt::TabFocusReason);
-            if (page == 2) f.design_page->shear_load_edit->setFocus(Qt::TabFocusReason);
+            if (page == 2) child<QLineEdit>(&f, "Edit26")->setFocus(Qt::TabFocusReason);
             w.tick();
             QApplication::processEvents();
             f.grab().save(QString("%1/%2_page%3.png").arg(QString::fromLocal8Bit(dir), s.name).arg(page));
@@ -564,7 +564,7 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     MainForm& f = *w.form;
     w.internal_column();
     w.press_f5();
-    w.type(f.design_page->shear_load_edit, "2400");  // modified, and a green/amber result can be saved
+    w.type(child<QLineEdit>(&f, "Edit26"), "2400");  // modified, and a green/amber result can be saved
     w.press_f5();
     ASSERT_TRUE(f.save_action->isEnabled());
     f.calculation_modified = true;

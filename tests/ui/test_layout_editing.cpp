@@ -8,7 +8,7 @@
 #include "design/number_format.h"
 #include "design/settings.h"
 #include "ui/layout_editing_controls.h"
-#include "ui/studs_editor.h"
+#include "ui/studs_editor_window.h"
 #include "ui/worst_case_window.h"
 #include "window_fixture.h"
 
@@ -158,7 +158,7 @@ TEST(LayoutEditingWindow, CornerRotationAndMinimumLayout) {
     w.screenshot(child<LayoutImage>(w.form, "Image_canvas"), "layout_corner_rotated");
 
     // The minimum layout is offered for a design that needs no studs.
-    w.type(w.form->design_page->shear_load_edit, "500");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "500");
     w.press_f5();
     ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Green);
     // A master-copy tool: its menu entry is shown (and so enabled) only there.
@@ -194,7 +194,7 @@ TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
     EXPECT_EQ(w.messages.messages.back().text,
               "The percentage reduction must not be negative: it would lengthen every perimeter.");
     // A lighter load leaves room for the reduction.
-    w.type(w.form->design_page->shear_load_edit, "2000");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "2000");
     w.type(child<QLineEdit>(w.form, "Edit69"), "10");
     w.messages.messages.clear();
     w.press_f5();
@@ -291,9 +291,9 @@ TEST(LayoutEditingWindow, WorstCaseFindsAndLoadsTheGoverningCase) {
     EXPECT_EQ(governing->text(), "1");
     child<QPushButton>(&wc, "Button2")->click();
     EXPECT_FALSE(wc.isVisible());
-    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
-    EXPECT_EQ(w.form->design_page->moment_x_edit->text(), "50");
-    EXPECT_EQ(w.form->design_page->moment_y_edit->text(), "0");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2000");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit43")->text(), "50");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit44")->text(), "0");
 }
 
 TEST(LayoutEditingWindow, ReductionFieldsApplyClearAndByLength) {

@@ -171,7 +171,7 @@ TEST(MainWindow, CalculatesAnInternalColumn) {
     EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
 
     // Typing into a field withdraws the result.
-    w.type(w.form->design_page->shear_load_edit, "2500");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "2500");
     w.tick();
     EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Neutral);
     EXPECT_EQ(child<ResultsGrid>(w.form, "NiceGrid1")->rowCount(), 1);
@@ -227,8 +227,8 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         // A number that is not whole is told so, not that it is no number.
         {w.form->general_page->slab_depth_edit, "300.5", false, kWholeNumbersOnly},
         {w.form->general_page->slab_depth_edit, "300", true},
-        {w.form->design_page->shear_load_edit, "", false},
-        {w.form->design_page->shear_load_edit, "2400.5", true},
+        {child<QLineEdit>(w.form, "Edit26"), "", false},
+        {child<QLineEdit>(w.form, "Edit26"), "2400.5", true},
         {w.form->general_page->size_a_edit, "6e2", false, kWholeNumbersOnly},
         {w.form->general_page->size_a_edit, "600", true},
         {w.form->general_page->slab_depth_edit, "30x", false, "Numerical values only"},

@@ -174,12 +174,12 @@ void enter(Started& w, const DesignCase& c) {
             w.type(f->general_page->t1_area_edit, "1340");
             w.type(f->general_page->t2_area_edit, "1130");
         }
-        w.type(f->design_page->shear_load_edit, c.shear);
-        if (c.veff) f->design_page->veff_radio->setChecked(true);
+        w.type(child<QLineEdit>(f, "Edit26"), c.shear);
+        if (c.veff) child<QRadioButton>(f, "RadioButton11")->setChecked(true);
         if (c.moments) {
-            f->design_page->moments_radio->setChecked(true);
-            w.type(f->design_page->moment_x_edit, "40");
-            w.type(f->design_page->moment_y_edit, "25.5");
+            child<QRadioButton>(f, "RadioButton13")->setChecked(true);
+            w.type(child<QLineEdit>(f, "Edit43"), "40");
+            w.type(child<QLineEdit>(f, "Edit44"), "25.5");
         }
         if (c.reductions) {
             child<QCheckBox>(f, "CheckBox3")->setChecked(true);
@@ -419,8 +419,8 @@ TEST(BatchRun, SilentRunMatchesTheDesignEnteredInTheWindow) {
         w.form->general_page->direct_area_check->setChecked(true);
         w.type(w.form->general_page->t1_area_edit, "1340");
         w.type(w.form->general_page->t2_area_edit, "1130");
-        w.type(w.form->design_page->shear_load_edit, k.shear);
-        w.select(w.form->design_page->load_factor_combo, k.factor);
+        w.type(child<QLineEdit>(w.form, "Edit26"), k.shear);
+        w.select(child<QComboBox>(w.form, "ComboBox1"), k.factor);
         w.tick();
         w.form->calculate_action->trigger();
         ASSERT_TRUE(w.form->state().status.enabled) << ::testing::PrintToString(w.texts());

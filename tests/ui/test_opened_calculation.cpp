@@ -75,7 +75,7 @@ void enter(Window& w, const Support& k) {
     f->general_page->direct_area_check->setChecked(true);
     w.type(f->general_page->t1_area_edit, "1340");
     w.type(f->general_page->t2_area_edit, "1130");
-    w.type(f->design_page->shear_load_edit, k.shear);
+    w.type(child<QLineEdit>(f, "Edit26"), k.shear);
     w.tick();
 }
 

@@ -117,7 +117,7 @@ TEST(PrintCommand, CopiesMustBeAWholeNumberFrom1To100) {
 
 TEST(PrintCommand, NothingToPrintIsSaidAndNothingIsWritten) {
     PrintingWindow w;
-    w.type(w.form->design_page->shear_load_edit, "500");  // no reinforcement: no layout sheet
+    w.type(child<QLineEdit>(w.form, "Edit26"), "500");  // no reinforcement: no layout sheet
     w.tick();
     w.press_f5();
     ASSERT_EQ(w.form->state().status.line_1, "NONE");

@@ -218,7 +218,7 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.press_f5();
     w.save_as("P1", "First", "C1");
     const QByteArray first = bytes_of(calcs() + "/P1, First.job/C1.jzq");
-    w.type(w.form->design_page->shear_load_edit, "2000");  // a change of the load
+    w.type(child<QLineEdit>(w.form, "Edit26"), "2000");  // a change of the load
     w.tick();
     w.press_f5();
     ASSERT_TRUE(w.form->calculation_modified);
@@ -230,7 +230,7 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.messages.answers = {MessageSink::Answer::Cancel};
     w.double_click("C2");
     EXPECT_FALSE(w.windows.save_window().isVisible());
-    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2000");
 
     // Yes, then Cancel in the save window: the changed calculation stays.
     w.messages.answers = {MessageSink::Answer::Yes};
@@ -239,14 +239,14 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     EXPECT_TRUE(w.windows.project_page().open_pending());
     child<QPushButton>(&w.windows.save_window(), "BitBtn2")->click();
     EXPECT_FALSE(w.windows.project_page().open_pending());
-    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2000");
     EXPECT_TRUE(w.form->calculation_modified);
 
     // Yes, then a save that is refused at the overwrite question: still no open.
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
     w.double_click("C2");
     w.save_as("P1", "First", "C1");
-    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2000");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2000");
     EXPECT_TRUE(w.form->calculation_modified);
     EXPECT_EQ(bytes_of(calcs() + "/P1, First.job/C1.jzq"), first);
 
@@ -255,7 +255,7 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.double_click("C2");
     w.save_as("P1", "First", "C3");
     EXPECT_TRUE(QFile::exists(calcs() + "/P1, First.job/C3.jzq"));
-    EXPECT_EQ(w.form->design_page->shear_load_edit->text(), "2400");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2400");
     EXPECT_EQ(child<QLabel>(w.form, "column_ref_value")->text(), "C1");
     EXPECT_FALSE(w.form->calculation_modified);
 }

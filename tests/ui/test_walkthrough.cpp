@@ -18,7 +18,7 @@
 #include "ui/layout_editing_controls.h"
 #include "ui/project_windows.h"
 #include "ui/save_calculation_window.h"
-#include "ui/studs_editor.h"
+#include "ui/studs_editor_window.h"
 #include "window_fixture.h"
 
 using namespace mavrel;
@@ -44,8 +44,8 @@ void hand_checked_column(Window& w, bool bar_spacings = true) {
         w.type(w.form->general_page->t1_area_edit, "1340");
         w.type(w.form->general_page->t2_area_edit, "1340");
     }
-    w.type(w.form->design_page->shear_load_edit, "600");
-    w.select(w.form->design_page->load_factor_combo, "1.15");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "600");
+    w.select(child<QComboBox>(w.form, "ComboBox1"), "1.15");
     w.tick();
 }
 
@@ -337,7 +337,7 @@ TEST(Walkthrough, PrintingAChangedCalculationLeavesItUnsaved) {
     w.press_f5();
     w.save_as("J1", "Hall", "C7");
     ASSERT_FALSE(w.form->calculation_modified);
-    w.type(w.form->design_page->shear_load_edit, "700");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "700");
     w.tick();
     w.press_f5();
     ASSERT_TRUE(w.form->calculation_modified);

@@ -115,9 +115,9 @@ void long_entries(Window& w) {
         e->setText("-100000");
     f->general_page->t1_area_edit->setText("99999.99");
     f->general_page->t2_area_edit->setText("99999.99");
-    f->design_page->shear_load_edit->setText("100000.00");
-    f->design_page->moment_x_edit->setText("-100000.00");
-    f->design_page->moment_y_edit->setText("-100000.00");
+    child<QLineEdit>(f, "Edit26")->setText("100000.00");
+    child<QLineEdit>(f, "Edit43")->setText("-100000.00");
+    child<QLineEdit>(f, "Edit44")->setText("-100000.00");
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void long_entries(Window& w) {
 TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     Window w;
     w.internal_column();
-    w.form->design_page->load_reduction_check->click();  // "Load reduction applied" beside the area table
+    child<QCheckBox>(w.form, "CheckBox4")->click();  // "Load reduction applied" beside the area table
     w.tick();
     w.press_f5();
     EXPECT_TRUE(child<QLabel>(w.form, "Label83")->isVisible());
@@ -141,7 +141,7 @@ TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
         expect_laid_out_well(w, screen, "spacings");
         w.form->general_page->direct_area_check->setChecked(true);
         long_entries(w);
-        w.form->design_page->moments_radio->setChecked(true);
+        child<QRadioButton>(w.form, "RadioButton13")->setChecked(true);
         w.tick();
         for (int page : {1, 2}) {
             w.form->pages->setCurrentIndex(page);

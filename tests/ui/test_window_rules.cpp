@@ -28,7 +28,7 @@
 #include "ui/project_windows.h"
 #include "ui/rc_calculator.h"
 #include "ui/save_calculation_window.h"
-#include "ui/studs_editor.h"
+#include "ui/studs_editor_window.h"
 #include "ui/worst_case_window.h"
 #include "window_fixture.h"
 
@@ -59,7 +59,7 @@ void designed_edge_column(Window& w) {
     w.internal_column();
     w.form->choose_position(kEdge);
     w.type(w.form->general_page->edge_distance_c_edit, "300");
-    w.type(w.form->design_page->shear_load_edit, "900");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "900");
     w.tick();
     w.press_f5();
     ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
@@ -97,10 +97,10 @@ Modal answer_modal(Open open, Answer answer) {
 double veff_of_typed_moments(const QString& load, const QString& mx, const QString& my) {
     Window w;
     w.internal_column();
-    w.type(w.form->design_page->shear_load_edit, load);
-    w.form->design_page->moments_radio->setChecked(true);
-    w.type(w.form->design_page->moment_x_edit, mx);
-    w.type(w.form->design_page->moment_y_edit, my);
+    w.type(child<QLineEdit>(w.form, "Edit26"), load);
+    child<QRadioButton>(w.form, "RadioButton13")->setChecked(true);
+    w.type(child<QLineEdit>(w.form, "Edit43"), mx);
+    w.type(child<QLineEdit>(w.form, "Edit44"), my);
     w.tick();
     w.press_f5();
     return w.form->state().effective_shear;
@@ -260,7 +260,7 @@ TEST(ResultPanels, FollowTheResultAndNew) {
 
     // A result without rails still shows on the layout's frame, not the preview's.
     w.internal_column();
-    w.type(w.form->design_page->shear_load_edit, "500");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "500");
     w.tick();
     EXPECT_EQ(child<QGroupBox>(w.form, "Beveles2")->title(), " Preview  ");
     w.press_f5();
@@ -284,7 +284,7 @@ TEST(CornerButtons, EachTurnsTheRailsOfTheCornerItStandsAt) {
         w.form->choose_position(c.position);
         w.type(w.form->general_page->edge_distance_c_edit, "300");
         w.type(w.form->general_page->edge_distance_d_edit, "300");
-        w.type(w.form->design_page->shear_load_edit, c.load);
+        w.type(child<QLineEdit>(w.form, "Edit26"), c.load);
         w.tick();
         w.press_f5();
         ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
@@ -321,7 +321,7 @@ TEST(RailButtons, ASideHeldByItsRailGroupCannotBeChangedByHand) {
     w.form->choose_position(kEdge);
     w.type(w.form->general_page->size_a_edit, "150");
     w.type(w.form->general_page->edge_distance_c_edit, "30");  // a + c below 0.75 d
-    w.type(w.form->design_page->shear_load_edit, "420");
+    w.type(child<QLineEdit>(w.form, "Edit26"), "420");
     w.tick();
     w.press_f5();
     ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
@@ -349,7 +349,7 @@ TEST(HelpPictures, FollowTheSupportTheProgramSets) {
     Window w;
     w.internal_column();
     w.form->choose_position(kEdge);
-    w.form->design_page->moments_radio->setChecked(true);
+    child<QRadioButton>(w.form, "RadioButton13")->setChecked(true);
     w.tick();
     w.form->pages->setCurrentIndex(1);
     enter_by_tab(w.form->general_page->size_a_edit);
@@ -395,15 +395,15 @@ TEST(HelpPictures, ReadableOnALaptopWithTheResultsStillOnShow) {
 TEST(InputFields, MomentsKeptThroughASupportChangeAreCheckedAgain) {
     Window w;
     w.internal_column();
-    w.form->design_page->moments_radio->setChecked(true);
-    w.type(w.form->design_page->moment_x_edit, "12x");
-    w.type(w.form->design_page->moment_y_edit, "5");
+    child<QRadioButton>(w.form, "RadioButton13")->setChecked(true);
+    w.type(child<QLineEdit>(w.form, "Edit43"), "12x");
+    w.type(child<QLineEdit>(w.form, "Edit44"), "5");
     ASSERT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
     w.messages.messages.clear();
     w.form->choose_position(kEdge);
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Numerical values only"});
-    EXPECT_TRUE(MainForm::is_red(w.form->design_page->moment_x_edit));
-    EXPECT_FALSE(MainForm::is_red(w.form->design_page->moment_y_edit));
+    EXPECT_TRUE(MainForm::is_red(child<QLineEdit>(w.form, "Edit43")));
+    EXPECT_FALSE(MainForm::is_red(child<QLineEdit>(w.form, "Edit44")));
 }
 
 // A bar diameter changed with direct area input changes the effective
@@ -658,7 +658,7 @@ TEST(WorstCaseWindow, ItsBoxesAreItsOwn) {
 TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
     const double by_hand = veff_of_typed_moments("550", "-80", "0");
     Designed w;
-    w.form->design_page->veff_radio->setChecked(true);  // whatever the load type was
+    child<QRadioButton>(w.form, "RadioButton11")->setChecked(true);  // whatever the load type was
     w.tick();
     w.form->worst_case_action->trigger();
     WorstCaseWindow& wc = w.form->layout_editing().worst_case();
@@ -677,9 +677,9 @@ TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
     EXPECT_FALSE(child<StatusPanel>(w.form, "Panel12")->isEnabled());
     EXPECT_TRUE(w.form->calculation_modified);
     w.tick();
-    EXPECT_TRUE(w.form->design_page->vt_radio->isChecked());
-    EXPECT_TRUE(w.form->design_page->moments_radio->isChecked());
-    EXPECT_EQ(w.form->design_page->moment_x_edit->text(), "-80");
+    EXPECT_TRUE(child<QRadioButton>(w.form, "RadioButton10")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(w.form, "RadioButton13")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit43")->text(), "-80");
     w.press_f5();
     EXPECT_DOUBLE_EQ(w.form->state().effective_shear, by_hand);
     EXPECT_GT(w.form->state().effective_shear, 1.15 * 550 + 1);

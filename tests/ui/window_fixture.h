@@ -238,9 +238,9 @@ struct Window {
         form->general_page->direct_area_check->setChecked(true);
         type(form->general_page->t1_area_edit, "5000");
         type(form->general_page->t2_area_edit, "5000");
-        type(form->design_page->shear_load_edit, "2400");
-        if (form->design_page->load_factor_combo->findText("1.15") >= 0)
-            select(form->design_page->load_factor_combo, "1.15");
+        type(child<QLineEdit>(form, "Edit26"), "2400");
+        if (child<QComboBox>(form, "ComboBox1")->findText("1.15") >= 0)
+            select(child<QComboBox>(form, "ComboBox1"), "1.15");
         tick();
     }
     void press_f5() {
