@@ -40,12 +40,12 @@ T* child(QObject* parent, const char* object_name) {
 inline ui::MainForm& start_window(ui::Program& program) {
     program.start();
     ui::MainForm& form = program.main_form();
-    form.main_timer->stop();
+    form.stop_timer();
     form.show();
     form.refresh_controls();
     if (ui::InfoWindows* info = program.info_windows(); info && info->disclaimer().isVisible())
         info->disclaimer().findChild<QPushButton*>("disclaimer_continue")->click();
-    form.main_timer->stop();
+    form.stop_timer();
     return form;
 }
 

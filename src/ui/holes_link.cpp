@@ -43,7 +43,7 @@ std::array<QString, 9> reduction_texts(const std::array<double, N>& reductions) 
 
 HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), form_(form), messages_(messages) {
     setObjectName("holes_link");
-    connect(form.holes_action, &QAction::triggered, this, &HolesLink::open_holes_window);
+    connect(&form, &MainForm::holes_wanted, this, &HolesLink::open_holes_window);
     // A click, not a tick set by the program (a file loaded, a typed reduction).
     connect(form.voids_page, &VoidsPage::apply_clicked, this, [this] { apply_box_changed(true); });
     connect(form.voids_page, &VoidsPage::void_cell_edited, this, &HolesLink::grid_cell_edited);
@@ -113,7 +113,7 @@ void HolesLink::apply_box_changed(bool calculate) {
     if (!s.saved_void_apply) s.lines.clear_grid();
     show_calculation_panels(s, s.quiet_mode, form_.snapshot(), form_.settings());
     form_.show_results();
-    if (calculate) form_.pages->setCurrentIndex(kVoidsPage);
+    if (calculate) form_.show_page(kVoidsPage);
     if (!(s.effective_depth > 0)) return;  // no design to apply the void to
 
     holes::PreviewLists lists;

@@ -52,20 +52,18 @@ InfoWindows::InfoWindows(MainForm& form, AppContext& app, MessageSink& messages,
     connect(about_.get(), &AboutWindow::show_change_list, this, &InfoWindows::show_change_list);
     change_list_ = std::make_unique<ChangeListWindow>();
 
-    connect(form_.manual_action, &QAction::triggered, this, &InfoWindows::open_manual);
-    connect(form_.about_action, &QAction::triggered, this, &InfoWindows::show_about);
+    connect(&form_, &MainForm::manual_wanted, this, &InfoWindows::open_manual);
+    connect(&form_, &MainForm::about_wanted, this, &InfoWindows::show_about);
     // The certificate's entry is hidden in the Help menu, above "About...".
-    for (QObject* o : form_.about_action->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(o)) {
-            certificate_action_ = new QAction("Kestrow Certification", menu);
-            certificate_action_->setObjectName("certificate_action");
-            certificate_action_->setVisible(false);
-            menu->insertAction(form_.about_action, certificate_action_);
-            connect(certificate_action_, &QAction::triggered, this, &InfoWindows::open_certificate);
-            break;
-        }
-    }
-    form_.status_panels[1]->installEventFilter(this);
+    certificate_action_ = new QAction("Kestrow Certification", this);
+    certificate_action_->setObjectName("certificate_action");
+    certificate_action_->setVisible(false);
+    form_.add_help_entry(certificate_action_);
+    connect(certificate_action_, &QAction::triggered, this, &InfoWindows::open_certificate);
+    connect(&form_, &MainForm::version_notice_clicked, this, [this] {
+        // Asked after the click is done with, not inside its event.
+        if (update_->connected()) QTimer::singleShot(0, update_.get(), [this] { update_->check_for_update(); });
+    });
     show_update_state();
 }
 
@@ -77,7 +75,7 @@ void InfoWindows::first_tick() {
 }
 
 void InfoWindows::show_disclaimer() {
-    form_.main_timer->stop();
+    form_.stop_timer();
     form_.setEnabled(false);
     disclaimer_->show_centred();
 }
@@ -85,7 +83,7 @@ void InfoWindows::show_disclaimer() {
 void InfoWindows::accept_disclaimer() {
     disclaimer_accepted_ = true;
     form_.setEnabled(true);
-    form_.main_timer->start();
+    form_.start_timer();
     form_.mark_changed();
     form_.activateWindow();
     form_.setFocus();
@@ -119,26 +117,11 @@ void InfoWindows::show_change_list() {
 }
 
 void InfoWindows::show_update_state() {
-    QLabel* led = form_.status_panels[4];
-    const bool on = update_->connected();
-    led->setToolTip(on ? "Internet status: Connected" : "Internet status: Disconnected");
-    QPalette p = led->palette();
-    p.setColor(QPalette::Window, on ? QColor(0, 200, 0) : QColor(96, 96, 96));
-    led->setPalette(p);
+    form_.show_connection_light(update_->connected());
     if (form_.new_version_available != update_->update_available()) {
         form_.new_version_available = update_->update_available();
         form_.mark_changed();
     }
-}
-
-bool InfoWindows::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == form_.status_panels[1] && event->type() == QEvent::MouseButtonRelease &&
-        form_.new_version_available && update_->connected()) {
-        // Asked after the click is done with, not inside its event.
-        QTimer::singleShot(0, update_.get(), [this] { update_->check_for_update(); });
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace mavrel::ui

@@ -43,9 +43,6 @@ public:
     ChangeListWindow& change_list() { return *change_list_; }
     UpdateCheck& update_check() { return *update_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void show_disclaimer();
     void accept_disclaimer();

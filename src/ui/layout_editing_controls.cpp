@@ -147,8 +147,8 @@ void LayoutEditingControls::connect_commands() {
             return false;
         });
     };
-    connect(form_.minimum_layout_action, &QAction::triggered, this, minimum);
-    connect(form_.records_action, &QAction::triggered, this, [this] {
+    connect(&form_, &MainForm::minimum_layout_wanted, this, minimum);
+    connect(&form_, &MainForm::records_wanted, this, [this] {
         DesignState& s = form_.state();
         s.records_view = !s.records_view;
         if (!layout_on_show()) return;
@@ -157,7 +157,7 @@ void LayoutEditingControls::connect_commands() {
             return false;
         });
     });
-    connect(form_.worst_case_action, &QAction::triggered, this, &LayoutEditingControls::open_worst_case);
+    connect(&form_, &MainForm::worst_case_wanted, this, &LayoutEditingControls::open_worst_case);
     connect(form_.voids_page, &VoidsPage::update_requested, this, [this] { open_studs_editor(true); });
 }
 
@@ -184,7 +184,7 @@ void LayoutEditingControls::forced_spacing_edited(LayoutPanel::ForcedSpacing fie
     if (!layout_on_show()) return;
     const double share = field == LayoutPanel::FirstStud ? kFirstStudShare : kSubsequentStudShare;
     if (valid) {
-        const ForcedSpacingCheck check = check_forced_spacing(text, s.effective_depth, share, form_.design_radio->isChecked());
+        const ForcedSpacingCheck check = check_forced_spacing(text, s.effective_depth, share, form_.design_mode());
         if (check.capped_to) {
             form_.messages().show("Error", forced_spacing_limit_message(share), MessageIcon::Warning);
             panel.set_forced_spacing(field, QString::number(*check.capped_to));  // its own change draws the layout

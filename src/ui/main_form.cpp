@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QLayout>
+#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 
@@ -58,7 +59,7 @@ class MainWindowHooks : public WindowHooks {
 public:
     MainWindowHooks(MainForm& f, MessageSink& messages) : form(f), messages_(messages) {}
     void show_general_page() override {
-        form.pages->setCurrentIndex(1);
+        form.show_page(1);
         if (form.isVisible()) form.general_page->size_a_edit->setFocus();
     }
     void clear_layout_canvas() override {
@@ -165,6 +166,11 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     default: break;
     }
+    // The notice of a new version answers a click.
+    if (watched == status_panels[1] && event->type() == QEvent::MouseButtonRelease && new_version_available) {
+        emit version_notice_clicked();
+        return true;
+    }
     if (input_event(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -172,6 +178,48 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
 MainForm::~MainForm() = default;
 
 const Settings& MainForm::settings() const { return app_.settings; }
+
+bool MainForm::design_mode() const { return design_radio->isChecked(); }
+
+void MainForm::start_timer() { main_timer->start(); }
+
+void MainForm::stop_timer() { main_timer->stop(); }
+
+void MainForm::show_page(int index) { pages->setCurrentIndex(index); }
+
+void MainForm::show_design_mode_pages() {
+    pages->setTabVisible(3, false);
+    pages->setTabVisible(2, true);
+    pages->setTabVisible(4, true);
+    pages->setCurrentIndex(0);
+}
+
+void MainForm::block_output_commands() {
+    create_dxf_action->setEnabled(false);
+    print_action->setEnabled(false);
+}
+
+void MainForm::hide_product_range() { product_range_panel->setVisible(false); }
+
+void MainForm::hide_help_panel() { help_panel->setVisible(false); }
+
+void MainForm::add_help_entry(QAction* entry) {
+    for (QObject* o : about_action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(o)) {
+            entry->setParent(menu);
+            menu->insertAction(about_action, entry);
+            return;
+        }
+    }
+}
+
+void MainForm::show_connection_light(bool connected) {
+    QLabel* led = status_panels[4];
+    led->setToolTip(connected ? "Internet status: Connected" : "Internet status: Disconnected");
+    QPalette p = led->palette();
+    p.setColor(QPalette::Window, connected ? QColor(0, 200, 0) : QColor(96, 96, 96));
+    led->setPalette(p);
+}
 
 bool MainForm::is_red(const QWidget* field) { return ui::is_red(field); }
 

@@ -177,7 +177,54 @@ public:
     QStringList command_line;
     ProjectStrings project;
 
-    // --- controls ------------------------------------------------------------
+    // The input pages.
+    GeneralPage* general_page = nullptr;
+    DesignInputPage* design_page = nullptr;
+    LinkConversionPage* link_page = nullptr;
+    VoidsPage* voids_page = nullptr;
+
+    // Commands the main window's shell offers the rest of the program.
+    bool design_mode() const;
+    void start_timer();
+    void stop_timer();
+    void show_page(int index);
+    // The pages of the Design mode, the Project page on top.
+    void show_design_mode_pages();
+    // Print and DXF wait for a result.
+    void block_output_commands();
+    void hide_product_range();
+    void hide_help_panel();
+    // An entry of the Help menu, just above "About...".
+    void add_help_entry(QAction* entry);
+    // The internet light at the right of the status bar.
+    void show_connection_light(bool connected);
+
+signals:
+    // Menu and toolbar commands whose windows other classes own.
+    void open_wanted();
+    void save_wanted();
+    void search_wanted();
+    void default_values_wanted();
+    void manual_wanted();
+    void about_wanted();
+    void holes_wanted();
+    void minimum_layout_wanted();
+    void records_wanted();
+    void worst_case_wanted();
+    // A click on the "New version available" notice.
+    void version_notice_clicked();
+
+public:
+    // Field font red: a bad entry (the validity mark the calculate rule reads).
+    static bool is_red(const QWidget* field);
+    static void set_red(QWidget* field, bool red);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The shell's own controls.
     // Left strip: logo, shape and position buttons.
     PictureLabel* logo_label = nullptr;
     QToolButton *square_button = nullptr, *circular_button = nullptr, *rectangular_button = nullptr, *wall_button = nullptr;
@@ -187,12 +234,8 @@ public:
     QWidget* mode_panel = nullptr;
     QRadioButton *link_conversion_radio = nullptr, *design_radio = nullptr;
     QTabWidget* pages = nullptr;
-    GeneralPage* general_page = nullptr;
-    DesignInputPage* design_page = nullptr;
-    LinkConversionPage* link_page = nullptr;
-    VoidsPage* voids_page = nullptr;
 
-    // Results: layout, panels, status box, area table, results grid.
+    // The help picture over the layout panels and the product range over the results.
     QWidget* help_panel = nullptr;
     PictureLabel* help_picture = nullptr;
     QWidget* product_range_panel = nullptr;
@@ -206,18 +249,9 @@ public:
     // Toolbar-only commands (master copy).
     QAction *worst_case_action = nullptr, *holes_action = nullptr, *records_action = nullptr;
     std::array<QLabel*, 5> status_panels{};
-
     QTimer* main_timer = nullptr;
 
-    // Field font red: a bad entry (the validity mark the calculate rule reads).
-    static bool is_red(const QWidget* field);
-    static void set_red(QWidget* field, bool red);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     bool ending_ = false;  // the program is ending: no more questions
     bool product_range_kept_ = false;  // shown over changes: stays until closed
     // The save question before the program ends: true when there is nothing

@@ -69,6 +69,7 @@ void MainForm::build_form() {
     const int widths[5] = {400, 200, 100, 290, 20};
     for (int i = 0; i < 5; ++i) {
         status_panels[static_cast<std::size_t>(i)] = new QLabel(bar);
+        status_panels[static_cast<std::size_t>(i)]->setObjectName(QString("status_panel_%1").arg(i));
         status_panels[static_cast<std::size_t>(i)]->setMinimumWidth(widths[i]);
         status_panels[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Panel);
         status_panels[static_cast<std::size_t>(i)]->setFrameShadow(QFrame::Sunken);
@@ -161,6 +162,20 @@ void MainForm::build_menus() {
     create_dxf_action->setEnabled(false);
     print_action->setEnabled(false);
     for (QAction* a : {minimum_layout_action, worst_case_action, holes_action, records_action}) a->setVisible(false);
+    // The commands whose windows other classes own.
+    const std::pair<QAction*, void (MainForm::*)()> wanted[] = {
+        {open_action, &MainForm::open_wanted},
+        {save_action, &MainForm::save_wanted},
+        {search_action, &MainForm::search_wanted},
+        {default_values_action, &MainForm::default_values_wanted},
+        {manual_action, &MainForm::manual_wanted},
+        {about_action, &MainForm::about_wanted},
+        {holes_action, &MainForm::holes_wanted},
+        {minimum_layout_action, &MainForm::minimum_layout_wanted},
+        {records_action, &MainForm::records_wanted},
+        {worst_case_action, &MainForm::worst_case_wanted},
+    };
+    for (const auto& [action, signal] : wanted) connect(action, &QAction::triggered, this, signal);
 }
 
 void MainForm::build_left_strip(QWidget* parent, QVBoxLayout* strip) {

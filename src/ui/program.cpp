@@ -84,7 +84,7 @@ bool Program::start() {
     // Nothing reaches the window before the disclaimer is accepted.
     main_->setEnabled(false);
     show_main_window(*main_);
-    main_->main_timer->start();
+    main_->start_timer();
     return true;
 }
 
@@ -95,8 +95,7 @@ void Program::create_main_form() {
     MainForm& form = *main_;
     form.starting_up = true;
     form.calculation_modified = false;
-    form.create_dxf_action->setEnabled(false);
-    form.print_action->setEnabled(false);
+    form.block_output_commands();
     form.state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     form.state().rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
     form.state().first_calculation = true;
@@ -107,10 +106,7 @@ void Program::finish_main_form() {
     MainForm& form = *main_;
     form.state().lines.clear_grid();
     form.state().quiet_mode = false;
-    form.pages->setTabVisible(3, false);
-    form.pages->setTabVisible(2, true);
-    form.pages->setTabVisible(4, true);
-    form.pages->setCurrentIndex(0);
+    form.show_design_mode_pages();
     form.command_line = arguments_;
     form.has_command_line = arguments_.size() > 1 && !arguments_[1].isEmpty();
     app_.command_line_run = [this](const QStringList& args) { run_command_line(args); };
@@ -124,7 +120,7 @@ void Program::finish_main_form() {
 
 void Program::run_command_line(const QStringList& args) {
     const QString first = args.value(1);
-    main_->product_range_panel->setVisible(false);
+    main_->hide_product_range();
     if (first == "-fen") main_->run_batch_file(args.value(2), messages());
     else main_->open_calculation(first, 2);
     // The rest of the start-up (disclaimer, update check) follows the run,

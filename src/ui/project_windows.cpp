@@ -40,10 +40,10 @@ ProjectWindows::ProjectWindows(MainForm& form, AppContext& app, MessageSink& mes
     connect(defaults_.get(), &DefaultsWindow::closed, this, &ProjectWindows::defaults_closed);
     connect(tree_, &ProjectPage::save_window_wanted, this, &ProjectWindows::show_save_window);
 
-    connect(form_.open_action, &QAction::triggered, tree_, &ProjectPage::open_with_dialog);
-    connect(form_.save_action, &QAction::triggered, this, &ProjectWindows::show_save_window);
-    connect(form_.search_action, &QAction::triggered, this, &ProjectWindows::show_search_window);
-    connect(form_.default_values_action, &QAction::triggered, this, &ProjectWindows::show_defaults_window);
+    connect(&form_, &MainForm::open_wanted, tree_, &ProjectPage::open_with_dialog);
+    connect(&form_, &MainForm::save_wanted, this, &ProjectWindows::show_save_window);
+    connect(&form_, &MainForm::search_wanted, this, &ProjectWindows::show_search_window);
+    connect(&form_, &MainForm::default_values_wanted, this, &ProjectWindows::show_defaults_window);
     app_.show_save_window = [this] { show_save_window(); };
 
     // The file was read (and any fault said) just before.
@@ -134,12 +134,12 @@ void ProjectWindows::defaults_closed() {
     if (app_.settings.add_void_offered) form_.voids_page->format_voids_grid();
     if (!app_.settings.show_help_panel) {
         form_.state().view.help_panel_visible = false;
-        form_.help_panel->setVisible(false);
+        form_.hide_help_panel();
     }
     if (form_.state().column_position >= kWallEnd) {
         form_.wall_captions();
         form_.state().view.help_panel_visible = false;
-        form_.help_panel->setVisible(false);
+        form_.hide_help_panel();
     }
     // The open calculation keeps its project fields.
     form_.check_calc_button();

@@ -65,7 +65,7 @@ bool painted(const QPixmap& canvas, QPoint p, const QColor& colour) { return can
 
 TEST(DxfCommands, CtrlDWritesTheDrawingIntoTheJobsFolderAndKeepsThePrnCopy) {
     DesignedWindow w;
-    ASSERT_TRUE(w.form->create_dxf_action->isEnabled());
+    ASSERT_TRUE(child<QAction>(w.form, "Createdxffile1")->isEnabled());
     const DesignState before = w.form->state();
     QTest::keyClick(w.form, Qt::Key_D, Qt::ControlModifier);
     const QString path = w.job("C1.dxf");
@@ -81,21 +81,21 @@ TEST(DxfCommands, CtrlDWritesTheDrawingIntoTheJobsFolderAndKeepsThePrnCopy) {
     EXPECT_EQ(w.form->state().rail_spacing_left, before.rail_spacing_left);
 
     // "Go to dxf folder" shows that folder.
-    w.form->dxf_folder_action->trigger();
+    child<QAction>(w.form, "Gotodxffolder1")->trigger();
     EXPECT_EQ(w.desktop.opened, QStringList{QFileInfo(path).absolutePath()});
 }
 
 TEST(DxfCommands, MissingReferencesAndFoldersAreSaid) {
     DesignedWindow w;
     // Before any drawing the folder is not there to show.
-    w.form->dxf_folder_action->trigger();
+    child<QAction>(w.form, "Gotodxffolder1")->trigger();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "Dxf error");
     EXPECT_TRUE(w.desktop.opened.isEmpty());
 
     w.messages.messages.clear();
     w.form->project.column_reference.clear();
-    w.form->create_dxf_action->trigger();
+    child<QAction>(w.form, "Createdxffile1")->trigger();
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Dxf file not created.\n\rProject reference and column reference not defined."});
     // After a print nothing is said about it.
     w.messages.messages.clear();

@@ -61,7 +61,7 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     ASSERT_GE(s.studs_per_rail, 2);
     w.tick();
 
-    w.form->holes_action->trigger();
+    child<QAction>(w.form, "holes_action")->trigger();
     HolesWindow* h = holes_window(w);
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->isVisible());
@@ -121,7 +121,7 @@ TEST(HolesWindow, ApplyZoomCloseHandsTheReductionsToTheVoidsPage) {
     EXPECT_TRUE(studs.contains(QString::number(stud.at.x - 10, 'f', 1) + " " + QString::number(stud.at.y, 'f', 1)));
 
     // The next calculation uses them.
-    w.form->calculate_action->trigger();
+    child<QAction>(w.form, "Calculate1")->trigger();
     EXPECT_EQ(s.length_reduction[1], 850);
     EXPECT_EQ(s.length_reduction[0], 340);
 }
@@ -131,7 +131,7 @@ TEST(HolesWindow, ARefusedApplyHandsNothingOver) {
     internal_400_column(w);
     w.press_f5();
     w.type(reduction_field(w.form, 1), "120");
-    w.form->holes_action->trigger();
+    child<QAction>(w.form, "holes_action")->trigger();
     HolesWindow* h = holes_window(w);
     enter_void(h, 0, {"100", "100", "249", "0"});  // one mm into the column face
     child<QPushButton>(h, "BitBtn2")->click();
@@ -146,7 +146,7 @@ TEST(HolesWindow, ARefusedApplyHandsNothingOver) {
     EXPECT_EQ(reduction_field(w.form, 1)->text(), "120");
 
     // Shown again and closed without an Apply: nothing is handed over, nothing said.
-    w.form->holes_action->trigger();
+    child<QAction>(w.form, "holes_action")->trigger();
     h->close_window();
     EXPECT_EQ(w.messages.messages.size(), 2u);
     EXPECT_EQ(reduction_field(w.form, 1)->text(), "120");
@@ -164,11 +164,11 @@ TEST(HolesWindow, VoidsPageAppliesItsOneVoidAndTheLayoutShowsIt) {
     child<QCheckBox>(w.form, "CheckBox8")->click();
     EXPECT_TRUE(w.messages.messages.empty()) << w.texts().front();
     EXPECT_EQ(reduction_field(w.form, 1)->text(), "850.000");
-    EXPECT_EQ(w.form->pages->currentIndex(), 4);
+    EXPECT_EQ(child<QTabWidget>(w.form, "Pagecontrol1")->currentIndex(), 4);
 
     // Calculated with the reductions, the layout shows void 1 and its lines
     // at every zoom, with no red pieces.
-    w.form->calculate_action->trigger();
+    child<QAction>(w.form, "Calculate1")->trigger();
     for (const auto& m : w.messages.messages) ADD_FAILURE() << m.text;
     DesignState& s = w.form->state();
     EXPECT_EQ(s.length_reduction[1], 850);
@@ -219,7 +219,7 @@ TEST(HolesWindow, Screenshots) {
         w.press_f5();
         ASSERT_TRUE(w.form->state().layout_drawable) << c.name;
         ASSERT_GE(w.form->state().studs_per_rail, 2) << c.name;
-        w.form->holes_action->trigger();
+        child<QAction>(w.form, "holes_action")->trigger();
         HolesWindow* h = holes_window(w);
         enter_void(h, 0, c.void_cells);
         child<QPushButton>(h, "BitBtn2")->click();
@@ -231,7 +231,7 @@ TEST(HolesWindow, Screenshots) {
         child<QCheckBox>(w.form, "CheckBox3")->setChecked(true);
         for (int col = 0; col < 4; ++col) child<QTableWidget>(w.form, "SortGrid1")->item(1, col + 1)->setText(c.void_cells[col]);
         child<QCheckBox>(w.form, "CheckBox8")->click();
-        w.form->calculate_action->trigger();
+        child<QAction>(w.form, "Calculate1")->trigger();
         for (const auto& m : w.messages.messages) ADD_FAILURE() << c.name << ": " << m.text;
         EXPECT_EQ(pixels_of(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), QColor(255, 0, 0)), 0) << c.name;
         child<LayoutImage>(w.form, "Image_canvas")->canvas().save(QString::fromLocal8Bit(dir) + "/main_overlay_" + c.name + ".png");

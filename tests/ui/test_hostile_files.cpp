@@ -172,7 +172,7 @@ TEST(HostileFiles, EveryPlaceAnswersAtOnceAndWritesNothingOutside) {
         ASSERT_TRUE(program.start());
         const qint64 ms = clock.elapsed();
         EXPECT_LT(ms, 1000);
-        program.main_form().main_timer->stop();
+        program.main_form().stop_timer();
         QFile log_file(program.context().documents_folder + "/mavrel_Debug.txt");
         ASSERT_TRUE(log_file.open(QIODevice::ReadOnly));
         const QStringList log = QString::fromLatin1(log_file.readAll()).split("\r\n");
@@ -393,7 +393,7 @@ TEST(HostileFiles, CalculationFilesAtTheEdgesOfTheRangeTable) {
             if (opens) {
                 EXPECT_EQ(said.find("Calculation file corrupted"), std::string::npos) << said;
                 // Designed again as a user would, with the design's own checks.
-                w.form->calculate_action->trigger();
+                child<QAction>(w.form, "Calculate1")->trigger();
             } else {
                 EXPECT_NE(said.find(", line " + std::to_string(e.line) + ": "), std::string::npos) << said;
             }

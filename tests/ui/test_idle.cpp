@@ -18,7 +18,7 @@ TEST(MainWindow, IdleWindowCostsUnderOnePercent) {
     Window w;
     w.internal_column();
     w.press_f5();
-    w.form->main_timer->start();
+    w.form->start_timer();
     // What is measured is the idle window, after the result has settled.
     {
         QEventLoop settle;

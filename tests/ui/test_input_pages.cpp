@@ -81,9 +81,9 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
     };
     Window w;
     MainForm& f = *w.form;
-    QToolButton* shapes[5] = {nullptr, f.square_button, f.circular_button, f.rectangular_button, f.wall_button};
+    QToolButton* shapes[5] = {nullptr, child<QToolButton>(f, "BitBtnNew1"), child<QToolButton>(f, "BitBtnNew2"), child<QToolButton>(f, "BitBtnNew3"), child<QToolButton>(f, "BitBtnNew4")};
     QToolButton* positions[9] = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 f.internal_button, f.internal_corner_button, f.external_corner_button, f.edge_button};
+                                 child<QToolButton>(f, "BitBtnNew5"), child<QToolButton>(f, "BitBtnNew6"), child<QToolButton>(f, "BitBtnNew7"), child<QToolButton>(f, "BitBtnNew8")};
     for (const auto& c : cases) {
         const std::string what = std::to_string(c.shape) + "/" + std::to_string(c.position);
         shapes[c.shape_button]->click();
@@ -98,26 +98,26 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
         EXPECT_EQ(items(child<QComboBox>(&f, "ComboBox1")), c.factors) << what;
         EXPECT_EQ(child<QComboBox>(&f, "ComboBox1")->currentText(), c.chosen) << what;
         EXPECT_EQ(!child<QRadioButton>(&f, "RadioButton13")->testAttribute(Qt::WA_ForceDisabled), c.moments) << what;
-        EXPECT_EQ(f.external_corner_button->isHidden(), c.shape == kWall) << what;
-        QToolButton* order[4] = {f.internal_button, f.edge_button, f.internal_corner_button, f.external_corner_button};
+        EXPECT_EQ(child<QToolButton>(f, "BitBtnNew7")->isHidden(), c.shape == kWall) << what;
+        QToolButton* order[4] = {child<QToolButton>(f, "BitBtnNew5"), child<QToolButton>(f, "BitBtnNew8"), child<QToolButton>(f, "BitBtnNew6"), child<QToolButton>(f, "BitBtnNew7")};
         for (int i = 0; i < 4; ++i) {
             if (c.pictures[i]) {
                 EXPECT_TRUE(same_icon(order[i], c.pictures[i])) << what << " " << c.pictures[i];
             }
         }
-        EXPECT_EQ(f.help_picture->property("picture").toString(), QString(c.help)) << what;
+        EXPECT_EQ(child<PictureLabel>(f, "Image3")->property("picture").toString(), QString(c.help)) << what;
         f.general_page->slab_depth_edit->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        EXPECT_EQ(f.help_picture->property("picture").toString(), QString("HelpSlab")) << what;
+        EXPECT_EQ(child<PictureLabel>(f, "Image3")->property("picture").toString(), QString("HelpSlab")) << what;
     }
     // A wall in Design mode with the return limited asks for its width alone.
     w.program.context().settings.limit_wall_return = true;
-    f.wall_button->click();
+    child<QToolButton>(f, "BitBtnNew4")->click();
     w.tick();
     EXPECT_EQ(f.general_page->size_caption->text(), "Wall width:");
     EXPECT_EQ(f.general_page->size_a_label->text(), "b");
     EXPECT_TRUE(f.general_page->size_b_edit->isHidden());
-    f.link_conversion_radio->setChecked(true);  // Link conversion shows the wall size again
+    child<QRadioButton>(f, "RadioButton1")->setChecked(true);  // Link conversion shows the wall size again
     w.tick();
     EXPECT_EQ(f.general_page->size_caption->text(), "Wall size:");
     EXPECT_FALSE(f.general_page->size_b_edit->isHidden());
@@ -130,24 +130,24 @@ TEST(HelpPictures, OnlyTheUsersEntryShowsThePicture) {
     MainForm& f = *w.form;
     w.internal_column();
     w.press_f5();
-    ASSERT_TRUE(f.help_panel->isHidden());
+    ASSERT_TRUE(child<QWidget>(f, "Panel8")->isHidden());
     const auto focus = [&](QWidget* field, QEvent::Type type, Qt::FocusReason reason) {
         QFocusEvent event(type, reason);
         QApplication::sendEvent(field, &event);
     };
     for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::OtherFocusReason}) {
         focus(child<QLineEdit>(&f, "Edit26"), QEvent::FocusIn, reason);
-        EXPECT_TRUE(f.help_panel->isHidden()) << reason;
+        EXPECT_TRUE(child<QWidget>(f, "Panel8")->isHidden()) << reason;
     }
     for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
         focus(child<QLineEdit>(&f, "Edit26"), QEvent::FocusIn, reason);
-        EXPECT_FALSE(f.help_panel->isHidden()) << reason;
+        EXPECT_FALSE(child<QWidget>(f, "Panel8")->isHidden()) << reason;
         // A message box or another window takes the focus and gives it back:
         // the field was not left.
         focus(child<QLineEdit>(&f, "Edit26"), QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        EXPECT_FALSE(f.help_panel->isHidden()) << reason;
+        EXPECT_FALSE(child<QWidget>(f, "Panel8")->isHidden()) << reason;
         focus(child<QLineEdit>(&f, "Edit26"), QEvent::FocusOut, Qt::TabFocusReason);
-        EXPECT_TRUE(f.help_panel->isHidden()) << reason;
+        EXPECT_TRUE(child<QWidget>(f, "Panel8")->isHidden()) << reason;
     }
 }
 
@@ -157,7 +157,7 @@ TEST(HelpPictures, BottomCoverCopySelectedOnEveryEntry) {
     for (bool by_click : {false, true}) {
         Window w;
         MainForm& f = *w.form;
-        f.pages->setCurrentIndex(1);
+        child<QTabWidget>(f, "Pagecontrol1")->setCurrentIndex(1);
         w.type(f.general_page->top_cover_edit, "30");
         w.type(f.general_page->bottom_cover_edit, "");
         if (by_click) {
@@ -210,14 +210,14 @@ TEST(Messages, BoxesShowTheIconTheyAreGiven) {
 TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     Window w;
     MainForm& f = *w.form;
-    f.edge_button->click();  // edge column
+    child<QToolButton>(f, "BitBtnNew8")->click();  // edge column
     child<QRadioButton>(&f, "RadioButton12")->setChecked(false);
     child<QRadioButton>(&f, "RadioButton13")->setChecked(true);
     w.type(child<QLineEdit>(&f, "Edit43"), "50");
     w.type(child<QLineEdit>(&f, "Edit44"), "20");
     w.messages.answers = {MessageSink::Answer::Cancel};
     w.messages.messages.clear();
-    f.internal_corner_button->click();
+    child<QToolButton>(f, "BitBtnNew6")->click();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "Warning");
     EXPECT_EQ(w.messages.messages[0].icon, MessageIcon::Warning);  // a warning asked with OK and Cancel
@@ -227,7 +227,7 @@ TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     EXPECT_EQ(f.state().column_position, kEdge);
     EXPECT_EQ(child<QLineEdit>(&f, "Edit43")->text(), "50");
     w.messages.answers = {MessageSink::Answer::Yes};
-    f.internal_corner_button->click();
+    child<QToolButton>(f, "BitBtnNew6")->click();
     w.tick();
     EXPECT_EQ(f.state().column_position, kInternalCorner);
     EXPECT_EQ(child<QLineEdit>(&f, "Edit43")->text(), "");
@@ -236,8 +236,8 @@ TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
     EXPECT_EQ(child<QComboBox>(&f, "ComboBox1")->currentText(), "1.25");
 
     // The wall edge never offers moments again.
-    f.wall_button->click();
-    f.internal_corner_button->click();
+    child<QToolButton>(f, "BitBtnNew4")->click();
+    child<QToolButton>(f, "BitBtnNew6")->click();
     w.tick();
     EXPECT_EQ(f.state().column_position, kWallEdge);
     EXPECT_FALSE(child<QRadioButton>(&f, "RadioButton13")->isEnabled());
@@ -299,7 +299,7 @@ TEST(InputFields, TypedEntries) {
 TEST(InputFields, LinkRows) {
     Window w;
     MainForm& f = *w.form;
-    f.link_conversion_radio->setChecked(true);
+    child<QRadioButton>(f, "RadioButton1")->setChecked(true);
     w.tick();
     QLineEdit* edit2 = link_field(&f, 0);
     QLineEdit* u3_diameter = link_field(&f, 9);
@@ -333,19 +333,19 @@ TEST(Pages, TabsFollowTheLastFieldAtOnce) {
     w.internal_column();
     w.type(f.general_page->bottom_cover_edit, "");
     w.tick(30);
-    ASSERT_FALSE(f.pages->isTabEnabled(2));
+    ASSERT_FALSE(child<QTabWidget>(f, "Pagecontrol1")->isTabEnabled(2));
     w.type(f.general_page->bottom_cover_edit, "30");
     f.refresh_controls();  // one tick
-    EXPECT_TRUE(f.pages->isTabEnabled(2));
-    EXPECT_TRUE(f.pages->isTabEnabled(4));
+    EXPECT_TRUE(child<QTabWidget>(f, "Pagecontrol1")->isTabEnabled(2));
+    EXPECT_TRUE(child<QTabWidget>(f, "Pagecontrol1")->isTabEnabled(4));
     // Link conversion: the link areas the tick fills enable Calculate and,
     // in the same tick, the page's Calculate button.
-    f.link_conversion_radio->setChecked(true);
+    child<QRadioButton>(f, "RadioButton1")->setChecked(true);
     w.type(link_field(&f, 0), "10");
     w.type(link_field(&f, 1), "8");
     w.type(link_field(&f, 4), "12");
     f.refresh_controls();
-    EXPECT_TRUE(f.calculate_action->isEnabled());
+    EXPECT_TRUE(child<QAction>(f, "Calculate1")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(&f, "ColorButton3")->isEnabled());
 }
 
@@ -353,38 +353,38 @@ TEST(Pages, NextAndBack) {
     Window w;
     MainForm& f = *w.form;
     child<QPushButton>(f, "ColorButton10")->click();
-    EXPECT_EQ(f.pages->currentIndex(), 1);
+    EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 1);
     w.internal_column();
     w.type(f.general_page->bottom_cover_edit, "");
     w.tick();
     w.messages.messages.clear();
     f.general_page->next_button->click();
     ASSERT_EQ(w.texts(), std::vector<std::string>{"Please complete all the highlighted boxes."});
-    EXPECT_EQ(f.pages->currentIndex(), 1);
+    EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 1);
     w.type(f.general_page->bottom_cover_edit, "30");
     w.tick();
     f.general_page->next_button->click();
-    EXPECT_EQ(f.pages->currentIndex(), 2);
+    EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 2);
     w.tick();
     child<QPushButton>(&f, "ColorButton4")->click();  // "Load factor" chosen: the moment fields are not needed
-    EXPECT_EQ(f.pages->currentIndex(), 4);
+    EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 4);
     child<QPushButton>(&f, "ColorButton9")->click();
-    EXPECT_EQ(f.pages->currentIndex(), 2);
+    EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 2);
     child<QPushButton>(&f, "ColorButton6")->click();
-    EXPECT_EQ(f.pages->currentIndex(), 1);
+    EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 1);
     f.general_page->back_button->click();
-    EXPECT_EQ(f.pages->currentIndex(), 0);
+    EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 0);
     // Link conversion: Next goes to its own page; the design pages are hidden.
-    f.link_conversion_radio->setChecked(true);
+    child<QRadioButton>(f, "RadioButton1")->setChecked(true);
     w.tick();
-    EXPECT_FALSE(f.pages->isTabVisible(2));
-    EXPECT_FALSE(f.pages->isTabVisible(4));
+    EXPECT_FALSE(child<QTabWidget>(f, "Pagecontrol1")->isTabVisible(2));
+    EXPECT_FALSE(child<QTabWidget>(f, "Pagecontrol1")->isTabVisible(4));
     EXPECT_TRUE(f.general_page->t1_spacing_edit->isHidden());
     f.general_page->next_button->click();
-    EXPECT_EQ(f.pages->currentIndex(), 3);
+    EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 3);
     child<QPushButton>(&f, "ColorButton7")->click();
-    EXPECT_EQ(f.pages->currentIndex(), 1);
-    f.design_radio->setChecked(true);
+    EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 1);
+    child<QRadioButton>(f, "RadioButton2")->setChecked(true);
     EXPECT_FALSE(f.general_page->t1_area_edit->isHidden());
     EXPECT_EQ(f.general_page->t1_area_edit->text(), "5000");
 }
@@ -398,10 +398,10 @@ TEST(Pages, NewRestoresTheStartState) {
     w.press_f5();
     ASSERT_GT(child<ResultsGrid>(f, "NiceGrid1")->rowCount(), 1);
     w.messages.answers = {MessageSink::Answer::No};
-    f.new_action->trigger();
+    child<QAction>(f, "New1")->trigger();
     EXPECT_EQ(f.general_page->size_a_edit->text(), "600");  // answered No: nothing changes
     w.messages.answers = {MessageSink::Answer::Yes};
-    f.new_action->trigger();
+    child<QAction>(f, "New1")->trigger();
     w.tick();
     for (QLineEdit* e : {f.general_page->size_a_edit, f.general_page->size_b_edit, f.general_page->edge_distance_c_edit,
                          f.general_page->edge_distance_d_edit, f.general_page->slab_depth_edit,
@@ -414,7 +414,7 @@ TEST(Pages, NewRestoresTheStartState) {
     EXPECT_FALSE(child<QCheckBox>(&f, "CheckBox3")->isChecked());
     EXPECT_EQ(f.general_page->fcu_combo->currentText(), "35");
     EXPECT_EQ(f.general_page->t1_diameter_combo->currentText(), "16");
-    EXPECT_TRUE(f.design_radio->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton2")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(&f, "RadioButton10")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(&f, "RadioButton12")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(&f, "CheckBox5")->isChecked());
@@ -426,10 +426,10 @@ TEST(Pages, NewRestoresTheStartState) {
     EXPECT_EQ(f.state().column_shape, kSquare);
     EXPECT_EQ(f.state().column_position, kInternal);
     EXPECT_FALSE(f.calculation_modified);
-    EXPECT_EQ(f.status_panels[2]->text(), "  ");
+    EXPECT_EQ(child<QLabel>(f, "status_panel_2")->text(), "  ");
     EXPECT_EQ(child<ResultsGrid>(f, "NiceGrid1")->rowCount(), 1);
     EXPECT_EQ(child<StatusPanel>(f, "Panel12")->colour(), StatusColour::Neutral);
-    EXPECT_FALSE(f.print_action->isEnabled());
+    EXPECT_FALSE(child<QAction>(f, "Print1")->isEnabled());
 }
 
 TEST(Pages, ChangesThatAreSavedMarkTheCalculationModified) {
@@ -455,7 +455,7 @@ TEST(SteelCalculator, ItsRedFieldsAreNotTheMainWindows) {
     w.internal_column();
     child<QCheckBox>(&f, "CheckBox3")->setChecked(true);
     w.tick();
-    ASSERT_TRUE(f.calculate_action->isEnabled());
+    ASSERT_TRUE(child<QAction>(f, "Calculate1")->isEnabled());
     f.general_page->steel_calculator_t1->click();
     RcCalculator* c = f.steel_calculator();
     ASSERT_TRUE(c);
@@ -465,7 +465,7 @@ TEST(SteelCalculator, ItsRedFieldsAreNotTheMainWindows) {
     f.check_calc_button();
     w.tick();
     EXPECT_TRUE(child<QCheckBox>(&f, "CheckBox3")->isChecked());
-    EXPECT_TRUE(f.calculate_action->isEnabled());
+    EXPECT_TRUE(child<QAction>(f, "Calculate1")->isEnabled());
 }
 
 TEST(SteelAreaCalculator, HandsItsAreaToTheLayer) {
@@ -534,9 +534,9 @@ TEST(Pages, Screenshots) {
     for (const auto& s : shots) {
         Window w;
         MainForm& f = *w.form;
-        QToolButton* shapes[5] = {nullptr, f.square_button, f.circular_button, f.rectangular_button, f.wall_button};
+        QToolButton* shapes[5] = {nullptr, child<QToolButton>(f, "BitBtnNew1"), child<QToolButton>(f, "BitBtnNew2"), child<QToolButton>(f, "BitBtnNew3"), child<QToolButton>(f, "BitBtnNew4")};
         QToolButton* positions[9] = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     f.internal_button, f.internal_corner_button, f.external_corner_button, f.edge_button};
+                                     child<QToolButton>(f, "BitBtnNew5"), child<QToolButton>(f, "BitBtnNew6"), child<QToolButton>(f, "BitBtnNew7"), child<QToolButton>(f, "BitBtnNew8")};
         shapes[s.shape]->click();
         positions[s.position]->click();
         w.internal_column();
@@ -544,16 +544,16 @@ TEST(Pages, Screenshots) {
         w.type(f.general_page->edge_distance_d_edit, "120");
         w.type(f.general_page->size_b_edit, "450");
         for (int page : {1, 2, 4}) {
-            f.pages->setCurrentIndex(page);
+            child<QTabWidget>(f, "Pagecontrol1")->setCurrentIndex(page);
             if (page == 1) f.general_page->size_a_edit->setFocus(Qt::TabFocusReason);
             if (page == 2) child<QLineEdit>(&f, "Edit26")->setFocus(Qt::TabFocusReason);
             w.tick();
             QApplication::processEvents();
             f.grab().save(QString("%1/%2_page%3.png").arg(QString::fromLocal8Bit(dir), s.name).arg(page));
         }
-        f.link_conversion_radio->setChecked(true);
+        child<QRadioButton>(f, "RadioButton1")->setChecked(true);
         w.tick();
-        f.pages->setCurrentIndex(3);
+        child<QTabWidget>(f, "Pagecontrol1")->setCurrentIndex(3);
         QApplication::processEvents();
         f.grab().save(QString("%1/%2_page3.png").arg(QString::fromLocal8Bit(dir), s.name));
     }
@@ -566,21 +566,21 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     w.press_f5();
     w.type(child<QLineEdit>(&f, "Edit26"), "2400");  // modified, and a green/amber result can be saved
     w.press_f5();
-    ASSERT_TRUE(f.save_action->isEnabled());
+    ASSERT_TRUE(child<QAction>(f, "Save1")->isEnabled());
     f.calculation_modified = true;
     QFile::remove(data_folder() + "/buffer.prt");
     QFile(data_folder() + "/buffer.prt").open(QIODevice::WriteOnly);
     // Cancel at the first question changes nothing.
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Cancel};
-    f.exit_action->trigger();
+    child<QAction>(f, "Exit1")->trigger();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].text, "Are you sure you want to exit program ?");
     EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
     // OK, then Yes: the save window, and the program stays.
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Yes};
-    f.exit_action->trigger();
+    child<QAction>(f, "Exit1")->trigger();
     ASSERT_GE(w.messages.messages.size(), 2u);
     EXPECT_EQ(w.messages.messages[1].caption, "Save calculation ?");
     EXPECT_EQ(w.messages.messages[1].text, "Current calculation not saved.\n\rDo you wish to save it ?");
@@ -592,7 +592,7 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
         w.messages.messages.clear();
         w.messages.answers = by_exit ? std::vector{MessageSink::Answer::Yes, MessageSink::Answer::Cancel}
                                      : std::vector{MessageSink::Answer::Cancel};
-        if (by_exit) f.exit_action->trigger();
+        if (by_exit) child<QAction>(f, "Exit1")->trigger();
         else EXPECT_FALSE(f.close());
         EXPECT_EQ(w.messages.messages.back().caption, "Save calculation ?");
         EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
@@ -602,7 +602,7 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     // OK, then No: the working files go and the program ends.
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
-    f.exit_action->trigger();
+    child<QAction>(f, "Exit1")->trigger();
     EXPECT_EQ(w.messages.messages.size(), 2u);
     EXPECT_FALSE(QFile::exists(data_folder() + "/buffer.prt"));
 }
@@ -614,11 +614,11 @@ TEST(Pages, ExitAsksTheSaveQuestionOnce) {
     MainForm& f = *w.form;
     w.internal_column();
     w.press_f5();
-    ASSERT_TRUE(f.save_action->isEnabled());
+    ASSERT_TRUE(child<QAction>(f, "Save1")->isEnabled());
     f.calculation_modified = true;
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No, MessageSink::Answer::No};
-    QTimer::singleShot(0, f.exit_action, &QAction::trigger);
+    QTimer::singleShot(0, child<QAction>(f, "Exit1"), &QAction::trigger);
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // never hang the suite
     EXPECT_EQ(QApplication::exec(), 0);
     int asked = 0;
@@ -630,14 +630,14 @@ TEST(InputFields, LinkAreasFilledByTheTimerEnableCalculate) {
     Window w;
     MainForm& f = *w.form;
     w.internal_column();
-    f.link_conversion_radio->setChecked(true);
+    child<QRadioButton>(f, "RadioButton1")->setChecked(true);
     w.type(link_field(&f, 0), "10");
     w.type(link_field(&f, 1), "8");
     w.type(link_field(&f, 4), "12");
-    EXPECT_FALSE(f.calculate_action->isEnabled());  // the areas come on the next tick
+    EXPECT_FALSE(child<QAction>(f, "Calculate1")->isEnabled());  // the areas come on the next tick
     w.tick();
     EXPECT_EQ(link_field(&f, 2)->text(), "628.32");
-    EXPECT_TRUE(f.calculate_action->isEnabled());
+    EXPECT_TRUE(child<QAction>(f, "Calculate1")->isEnabled());
     w.press_f5();
     EXPECT_EQ(child<StatusPanel>(f, "Panel12")->colour(), StatusColour::Amber);
 }

@@ -165,8 +165,8 @@ TEST(LayoutEditingWindow, CornerRotationAndMinimumLayout) {
     w.program.context().settings.master_copy_mode = true;
     w.form->mark_changed();
     w.tick();
-    ASSERT_TRUE(w.form->minimum_layout_action->isEnabled());
-    w.form->minimum_layout_action->trigger();
+    ASSERT_TRUE(child<QAction>(w.form, "Minimumlayout1")->isEnabled());
+    child<QAction>(w.form, "Minimumlayout1")->trigger();
     w.tick();
     EXPECT_EQ(w.s().studs_per_rail, 2);
     EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->line(0), "No of rails:");
@@ -178,7 +178,7 @@ TEST(LayoutEditingWindow, CornerRotationAndMinimumLayout) {
 TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
     Designed w;
     const QStringList unreduced = w.grid();
-    w.form->pages->setCurrentIndex(4);
+    child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(4);
     w.type(child<QLineEdit>(w.form, "Edit69"), "25");
     w.tick();
     EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox10")->isChecked());
@@ -214,7 +214,7 @@ TEST(LayoutEditingWindow, ReduceByPercentageAndRecalculate) {
 
 TEST(LayoutEditingWindow, StudsEditorAmberRedAndRefusedCounts) {
     Designed w;
-    w.form->pages->setCurrentIndex(4);
+    child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(4);
     w.type(reduction_field(w.form, 1), "100");
     EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox3")->isChecked());
     w.press_f5();
@@ -298,7 +298,7 @@ TEST(LayoutEditingWindow, WorstCaseFindsAndLoadsTheGoverningCase) {
 
 TEST(LayoutEditingWindow, ReductionFieldsApplyClearAndByLength) {
     Designed w;
-    w.form->pages->setCurrentIndex(4);
+    child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(4);
     // A typed reduction takes over from an applied void: Apply goes off, the
     // typed value and the void's cells stay.
     for (int c = 1; c <= 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c)->setText(QString::number(100 * c));
@@ -336,12 +336,12 @@ TEST(LayoutEditingWindow, RecordsViewDrawsTheLayoutFromItsRecords) {
     w.form->mark_changed();
     w.tick();
     const QImage drawn = child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage();
-    w.form->records_action->trigger();
+    child<QAction>(w.form, "records_action")->trigger();
     w.tick();
     EXPECT_TRUE(w.s().records_view);
     EXPECT_NE(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), drawn);
     w.screenshot(child<LayoutImage>(w.form, "Image_canvas"), "layout_records_view");
-    w.form->records_action->trigger();
+    child<QAction>(w.form, "records_action")->trigger();
     w.tick();
     EXPECT_FALSE(w.s().records_view);
     EXPECT_EQ(child<LayoutImage>(w.form, "Image_canvas")->canvas().toImage(), drawn);

@@ -59,9 +59,9 @@ TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
     // The start state: square internal column, Design, first page, nothing to calculate.
     EXPECT_EQ(w.form->state().column_shape, kSquare);
     EXPECT_EQ(w.form->state().column_position, kInternal);
-    EXPECT_TRUE(w.form->design_radio->isChecked());
-    EXPECT_EQ(w.form->pages->currentIndex(), 0);
-    EXPECT_FALSE(w.form->calculate_action->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>(w.form, "RadioButton2")->isChecked());
+    EXPECT_EQ(child<QTabWidget>(w.form, "Pagecontrol1")->currentIndex(), 0);
+    EXPECT_FALSE(child<QAction>(w.form, "Calculate1")->isEnabled());
     EXPECT_FALSE(w.form->calculation_modified);
     // After the disclaimer the projects folder is asked for, once.
     ASSERT_EQ(w.messages.messages.size(), 1u);
@@ -123,10 +123,10 @@ TEST(MainWindow, ToolbarButtonsAreTheMenuActions) {
     Window w;
     MainForm& f = *w.form;
     const std::pair<const char*, QAction*> buttons[] = {
-        {"SpeedButton23", f.new_action},         {"SpeedButton1", f.open_action},      {"SpeedButton19", f.save_action},
-        {"SpeedButton18", f.print_action},       {"SpeedButton9", f.calculate_action}, {"SpeedButton17", f.create_dxf_action},
-        {"SpeedButton32", f.minimum_layout_action}, {"SpeedButton24", f.search_action}, {"SpeedButton20", f.manual_action},
-        {"SpeedButton33", f.worst_case_action},  {"SpeedButton29", f.holes_action},    {"SpeedButton31", f.records_action}};
+        {"SpeedButton23", child<QAction>(f, "New1")},         {"SpeedButton1", child<QAction>(f, "Open1")},      {"SpeedButton19", child<QAction>(f, "Save1")},
+        {"SpeedButton18", child<QAction>(f, "Print1")},       {"SpeedButton9", child<QAction>(f, "Calculate1")}, {"SpeedButton17", child<QAction>(f, "Createdxffile1")},
+        {"SpeedButton32", child<QAction>(f, "Minimumlayout1")}, {"SpeedButton24", child<QAction>(f, "Search1")}, {"SpeedButton20", child<QAction>(f, "Help2")},
+        {"SpeedButton33", child<QAction>(f, "worst_case_action")},  {"SpeedButton29", child<QAction>(f, "holes_action")},    {"SpeedButton31", child<QAction>(f, "records_action")}};
     for (const auto& [name, action] : buttons) {
         auto* button = f.findChild<QToolButton*>(name);
         ASSERT_NE(button, nullptr) << name;
@@ -142,7 +142,7 @@ TEST(MainWindow, ToolbarButtonsAreTheMenuActions) {
 TEST(MainWindow, CalculatesAnInternalColumn) {
     Window w;
     w.internal_column();
-    ASSERT_TRUE(w.form->calculate_action->isEnabled());
+    ASSERT_TRUE(child<QAction>(w.form, "Calculate1")->isEnabled());
     w.press_f5();
     EXPECT_TRUE(w.messages.messages.empty());
     const QStringList rows = w.grid();
@@ -164,8 +164,8 @@ TEST(MainWindow, CalculatesAnInternalColumn) {
     EXPECT_EQ(child<AreaGrid>(w.form, "Mgrid1")->item(5, 0)->text(), "U4");
     EXPECT_EQ(child<AreaGrid>(w.form, "Mgrid1")->item(2, 3)->text(), "5694.72");
     EXPECT_EQ(child<AreaGrid>(w.form, "Mgrid1")->item(2, 2)->foreground().color(), QColor(0, 128, 0));
-    EXPECT_TRUE(w.form->print_action->isEnabled());
-    EXPECT_TRUE(w.form->create_dxf_action->isEnabled());
+    EXPECT_TRUE(child<QAction>(w.form, "Print1")->isEnabled());
+    EXPECT_TRUE(child<QAction>(w.form, "Createdxffile1")->isEnabled());
     EXPECT_TRUE(child<QCheckBox>(w.form, "CheckBox2")->isChecked());  // "Auto" on the first outcome
     // The buffer file was written for the report.
     EXPECT_TRUE(QFile::exists(data_folder() + "/buffer.prt"));
@@ -175,7 +175,7 @@ TEST(MainWindow, CalculatesAnInternalColumn) {
     w.tick();
     EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Neutral);
     EXPECT_EQ(child<ResultsGrid>(w.form, "NiceGrid1")->rowCount(), 1);
-    EXPECT_FALSE(w.form->print_action->isEnabled());
+    EXPECT_FALSE(child<QAction>(w.form, "Print1")->isEnabled());
 }
 
 TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
@@ -215,7 +215,7 @@ TEST(MainWindow, CalculationDrawsTheLayoutAndRecordsIt) {
 TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
     Window w;
     w.internal_column();
-    EXPECT_TRUE(w.form->calculate_action->isEnabled());
+    EXPECT_TRUE(child<QAction>(w.form, "Calculate1")->isEnabled());
     struct Case {
         QLineEdit* field;
         const char* text;
@@ -240,7 +240,7 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         w.messages.messages.clear();
         w.type(c.field, c.text);
         w.tick();
-        EXPECT_EQ(w.form->calculate_action->isEnabled(), c.allowed) << c.field->objectName().toStdString() << " " << c.text;
+        EXPECT_EQ(child<QAction>(w.form, "Calculate1")->isEnabled(), c.allowed) << c.field->objectName().toStdString() << " " << c.text;
         // The toolbar button is the same command as the menu entry.
         const auto* button = w.form->findChild<QToolButton*>("SpeedButton9");
         ASSERT_NE(button, nullptr);

@@ -78,7 +78,7 @@ struct Started {
         EXPECT_TRUE(program.start());
         if (program.silent()) return;  // the run is over and made no window
         form = &program.main_form();
-        form->main_timer->stop();  // ticks are driven by the test
+        form->stop_timer();  // ticks are driven by the test
         if (before_tick) before_tick(program);
         form->refresh_controls();
         form->refresh_controls();
@@ -152,7 +152,7 @@ void press(MainForm* f, int button) {
 
 void enter(Started& w, const DesignCase& c) {
     MainForm* f = w.form;
-    if (!c.design_mode) f->link_conversion_radio->setChecked(true);
+    if (!c.design_mode) child<QRadioButton>(f, "RadioButton1")->setChecked(true);
     press(f, c.shape);
     press(f, c.position);
     w.type(f->general_page->size_a_edit, c.a);
@@ -243,10 +243,10 @@ TEST_P(WindowRoundTrip, CalculateSaveOpenSaveGivesTheSameBytes) {
         w.program.context().reload_settings();
         enter(w, c);
         w.messages.messages.clear();
-        w.form->calculate_action->trigger();
+        child<QAction>(w.form, "Calculate1")->trigger();
         w.tick();
         ASSERT_TRUE(w.form->state().status.enabled) << ::testing::PrintToString(w.texts()) << " calc enabled "
-                                                    << w.form->calculate_action->isEnabled();
+                                                    << child<QAction>(w.form, "Calculate1")->isEnabled();
         EXPECT_EQ(w.form->state().result_status, c.status);
         ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("first.txt")));
         EXPECT_FALSE(w.form->calculation_modified);
@@ -302,7 +302,7 @@ TEST(OpenCalculation, OverAnotherCalculationAndBadFiles) {
     {
         Started w;
         enter(w, kDesigns[0]);
-        w.form->calculate_action->trigger();
+        child<QAction>(w.form, "Calculate1")->trigger();
         ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("good.txt")));
         good = dir.filePath("good.jzq");
     }
@@ -310,7 +310,7 @@ TEST(OpenCalculation, OverAnotherCalculationAndBadFiles) {
 
     Started w;
     enter(w, kDesigns[14]);  // a wall edge
-    w.form->calculate_action->trigger();
+    child<QAction>(w.form, "Calculate1")->trigger();
     w.tick();
     w.messages.messages.clear();
     ASSERT_TRUE(w.form->open_calculation(good, 1));
@@ -422,7 +422,7 @@ TEST(BatchRun, SilentRunMatchesTheDesignEnteredInTheWindow) {
         w.type(child<QLineEdit>(w.form, "Edit26"), k.shear);
         w.select(child<QComboBox>(w.form, "ComboBox1"), k.factor);
         w.tick();
-        w.form->calculate_action->trigger();
+        child<QAction>(w.form, "Calculate1")->trigger();
         ASSERT_TRUE(w.form->state().status.enabled) << ::testing::PrintToString(w.texts());
         EXPECT_EQ(saved[1].toStdString(), std::to_string(w.form->state().result_status));
         EXPECT_EQ(saved[10].toStdString(), w.form->state().rail_code);
@@ -503,7 +503,7 @@ TEST(BatchRun, SupportWithoutASizeIsRefusedAsByTheCalculateCommand) {
         press(w.form, c.batch.position_button);
         enter(w, {"sized", c.batch.shape_button, c.batch.position_button, true, c.batch.a, c.batch.b});
         w.messages.messages.clear();
-        w.form->calculate_action->trigger();
+        child<QAction>(w.form, "Calculate1")->trigger();
         EXPECT_EQ(w.texts(), std::vector<std::string>{"Error: " + std::string(c.says)});
         EXPECT_FALSE(w.form->state().status.enabled);
     }
@@ -511,7 +511,7 @@ TEST(BatchRun, SupportWithoutASizeIsRefusedAsByTheCalculateCommand) {
     {
         Started w;
         enter(w, {"rectangular", 3, 5, true, "400", "300"});
-        w.form->calculate_action->trigger();
+        child<QAction>(w.form, "Calculate1")->trigger();
         ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("good.txt")));
     }
     const QByteArray good = bytes_of(dir.filePath("good.jzq"));
@@ -600,7 +600,7 @@ TEST(BatchRun, DesignEndedByAnErrorFails) {
         if (!run.form) continue;
         EXPECT_FALSE(run.form->state().status.enabled);
         EXPECT_NE(child<StatusPanel>(run.form, "Panel12")->line(3), "NONE");
-        EXPECT_FALSE(run.form->save_action->isEnabled());
+        EXPECT_FALSE(child<QAction>(run.form, "Save1")->isEnabled());
     }
     write_bytes(defaults, kept);
 }
@@ -783,7 +783,7 @@ TEST(OpenCalculation, ContradictedNoReinforcementVerdictIsNotShown) {
     {
         Started w;
         enter(w, kDesigns[0]);
-        w.form->calculate_action->trigger();
+        child<QAction>(w.form, "Calculate1")->trigger();
         ASSERT_EQ(w.form->state().result_status, 1);
         ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("designed.txt")));
     }
@@ -794,7 +794,7 @@ TEST(OpenCalculation, ContradictedNoReinforcementVerdictIsNotShown) {
     EXPECT_EQ(opened.messages.messages[0].caption, "Error");
     EXPECT_NE(child<StatusPanel>(opened.form, "Panel12")->line(3), "NONE");
     EXPECT_FALSE(opened.form->state().status.enabled);
-    EXPECT_FALSE(opened.form->save_action->isEnabled());
+    EXPECT_FALSE(child<QAction>(opened.form, "Save1")->isEnabled());
 }
 
 TEST(OpenCalculation, MinimumLayoutOfTheFile) {
@@ -803,7 +803,7 @@ TEST(OpenCalculation, MinimumLayoutOfTheFile) {
     {
         Started w;
         enter(w, kDesigns[0]);
-        w.form->calculate_action->trigger();
+        child<QAction>(w.form, "Calculate1")->trigger();
         ASSERT_EQ(w.form->state().result_status, 1);
         designed_studs = w.form->state().studs_per_rail;
         ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("designed.txt")));

@@ -88,12 +88,12 @@ void apply_void(Window& w) {
     const char* cells[4] = {"200", "300", "700", "0"};
     for (int c = 0; c < 4; ++c) child<QTableWidget>(f, "SortGrid1")->item(1, c + 1)->setText(cells[c]);
     child<QCheckBox>(f, "CheckBox8")->click();
-    f->calculate_action->trigger();
+    child<QAction>(f, "Calculate1")->trigger();
     w.tick();
 }
 
 void save_as(Window& w, const QString& column, const QString& revision) {
-    w.form->save_action->trigger();
+    child<QAction>(w.form, "Save1")->trigger();
     ui::SaveCalculationWindow& s = w.program.project_windows().save_window();
     child<QLineEdit>(&s, "Edit1")->setText("P1");
     child<QLineEdit>(&s, "Edit2")->setText("Job");

@@ -50,7 +50,7 @@ struct PrintingWindow : Window {
     }
     // The settings window with the PDF file chosen.
     report::ResultsPrintSetup* open_settings() {
-        form->print_action->trigger();
+        child<QAction>(form, "Print1")->trigger();
         report::ResultsPrintSetup* settings = form->print_setup();
         choose_pdf_file(settings);
         return settings;
@@ -62,7 +62,7 @@ struct PrintingWindow : Window {
 
 TEST(PrintCommand, PrintsTheReportToAPdfFileChosenInTheSettings) {
     PrintingWindow w;
-    ASSERT_TRUE(w.form->print_action->isEnabled());
+    ASSERT_TRUE(child<QAction>(w.form, "Print1")->isEnabled());
     auto* toolbar_button = w.form->findChild<QToolButton*>("SpeedButton18");
     ASSERT_NE(toolbar_button, nullptr);
     ASSERT_TRUE(toolbar_button->isEnabled());
@@ -180,7 +180,7 @@ TEST(PrintCommand, ABatchCalculationPrintsWithoutCopies) {
     w.program.context().file_chooser = &files;
     ASSERT_EQ(w.texts(), std::vector<std::string>{});
     ASSERT_EQ(w.form->project.project_reference, "N/A");
-    w.form->print_action->trigger();
+    child<QAction>(w.form, "Print1")->trigger();
     report::ResultsPrintSetup* settings = w.form->print_setup();
     choose_pdf_file(settings);
     files.answers << runs.filePath("col7.pdf");
@@ -191,8 +191,8 @@ TEST(PrintCommand, ABatchCalculationPrintsWithoutCopies) {
     EXPECT_EQ(QDir(projects.filePath("Calcs")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     EXPECT_FALSE(QDir(projects.filePath("Dxf")).exists() &&
                  !QDir(projects.filePath("Dxf")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-    ASSERT_TRUE(w.form->create_dxf_action->isEnabled());
-    w.form->create_dxf_action->trigger();
+    ASSERT_TRUE(child<QAction>(w.form, "Createdxffile1")->isEnabled());
+    child<QAction>(w.form, "Createdxffile1")->trigger();
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_NE(w.messages.messages[0].text.find("\"N/A\""), std::string::npos) << w.messages.messages[0].text;
 }

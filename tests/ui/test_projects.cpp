@@ -72,7 +72,7 @@ struct Filing : test::Window {
     // The open calculation saved through the save window.
     void save_as(const QString& reference, const QString& name, const QString& column, const QString& revision = {},
                  const QString& building = {}, const QString& floor = {}) {
-        form->save_action->trigger();
+        child<QAction>(form, "Save1")->trigger();
         SaveCalculationWindow& s = windows.save_window();
         ASSERT_TRUE(s.isVisible());
         child<QLineEdit>(&s, "Edit1")->setText(reference);
@@ -136,7 +136,7 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
         Filing w;
         w.internal_column();
         w.press_f5();
-        ASSERT_TRUE(w.form->save_action->isEnabled());
+        ASSERT_TRUE(child<QAction>(w.form, "Save1")->isEnabled());
         w.messages.messages.clear();
         w.save_as("P100", "Tower", "C12", "B", "A", "3");
         EXPECT_EQ(w.texts(), std::vector<std::string>{"Calculation saved..."});
@@ -188,7 +188,7 @@ TEST(Filing, SavedLocationsAndSecondNameLineShowAtOnce) {
     w.internal_column();
     w.press_f5();
     ASSERT_TRUE(child<StatusPanel>(w.form, "Panel12")->line(3).endsWith("Locations: 1"));
-    w.form->save_action->trigger();
+    child<QAction>(w.form, "Save1")->trigger();
     SaveCalculationWindow& s = w.windows.save_window();
     child<QLineEdit>(&s, "Edit1")->setText("P7");
     child<QLineEdit>(&s, "Edit2")->setText("Tower");
@@ -267,7 +267,7 @@ TEST(Filing, CloseWithUnsavedCalculationOffersTheSaveWindow) {
     w.internal_column();
     w.press_f5();
     w.form->calculation_modified = true;
-    ASSERT_TRUE(w.form->save_action->isEnabled());
+    ASSERT_TRUE(child<QAction>(w.form, "Save1")->isEnabled());
     w.messages.answers = {MessageSink::Answer::Yes};
     EXPECT_FALSE(w.form->close());
     EXPECT_TRUE(w.form->isVisible());
@@ -294,7 +294,7 @@ TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
     };
     for (const Case& c : cases) {
         w.messages.messages.clear();
-        w.form->save_action->trigger();
+        child<QAction>(w.form, "Save1")->trigger();
         child<QLineEdit>(&s, "Edit1")->setText("P9");
         child<QLineEdit>(&s, "Edit2")->setText("Nine");
         child<QLineEdit>(&s, "Edit3")->setText(c.name_2);
@@ -314,7 +314,7 @@ TEST(Filing, SaveWindowRefusesNamesThatCannotBeFiles) {
     EXPECT_EQ(QDir(calcs()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"P9, Nine.job"});
 
     // The number of locations: a letter turns red and disables Save; an empty field disables it too.
-    w.form->save_action->trigger();
+    child<QAction>(w.form, "Save1")->trigger();
     w.messages.messages.clear();
     child<QLineEdit>(&s, "Edit8")->setText("x");
     emit child<QLineEdit>(&s, "Edit8")->textEdited("x");
@@ -518,8 +518,8 @@ TEST(Filing, SearchByReferenceAndByName) {
     w.press_f5();
     w.save_as("P100", "Tower", "C1");
     w.save_as("Q200", "BRIDGE street", "C1");
-    w.form->pages->setCurrentIndex(1);
-    w.form->search_action->trigger();
+    child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(1);
+    child<QAction>(w.form, "Search1")->trigger();
     ProjectSearchWindow& s = w.windows.search_window();
     ASSERT_TRUE(s.isVisible());
     QLineEdit* phrase = child<QLineEdit>(&s, "Edit1");
@@ -543,7 +543,7 @@ TEST(Filing, SearchByReferenceAndByName) {
     EXPECT_EQ(results->item(0, 1)->text(), "Tower");
     s.pick_row(0);
     EXPECT_FALSE(s.isVisible());
-    EXPECT_EQ(w.form->pages->currentIndex(), 0);
+    EXPECT_EQ(child<QTabWidget>(w.form, "Pagecontrol1")->currentIndex(), 0);
     ASSERT_NE(child<QTreeWidget>(w.form, "TreeView1")->currentItem(), nullptr);
     EXPECT_EQ(child<QTreeWidget>(w.form, "TreeView1")->currentItem()->text(0), "P100, Tower");
 
@@ -602,7 +602,7 @@ TEST(Defaults, FreshAccountChoosesTheFolderAndKeepsItsValues) {
     EXPECT_FALSE(s.allowed_diameter[6]);
     EXPECT_EQ(s.stud_surface, StudSurface::Ribbed);
     EXPECT_EQ(again.program.context().projects_folder, chosen);
-    again.form->default_values_action->trigger();
+    child<QAction>(again.form, "Deafaultvalues1")->trigger();
     DefaultsWindow& d = again.windows.defaults_window();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(child<QLineEdit>(&d, "Edit3")->text(), "Firm & Partners");
@@ -618,7 +618,7 @@ TEST(Defaults, WindowRules) {
     Filing w;
     w.program.context().access_codes = codes;
     DefaultsWindow& d = w.windows.defaults_window();
-    w.form->default_values_action->trigger();
+    child<QAction>(w.form, "Deafaultvalues1")->trigger();
 
     // The master-copy code typed letter by letter: plain until the last letter.
     QLineEdit* code = child<QLineEdit>(&d, "Edit2");
@@ -666,7 +666,7 @@ TEST(Defaults, ClosingWithAddVoidOfferedEmptiesTheHolesTable) {
         SCOPED_TRACE(code);
         child<QTableWidget>(w.form, "SortGrid1")->item(1, 1)->setText("250");
         child<QCheckBox>(w.form, "CheckBox8")->setChecked(true);
-        w.form->default_values_action->trigger();
+        child<QAction>(w.form, "Deafaultvalues1")->trigger();
         child<QLineEdit>(&d, "Edit2")->setText(code);
         child<QPushButton>(&d, "BitBtn1")->click();
         const bool offered = *code != 0;
@@ -682,7 +682,7 @@ TEST(Defaults, ClosingWithAddVoidOfferedEmptiesTheHolesTable) {
 TEST(Defaults, ValuesThatCannotBeSavedStayInTheWindow) {
     Filing w;
     DefaultsWindow& d = w.windows.defaults_window();
-    w.form->default_values_action->trigger();
+    child<QAction>(w.form, "Deafaultvalues1")->trigger();
     child<QLineEdit>(&d, "Edit3")->setText("Kept & Co");
     const QString file = data_folder() + "/defaults.cfg";
     ASSERT_TRUE(QFile::remove(file));
@@ -775,21 +775,21 @@ TEST(Filing, Screenshots) {
     w.save_as("P100", "Tower", "C12", "B", "A", "3");
     w.save_as("P100", "Tower", "C14", "", "A", "3");
     w.save_as("Q200", "Bridge street", "W4");
-    w.form->save_action->trigger();
+    child<QAction>(w.form, "Save1")->trigger();
     QApplication::processEvents();
     w.windows.save_window().grab().save(out + "/save_window.png");
     w.windows.save_window().hide();
-    w.form->search_action->trigger();
+    child<QAction>(w.form, "Search1")->trigger();
     child<QLineEdit>(&w.windows.search_window(), "Edit1")->setText("p");
     child<QPushButton>(&w.windows.search_window(), "BitBtn1")->click();
     QApplication::processEvents();
     w.windows.search_window().grab().save(out + "/search_window.png");
     w.windows.search_window().hide();
-    w.form->default_values_action->trigger();
+    child<QAction>(w.form, "Deafaultvalues1")->trigger();
     QApplication::processEvents();
     w.windows.defaults_window().grab().save(out + "/defaults_window.png");
     w.windows.defaults_window().hide();
-    w.form->pages->setCurrentIndex(0);
+    child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(0);
     mavrel::test::open_every_folder(child<QTreeWidget>(w.form, "TreeView1"));
     QApplication::processEvents();
     w.form->project_page().grab().save(out + "/project_tree.png");

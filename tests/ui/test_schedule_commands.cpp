@@ -70,7 +70,7 @@ struct Schedules : test::Window {
     }
     // The open calculation saved under another job, building and floor.
     void save_open_calculation() {
-        form->save_action->trigger();
+        child<QAction>(form, "Save1")->trigger();
         SaveCalculationWindow& s = windows.save_window();
         ASSERT_TRUE(s.isVisible());
         child<QLineEdit>(&s, "Edit1")->setText("P100");

@@ -77,7 +77,7 @@ Outcome through_the_window(const QString& batch, const QString& calc_file) {
     Program program({"mavrel", "-fen", batch}, &messages);
     EXPECT_TRUE(program.start());
     MainForm& form = program.main_form();
-    form.main_timer->stop();
+    form.stop_timer();
     // The start-up said what it had to; the run is what is compared.
     messages.messages.clear();
     const int code = form.run_batch_file(batch, messages);
@@ -162,7 +162,7 @@ TEST(SilentRun, StartsFromTheWindowsStartConditions) {
     Program program({"mavrel"}, &messages);
     ASSERT_TRUE(program.start());
     MainForm& form = program.main_form();
-    form.main_timer->stop();
+    form.stop_timer();
     const StartConditions start = start_conditions(program.context());
     EXPECT_EQ(start.inputs, form.file_inputs()) << describe(start.inputs) << "\n" << describe(form.file_inputs());
     const DesignState& w = form.state();
@@ -226,7 +226,7 @@ TEST(SilentRun, ADesignWithoutRailsLeavesNoRailsInTheRecords) {
             Program program({"mavrel", mode, batch}, &messages);
             ASSERT_TRUE(program.start());
             if (!program.silent()) {
-                program.main_form().main_timer->stop();
+                program.main_form().stop_timer();
                 program.main_form().refresh_controls();
             }
             ASSERT_EQ(program.exit_code(), 0) << describe(messages);

@@ -96,17 +96,17 @@ struct Started {
                               UpdateAddresses{server, kDownloadPage}});
         EXPECT_TRUE(program.start());
         form = &program.main_form();
-        form->main_timer->stop();
+        form->stop_timer();
     }
     InfoWindows& info() { return *program.info_windows(); }
     DisclaimerWindow& disclaimer() { return info().disclaimer(); }
     void first_tick() { form->refresh_controls(); }
     void accept() {
         child<QPushButton>(&disclaimer(), "disclaimer_continue")->click();
-        form->main_timer->stop();
+        form->stop_timer();
         form->refresh_controls();
     }
-    QString notice() const { return form->status_panels[1]->text(); }
+    QString notice() const { return child<QLabel>(form, "status_panel_1")->text(); }
     QStringList captions() const {
         QStringList out;
         for (const auto& m : messages.messages) out << QString::fromStdString(m.caption);
@@ -157,7 +157,7 @@ TEST(UpdateCheck, OnlyANewerVersionIsAskedAbout) {
         EXPECT_TRUE(run.form->isEnabled());
         ASSERT_EQ(run.messages.messages.size(), c.asked ? 1u : 0u);
         EXPECT_EQ(run.notice(), c.asked ? "New version available online" : "");
-        EXPECT_EQ(run.form->status_panels[4]->toolTip(), c.version_file.reached_server ? "Internet status: Connected"
+        EXPECT_EQ(child<QLabel>(run.form, "status_panel_4")->toolTip(), c.version_file.reached_server ? "Internet status: Connected"
                                                                                         : "Internet status: Disconnected");
         if (c.asked) {
             EXPECT_EQ(run.messages.messages[0].caption, "Live update");
@@ -192,9 +192,9 @@ TEST(UpdateCheck, YesOpensTheDownloadPageWithTheNewChangeList) {
     run.first_tick();
     run.accept();
     EXPECT_EQ(run.notice(), "New version available online");
-    EXPECT_EQ(run.form->status_panels[1]->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(child<QLabel>(run.form, "status_panel_1")->frameShadow(), QFrame::Raised);
 
-    click(run.form->status_panels[1]);
+    click(child<QLabel>(run.form, "status_panel_1"));
     QTest::qWait(20);
     run.form->refresh_controls();
     ASSERT_EQ(run.captions(), (QStringList{"Live update", "Live update", "Live update"}));
@@ -257,10 +257,10 @@ TEST(Disclaimer, NoInputReachesTheMainWindowBeforeContinue) {
     EXPECT_EQ(d.windowTitle(), "Xqj Disclaimer");
     EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(run.form->main_timer->isActive());
+    EXPECT_FALSE(child<QTimer>(run.form, "Timer1")->isActive());
 
     QTest::keyClicks(run.form->general_page->size_a_edit, "600");
-    click(run.form->circular_button);
+    click(child<QToolButton>(run.form, "BitBtnNew2"));
     for (auto key : {QKeySequence(Qt::Key_F1), QKeySequence("Ctrl+N"), QKeySequence(Qt::Key_F5)})
         QTest::keySequence(run.form, key);
     click(run.form->findChild<QToolButton*>("SpeedButton20"));
@@ -304,7 +304,7 @@ TEST(Disclaimer, StaysWhileTheMainWindowStays) {
     Started run;
     run.first_tick();
     run.form->calculation_modified = true;
-    run.form->save_action->setEnabled(true);
+    child<QAction>(run.form, "Save1")->setEnabled(true);
     run.messages.answers = {MessageSink::Answer::Yes};
     child<QPushButton>(&run.disclaimer(), "disclaimer_close")->click();
     EXPECT_TRUE(run.form->isVisible());
@@ -337,7 +337,7 @@ TEST(About, ShowsTheVersionAndTheChangeList) {
     Started run;
     run.first_tick();
     run.accept();
-    run.form->about_action->trigger();
+    child<QAction>(run.form, "About1")->trigger();
     AboutWindow& about = run.info().about();
     ASSERT_TRUE(about.isVisible());
     EXPECT_EQ(about.windowTitle(), "About...");
@@ -378,7 +378,7 @@ TEST(HelpDocuments, OpenFromTheDataFolderOrSayTheyAreMissing) {
     ASSERT_TRUE(QFile::exists(manual));
 
     QTest::keyClick(run.form, Qt::Key_F1);
-    run.form->manual_action->trigger();
+    child<QAction>(run.form, "Help2")->trigger();
     click(run.form->findChild<QToolButton*>("SpeedButton20"));
     QAction* cert = run.form->findChild<QAction*>("certificate_action");
     ASSERT_NE(cert, nullptr);
@@ -391,7 +391,7 @@ TEST(HelpDocuments, OpenFromTheDataFolderOrSayTheyAreMissing) {
     run.desktop.opened.clear();
     QFile::remove(manual);
     QFile::remove(certificate);
-    run.form->manual_action->trigger();
+    child<QAction>(run.form, "Help2")->trigger();
     cert->trigger();
     EXPECT_TRUE(run.desktop.opened.isEmpty());
     ASSERT_EQ(run.captions(), (QStringList{"File not found", "File not found"}));
@@ -404,7 +404,7 @@ TEST(MenuCommands, ProductRangeLeavesTheModifiedMark) {
     run.first_tick();
     run.accept();
     run.form->calculation_modified = true;
-    run.form->product_range_action->trigger();
+    child<QAction>(run.form, "Showproductrange1")->trigger();
     EXPECT_TRUE(run.form->calculation_modified);
 }
 
@@ -419,7 +419,7 @@ TEST(MenuCommands, MasterCopyModeComesFromItsSetting) {
         run.form->setWindowTitle(master ? "Error" : "Corvane\u00ae Design Program - MASTER COPY");
         run.form->mark_changed();
         run.form->refresh_controls();
-        EXPECT_EQ(run.form->minimum_layout_action->isVisible(), master);
+        EXPECT_EQ(child<QAction>(run.form, "Minimumlayout1")->isVisible(), master);
         EXPECT_EQ(!run.form->general_page->rail_too_close_check->isHidden(), master);
     }
 }
@@ -436,7 +436,7 @@ TEST(UpdateCheck, TheConnectionLightFollowsTheServerInTheBackground) {
     run.info().update_check().set_connection_check_interval(std::chrono::milliseconds(50));
     run.first_tick();
     run.accept();
-    QLabel* light = run.form->status_panels[4];
+    QLabel* light = child<QLabel>(run.form, "status_panel_4");
     EXPECT_TRUE(QTest::qWaitFor([&] { return light->toolTip() == "Internet status: Connected"; }, 10000));
     const qsizetype asked = server.requests.size();
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests.size() > asked + 2; }, 10000));
@@ -575,14 +575,14 @@ TEST(UpdateCheck, ThroughQtNetworkToALocalServer) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return run.captions() == QStringList{"Live update"}; }, 10000));
         } else if (c.server_up && !c.route.never_answer) {
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return run.form->status_panels[4]->toolTip() == "Internet status: Connected"; }, 10000));
+                [&] { return child<QLabel>(run.form, "status_panel_4")->toolTip() == "Internet status: Connected"; }, 10000));
         } else {
             QTest::qWait(300);
         }
         run.form->refresh_controls();
         EXPECT_EQ(run.captions().size(), c.asked ? 1 : 0);
         EXPECT_EQ(run.notice(), c.asked ? "New version available online" : "");
-        EXPECT_EQ(run.form->status_panels[4]->toolTip(),
+        EXPECT_EQ(child<QLabel>(run.form, "status_panel_4")->toolTip(),
                   c.connected ? "Internet status: Connected" : "Internet status: Disconnected");
         EXPECT_TRUE(run.form->isEnabled());
     }
@@ -645,7 +645,7 @@ TEST(UpdateCheck, Screenshots) {
     QApplication::processEvents();
     EXPECT_TRUE(run.disclaimer().grab().save(out + "/disclaimer.png"));
     run.accept();
-    run.form->about_action->trigger();
+    child<QAction>(run.form, "About1")->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(run.info().about().grab().save(out + "/about.png"));
     run.info().about().hide();

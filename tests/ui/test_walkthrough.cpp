@@ -101,7 +101,7 @@ struct Session : ProjectsFolderChosen, Window {
         files::write_defaults(data_folder(), d);
     }
     void save_as(const QString& reference, const QString& name, const QString& column) {
-        form->save_action->trigger();
+        child<QAction>(form, "Save1")->trigger();
         ui::SaveCalculationWindow& s = program.project_windows().save_window();
         child<QLineEdit>(&s, "Edit1")->setText(reference);
         child<QLineEdit>(&s, "Edit2")->setText(name);
@@ -110,7 +110,7 @@ struct Session : ProjectsFolderChosen, Window {
         tick();
     }
     QString print_to_pdf(const QString& path) {
-        form->print_action->trigger();
+        child<QAction>(form, "Print1")->trigger();
         report::ResultsPrintSetup* settings = form->print_setup();
         choose_pdf_file(settings);
         files.answers << path;
@@ -118,7 +118,7 @@ struct Session : ProjectsFolderChosen, Window {
         return pdf_text(path);
     }
     holes::HolesWindow* open_holes() {
-        form->holes_action->trigger();
+        child<QAction>(form, "holes_action")->trigger();
         return form->findChild<holes::HolesWindow*>("TForm12");
     }
     QStringList area_rows() const {
@@ -210,7 +210,7 @@ TEST(Walkthrough, VoidAndHandRailSurviveTheFileAndAgreeWithTheReport) {
         h->findChild<QPushButton*>("BitBtn2")->click();
         h->findChild<QPushButton*>("BitBtn1")->click();
         ASSERT_EQ(w.texts(), std::vector<std::string>{});
-        w.form->calculate_action->trigger();
+        child<QAction>(w.form, "Calculate1")->trigger();
         w.tick();
         const QStringList grid = w.grid();
         // 2 x 0.6 x the half side of each perimeter: 200, 513.5, 670.25, 827.
@@ -295,7 +295,7 @@ TEST(Walkthrough, StudsTakenOffByHandOpenAsTheyWereSaved) {
     {
         Session w(projects);
         hand_checked_column(w);
-        w.form->pages->setCurrentIndex(4);
+        child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(4);
         w.type(child<QLineEdit>(w.form, "Edit69"), "10");
         w.tick();
         w.press_f5();
@@ -347,7 +347,7 @@ TEST(Walkthrough, PrintingAChangedCalculationLeavesItUnsaved) {
     EXPECT_EQ(w.texts(), std::vector<std::string>{});
     EXPECT_TRUE(QFile::exists(w.projects + "/Calcs/J1, Hall.job/C7.prn"));
     EXPECT_TRUE(w.form->calculation_modified);
-    w.form->create_dxf_action->trigger();
+    child<QAction>(w.form, "Createdxffile1")->trigger();
     EXPECT_TRUE(w.form->calculation_modified);
     w.messages.answers = {MessageSink::Answer::No};
     w.form->close();
@@ -368,7 +368,7 @@ TEST(Walkthrough, VoidOverlayFollowsARailAddedByHand) {
     for (int c = 0; c < 4; ++c) child<QTableWidget>(w.form, "SortGrid1")->item(1, c + 1)->setText(cells[c]);
     child<QCheckBox>(w.form, "CheckBox8")->click();
     ASSERT_EQ(w.texts(), std::vector<std::string>{});
-    w.form->calculate_action->trigger();
+    child<QAction>(w.form, "Calculate1")->trigger();
     w.tick();
     QApplication::processEvents();
     w.form->findChild<QToolButton*>("SpeedButton13")->click();  // a rail more on the right, through the void

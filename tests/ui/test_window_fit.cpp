@@ -100,7 +100,7 @@ void expect_laid_out_well(Window& w, const QSize& screen, const char* what) {
     EXPECT_EQ(f->size(), screen);
     EXPECT_EQ(clipped_widgets(f), QStringList());
     EXPECT_EQ(widgets_outside(f), QStringList());
-    for (QWidget* panel : {static_cast<QWidget*>(f->pages->currentWidget()), static_cast<QWidget*>(child<QGroupBox>(f, "Panel9")),
+    for (QWidget* panel : {static_cast<QWidget*>(child<QTabWidget>(f, "Pagecontrol1")->currentWidget()), static_cast<QWidget*>(child<QGroupBox>(f, "Panel9")),
                            static_cast<QWidget*>(child<QGroupBox>(f, "Panel10")), static_cast<QWidget*>(child<QGroupBox>(f, "Panel11")), child<QWidget>(f, "Panel13")})
         EXPECT_EQ(overlapping(panel), QStringList());
 }
@@ -129,31 +129,31 @@ TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
     w.tick();
     w.press_f5();
     EXPECT_TRUE(child<QLabel>(w.form, "Label83")->isVisible());
-    w.form->product_range_panel->setVisible(false);
+    child<QWidget>(w.form, "Panel5")->setVisible(false);
     for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) {
         for (int page : {0, 1, 2, 4}) {
-            w.form->pages->setCurrentIndex(page);
+            child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(page);
             expect_laid_out_well(w, screen, qPrintable(QString("design page %1 at %2x%3").arg(page).arg(screen.width()).arg(screen.height())));
         }
         // Spacings shown again, with the "@" of the bar spacing.
         w.form->general_page->direct_area_check->setChecked(false);
-        w.form->pages->setCurrentIndex(1);
+        child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(1);
         expect_laid_out_well(w, screen, "spacings");
         w.form->general_page->direct_area_check->setChecked(true);
         long_entries(w);
         child<QRadioButton>(w.form, "RadioButton13")->setChecked(true);
         w.tick();
         for (int page : {1, 2}) {
-            w.form->pages->setCurrentIndex(page);
+            child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(page);
             expect_laid_out_well(w, screen, "long entries");
         }
     }
     // The link conversion page, with and without typed areas.
-    w.form->link_conversion_radio->click();
+    child<QRadioButton>(w.form, "RadioButton1")->click();
     w.tick();
     for (bool areas : {false, true}) {
         child<QCheckBox>(w.form, "CheckBox6")->setChecked(areas);
-        w.form->pages->setCurrentIndex(3);
+        child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(3);
         for (const QSize& screen : {kLaptop, kLargeScreenAt150})
             expect_laid_out_well(w, screen, areas ? "link areas" : "links");
     }
@@ -176,16 +176,16 @@ TEST(WindowFit, Screenshots) {
     for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) save(screen, "start");
     w.internal_column();
     w.press_f5();
-    w.form->product_range_panel->setVisible(false);
+    child<QWidget>(w.form, "Panel5")->setVisible(false);
     const char* names[5] = {"project", "general", "design_input", "link_conversion", "voids"};
     for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) {
         for (int page : {0, 1, 2, 4}) {
-            w.form->pages->setCurrentIndex(page);
+            child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(page);
             save(screen, names[page]);
         }
     }
-    w.form->link_conversion_radio->click();
+    child<QRadioButton>(w.form, "RadioButton1")->click();
     w.tick();
-    w.form->pages->setCurrentIndex(3);
+    child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(3);
     for (const QSize& screen : {kLaptop, kLargeScreen, kLargeScreenAt150}) save(screen, names[3]);
 }

@@ -122,7 +122,7 @@ void enter_by_tab(QWidget* field) {
 
 void save_as(Designed& w, const QString& reference, const QString& name, const QString& column,
              const QString& building = {}) {
-    w.form->save_action->trigger();
+    child<QAction>(w.form, "Save1")->trigger();
     SaveCalculationWindow& s = w.windows().save_window();
     child<QLineEdit>(&s, "Edit1")->setText(reference);
     child<QLineEdit>(&s, "Edit2")->setText(name);
@@ -211,16 +211,16 @@ TEST(MainWindow, TheInputColumnKeepsItsWidthWhateverTheFieldsShown) {
     QApplication::processEvents();
     const auto columns = [&] {
         QApplication::processEvents();
-        return std::pair{w.form->pages->geometry(), child<QGroupBox>(w.form, "Beveles2")->geometry()};
+        return std::pair{child<QTabWidget>(w.form, "Pagecontrol1")->geometry(), child<QGroupBox>(w.form, "Beveles2")->geometry()};
     };
     const auto start = columns();
     w.form->general_page->direct_area_check->setChecked(true);
     EXPECT_EQ(columns(), start) << "direct area input";
     w.form->general_page->direct_area_check->setChecked(false);
     EXPECT_EQ(columns(), start);
-    w.form->link_conversion_radio->click();
+    child<QRadioButton>(w.form, "RadioButton1")->click();
     EXPECT_EQ(columns(), start) << "link conversion";
-    w.form->design_radio->click();
+    child<QRadioButton>(w.form, "RadioButton2")->click();
     EXPECT_EQ(columns(), start);
 }
 
@@ -252,7 +252,7 @@ TEST(ResultPanels, FollowTheResultAndNew) {
         EXPECT_NE(l->palette().color(QPalette::Disabled, QPalette::WindowText),
                   l->palette().color(QPalette::Active, QPalette::WindowText));
     w.messages.answers = {MessageSink::Answer::Yes};
-    w.form->new_action->trigger();
+    child<QAction>(w.form, "New1")->trigger();
     w.tick();
     ASSERT_EQ(w.form->state().column_position, kInternal);
     for (const char* name : LayoutPanel::kRailButtonNames)
@@ -351,22 +351,22 @@ TEST(HelpPictures, FollowTheSupportTheProgramSets) {
     w.form->choose_position(kEdge);
     child<QRadioButton>(w.form, "RadioButton13")->setChecked(true);
     w.tick();
-    w.form->pages->setCurrentIndex(1);
+    child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(1);
     enter_by_tab(w.form->general_page->size_a_edit);
-    ASSERT_FALSE(w.form->help_panel->isHidden());
-    EXPECT_EQ(w.form->help_picture->picture_name(), "HelpSquareEdge");
+    ASSERT_FALSE(child<QWidget>(w.form, "Panel8")->isHidden());
+    EXPECT_EQ(child<PictureLabel>(w.form, "Image3")->picture_name(), "HelpSquareEdge");
     w.messages.answers = {MessageSink::Answer::Yes};
     w.form->choose_position(kInternalCorner);
     ASSERT_EQ(w.form->state().column_position, kInternalCorner);
     EXPECT_EQ(w.messages.messages.back().caption, "Warning");
-    EXPECT_EQ(w.form->help_picture->picture_name(), "HelpSquareInternalCorner");
-    EXPECT_FALSE(w.form->help_panel->isHidden());
+    EXPECT_EQ(child<PictureLabel>(w.form, "Image3")->picture_name(), "HelpSquareInternalCorner");
+    EXPECT_FALSE(child<QWidget>(w.form, "Panel8")->isHidden());
     // A hidden panel takes the new support's picture for its next showing.
     emit child<LayoutImage>(w.form, "Image_canvas")->clicked();
-    ASSERT_TRUE(w.form->help_panel->isHidden());
+    ASSERT_TRUE(child<QWidget>(w.form, "Panel8")->isHidden());
     w.form->choose_shape(kCircular);
-    EXPECT_EQ(w.form->help_picture->picture_name(), "HelpCircularInternalCorner");
-    EXPECT_TRUE(w.form->help_panel->isHidden());
+    EXPECT_EQ(child<PictureLabel>(w.form, "Image3")->picture_name(), "HelpCircularInternalCorner");
+    EXPECT_TRUE(child<QWidget>(w.form, "Panel8")->isHidden());
 }
 
 // On a 1366 x 768 laptop the help picture is drawn at a readable size
@@ -377,17 +377,17 @@ TEST(HelpPictures, ReadableOnALaptopWithTheResultsStillOnShow) {
     w.press_f5();
     w.form->resize(1366, 768 - 70);  // a maximized window less its taskbar and title bar
     QApplication::processEvents();
-    w.form->pages->setCurrentIndex(1);
+    child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(1);
     enter_by_tab(w.form->general_page->slab_depth_edit);
     QApplication::processEvents();
-    ASSERT_TRUE(w.form->help_panel->isVisible());
+    ASSERT_TRUE(child<QWidget>(w.form, "Panel8")->isVisible());
     const QSize natural = natural_size(u"HelpSlab");
-    const QSize room = w.form->help_picture->contentsRect().size();
+    const QSize room = child<PictureLabel>(w.form, "Image3")->contentsRect().size();
     const double scale = std::min(double(room.width()) / natural.width(), double(room.height()) / natural.height());
     EXPECT_GE(scale, 0.7) << room.width() << "x" << room.height();
     // The picture covers no part of the input preview nor of the results.
-    EXPECT_FALSE(w.form->help_panel->geometry().intersects(child<QGroupBox>(w.form, "Beveles2")->geometry()));
-    EXPECT_FALSE(w.form->help_panel->geometry().intersects(child<QGroupBox>(w.form, "Beveles1")->geometry()));
+    EXPECT_FALSE(child<QWidget>(w.form, "Panel8")->geometry().intersects(child<QGroupBox>(w.form, "Beveles2")->geometry()));
+    EXPECT_FALSE(child<QWidget>(w.form, "Panel8")->geometry().intersects(child<QGroupBox>(w.form, "Beveles1")->geometry()));
     EXPECT_GE(child<ResultsGrid>(w.form, "NiceGrid1")->viewport()->height(), 6 * child<ResultsGrid>(w.form, "NiceGrid1")->rowHeight(0));
 }
 
@@ -430,23 +430,23 @@ TEST(ProductRange, ShowsOverChangesAndCloses) {
     Window w;
     w.internal_column();
     ASSERT_TRUE(w.form->calculation_modified);
-    w.form->product_range_action->trigger();
+    child<QAction>(w.form, "Showproductrange1")->trigger();
     w.tick();
-    EXPECT_TRUE(w.form->product_range_panel->isVisible());
+    EXPECT_TRUE(child<QWidget>(w.form, "Panel5")->isVisible());
     EXPECT_TRUE(w.form->calculation_modified);
-    ASSERT_TRUE(w.form->product_range_close_button->isVisible());
-    w.form->product_range_close_button->click();
+    ASSERT_TRUE(child<QPushButton>(w.form, "product_range_close")->isVisible());
+    child<QPushButton>(w.form, "product_range_close")->click();
     w.tick();
-    EXPECT_FALSE(w.form->product_range_panel->isVisible());
+    EXPECT_FALSE(child<QWidget>(w.form, "Panel5")->isVisible());
 
     // Shown over a saved calculation: the first change takes it away.
     w.form->calculation_modified = false;
-    w.form->product_range_action->trigger();
+    child<QAction>(w.form, "Showproductrange1")->trigger();
     w.tick();
-    ASSERT_TRUE(w.form->product_range_panel->isVisible());
+    ASSERT_TRUE(child<QWidget>(w.form, "Panel5")->isVisible());
     w.type(w.form->general_page->size_a_edit, "650");
     w.tick();
-    EXPECT_FALSE(w.form->product_range_panel->isVisible());
+    EXPECT_FALSE(child<QWidget>(w.form, "Panel5")->isVisible());
 }
 
 // Apply on the Voids page calculates without the studs editor, whose counts
@@ -490,7 +490,7 @@ TEST(VoidsPage, HeadingsAndRowTitlesStay) {
 
 TEST(DefaultsWindow, ItsBoxesAndItsFolderBrowserAreItsOwn) {
     Designed w;
-    w.form->default_values_action->trigger();
+    child<QAction>(w.form, "Deafaultvalues1")->trigger();
     DefaultsWindow& d = w.windows().defaults_window();
     ASSERT_TRUE(d.isVisible());
     ASSERT_TRUE(stays_on_top(&d));
@@ -507,7 +507,7 @@ TEST(DefaultsWindow, ItsBoxesAndItsFolderBrowserAreItsOwn) {
 
 TEST(SaveWindow, ItsRefusalIsItsOwn) {
     Designed w;
-    w.form->save_action->trigger();
+    child<QAction>(w.form, "Save1")->trigger();
     SaveCalculationWindow& s = w.windows().save_window();
     ASSERT_TRUE(s.isVisible());
     child<QLineEdit>(&s, "Edit1")->setText("P100");
@@ -529,7 +529,7 @@ TEST(SaveWindow, ItsRefusalIsItsOwn) {
 // Enter in the save window saves, as its default button does.
 TEST(SaveWindow, EnterSaves) {
     Designed w;
-    w.form->save_action->trigger();
+    child<QAction>(w.form, "Save1")->trigger();
     SaveCalculationWindow& s = w.windows().save_window();
     ASSERT_TRUE(s.isVisible());
     EXPECT_TRUE(child<QPushButton>(&s, "BitBtn1")->isDefault());
@@ -540,7 +540,7 @@ TEST(SaveWindow, EnterSaves) {
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(QFile::exists(w.program.context().projects_root + "/P100, Tower.job/C1.jzq"));
     // With a field missing Enter does nothing, as the disabled button.
-    w.form->save_action->trigger();
+    child<QAction>(w.form, "Save1")->trigger();
     child<QLineEdit>(&s, "Edit4")->clear();
     QTest::keyClick(child<QLineEdit>(&s, "Edit2"), Qt::Key_Enter);
     EXPECT_TRUE(s.isVisible());
@@ -548,7 +548,7 @@ TEST(SaveWindow, EnterSaves) {
 
 TEST(SearchWindow, ItsBoxesAreItsOwn) {
     Designed w;
-    w.form->search_action->trigger();
+    child<QAction>(w.form, "Search1")->trigger();
     ProjectSearchWindow& s = w.windows().search_window();
     ASSERT_TRUE(s.isVisible());
     s.pick_row(0);  // an empty row: no such job in the tree
@@ -559,7 +559,7 @@ TEST(SearchWindow, ItsBoxesAreItsOwn) {
 // The search results say what each column holds.
 TEST(SearchWindow, TheResultsHaveColumnHeadings) {
     Designed w;
-    w.form->search_action->trigger();
+    child<QAction>(w.form, "Search1")->trigger();
     ProjectSearchWindow& s = w.windows().search_window();
     QTableWidget* results = child<QTableWidget>(&s, "StringGrid1");
     ASSERT_TRUE(results->horizontalHeader()->isVisible());
@@ -643,7 +643,7 @@ TEST(StudsEditor, TheAreaTableShowsTheNewCountsBeforeTheVerdict) {
 
 TEST(WorstCaseWindow, ItsBoxesAreItsOwn) {
     Designed w;
-    w.form->worst_case_action->trigger();
+    child<QAction>(w.form, "worst_case_action")->trigger();
     WorstCaseWindow& wc = w.form->layout_editing().worst_case();
     ASSERT_TRUE(wc.isVisible());
     child<QLineEdit>(&wc, "Edit1")->clear();
@@ -660,7 +660,7 @@ TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
     Designed w;
     child<QRadioButton>(w.form, "RadioButton11")->setChecked(true);  // whatever the load type was
     w.tick();
-    w.form->worst_case_action->trigger();
+    child<QAction>(w.form, "worst_case_action")->trigger();
     WorstCaseWindow& wc = w.form->layout_editing().worst_case();
     QTableWidget* cases = child<QTableWidget>(&wc, "StringGrid1");
     cases->item(1, 1)->setText("550");
@@ -687,7 +687,7 @@ TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
 
 TEST(HolesWindow, ItsVoidErrorIsItsOwn) {
     Designed w;
-    w.form->holes_action->trigger();
+    child<QAction>(w.form, "holes_action")->trigger();
     auto* h = w.form->findChild<holes::HolesWindow*>("TForm12");
     ASSERT_TRUE(h && h->isVisible());
     EXPECT_TRUE(stays_on_top(h));
@@ -706,7 +706,7 @@ TEST(HolesWindow, EdgeColumnCutsOnTheSlabEdgeShowThePerimetersEnd) {
     designed_edge_column(w);
     if (HasFatalFailure()) return;
     ASSERT_DOUBLE_EQ(w.form->state().effective_depth, 254);
-    w.form->holes_action->trigger();
+    child<QAction>(w.form, "holes_action")->trigger();
     auto* h = w.form->findChild<holes::HolesWindow*>("TForm12");
     ASSERT_TRUE(h && h->isVisible());
     // x 50 to 150, y -550 to -350: the slab edge is at y = -600.
@@ -725,7 +725,7 @@ TEST(HolesWindow, EdgeColumnCutsOnTheSlabEdgeShowThePerimetersEnd) {
 
 TEST(PrintSettings, ItsBoxesAreItsOwn) {
     Designed w;
-    w.form->print_action->trigger();
+    child<QAction>(w.form, "Print1")->trigger();
     report::ResultsPrintSetup* settings = w.form->print_setup();
     ASSERT_TRUE(settings && settings->isVisible());
     child<QLineEdit>(settings, "Edit1")->setText("two");

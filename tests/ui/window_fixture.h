@@ -163,7 +163,7 @@ inline void accept_disclaimer(Program& program) {
     InfoWindows* info = program.info_windows();
     if (!info || info->disclaimer_accepted() || !info->disclaimer().isVisible()) return;
     child<QPushButton>(&info->disclaimer(), "disclaimer_continue")->click();
-    program.main_form().main_timer->stop();
+    program.main_form().stop_timer();
     program.main_form().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&program.main_form()));
 }
@@ -211,7 +211,7 @@ struct Window {
         EXPECT_TRUE(program.start());
         form = &program.main_form();
         messages.set_owner(form);
-        form->main_timer->stop();  // ticks are driven by the test
+        form->stop_timer();  // ticks are driven by the test
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
