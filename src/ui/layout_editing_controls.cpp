@@ -20,7 +20,7 @@
 #include "ui/main_form.h"
 #include "ui/perimeter_reductions.h"
 #include "ui/results_display.h"
-#include "ui/studs_editor.h"
+#include "ui/studs_editor_window.h"
 #include "ui/widget_setters.h"
 #include "ui/widgets.h"
 #include "ui/worst_case_window.h"

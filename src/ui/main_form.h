@@ -205,7 +205,7 @@ public:
             *about_action = nullptr;
     // Toolbar-only commands (master copy).
     QAction *worst_case_action = nullptr, *holes_action = nullptr, *records_action = nullptr;
-    std::array<QLabel*, 5> status_panels{};  // statusbarpro1 panels 0 to 4
+    std::array<QLabel*, 5> status_panels{};
 
     QTimer* main_timer = nullptr;
 
@@ -250,7 +250,7 @@ private:
     void connect_input_handlers();
     bool input_event(QObject* watched, QEvent* event);
     void open_steel_calculator(int layer);
-    void cheat();
+    void fill_test_input();
     void support_closing_steps();
     void position_pictures();
     void select_shape_button(QToolButton* chosen);

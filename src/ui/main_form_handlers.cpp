@@ -447,15 +447,15 @@ void MainForm::refresh_controls() {
     }
     refresh_needed_ = false;
     idle_ticks_ = 0;
-    // Some states follow others set later in the same refresh (the tabs the
-    // field colours, the page buttons the Calculate command); a second pass
-    // settles them now, so the sleeping timer never leaves one stale.
-    refresh_states();
     refresh_states();
 }
 
+// Each step reads only states set before it in this pass: the fields'
+// visibility, then the moments, the link areas and the Calculate command
+// they decide, the field colours, the tabs that follow the colours, and the
+// commands that follow Calculate. One pass settles them all.
 void MainForm::refresh_states() {
-    ResultView& v = state_.view;
+    const int pos = state_.column_position;
     if (!state_.status.enabled) {
         // A withdrawn result leaves a blank box.
         if (state_.status.colour != StatusColour::Neutral || !state_.status.line_1.empty() ||
@@ -467,25 +467,17 @@ void MainForm::refresh_states() {
     set_enabled(holes_action, state_.status.enabled);
     layout_panel_->refresh(state_.column_position);
     turn_master_copy(settings().master_copy_mode);
-    check_if_tab_enabled();
-    voids_page->show_update_button(design_radio->isChecked() &&
-                                   (voids_page->by_length() || voids_page->by_percentage()) &&
-                                   !state_.area_table.cells[0][1].empty());
-    if (product_range_panel->isHidden()) product_range_kept_ = false;
-    if (calculation_modified && !product_range_kept_) set_visible(product_range_panel, false);
-    if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
-    if (!calculate_action->isEnabled()) set_enabled(save_action, false);
-    design_page->enable_by_choices(state_.column_position != kInternalCorner &&
-                                   state_.column_position != kExternalCorner && state_.column_position < kWallCorner);
-    voids_page->enable_reduction_kinds(voids_page->by_length());
-    highlight_missing_fields();
-    link_page->enable_calculate(calculate_action->isEnabled());
-    voids_page->enable_calculate(calculate_action->isEnabled());
+
+    // The fields the support shows.
+    if (state_.column_shape != kWall) {
+        general_page->show_support_fields(state_.column_shape == kRectangular, pos != kInternal,
+                                          pos == kInternalCorner || pos == kExternalCorner);
+    }
 
     // Moments belong to internal and edge columns and wall ends only.
-    const int pos = state_.column_position;
     const bool no_moments = pos == kInternalCorner || pos == kExternalCorner || pos == kWallCorner || pos == kWallEdge;
     design_page->show_no_moments(no_moments);
+    design_page->enable_by_choices(pos != kInternalCorner && pos != kExternalCorner && pos < kWallCorner);
 
     if (link_conversion_radio->isChecked() && !link_page->area_input()) {
         MainInputs in = snapshot();
@@ -496,14 +488,28 @@ void MainForm::refresh_states() {
         // The link areas filled here decide whether Calculate may run.
         if (changed) check_calc_button();
     }
+    voids_page->enable_reduction_kinds(voids_page->by_length());
+
+    // The missing fields, then the pages that open once their fields are complete.
+    highlight_missing_fields();
+    check_if_tab_enabled();
+    voids_page->show_update_button(design_radio->isChecked() &&
+                                   (voids_page->by_length() || voids_page->by_percentage()) &&
+                                   !state_.area_table.cells[0][1].empty());
+    if (product_range_panel->isHidden()) product_range_kept_ = false;
+    if (calculation_modified && !product_range_kept_) set_visible(product_range_panel, false);
+
+    // What follows the Calculate command.
+    if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
+    if (!calculate_action->isEnabled()) set_enabled(save_action, false);
+    link_page->enable_calculate(calculate_action->isEnabled());
+    voids_page->enable_calculate(calculate_action->isEnabled());
     results_panel_->refresh(state_);
 
     QString column = "Column ref: " + QString::fromStdString(project.column_reference);
     if (!project.building.empty()) column += "    Building: " + QString::fromStdString(project.building);
     if (!project.floor.empty()) column += "    Floor: " + QString::fromStdString(project.floor);
     set_text(status_panels[0], column);
-
-    voids_page->enable_generic_dxf(general_page->support_typed());
 
     set_text(status_panels[1], new_version_available ? "New version available online" : "");
     set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
@@ -520,17 +526,13 @@ void MainForm::refresh_states() {
         if (status_panels[2]->frameShadow() != QFrame::Sunken) status_panels[2]->setFrameShadow(QFrame::Sunken);
     }
 
+    voids_page->enable_generic_dxf(general_page->support_typed());
+
     bool minimum = false;
     if (save_action->isEnabled())
         minimum = state_.result_status == 0 || state_.status.colour == StatusColour::Green;
     set_enabled(minimum_layout_action, minimum);
     if (!minimum && !state_.quiet_mode) state_.minimum_layout_applied = false;
-
-    if (state_.column_shape != kWall) {
-        general_page->show_support_fields(state_.column_shape == kRectangular, pos != kInternal,
-                                          pos == kInternalCorner || pos == kExternalCorner);
-    }
-    (void)v;
 }
 
 void MainForm::turn_master_copy(bool on) {

@@ -323,7 +323,7 @@ void MainForm::connect_input_handlers() {
 bool MainForm::input_event(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
-    if (event->type() == QEvent::MouseButtonDblClick && w == logo_label) cheat();
+    if (event->type() == QEvent::MouseButtonDblClick && w == logo_label) fill_test_input();
     if (event->type() == QEvent::MouseButtonPress && w == pages->tabBar()) {
         const int tab = pages->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (tab >= 0 && !pages->isTabEnabled(tab)) {
@@ -348,7 +348,7 @@ void MainForm::open_steel_calculator(int layer) {
 
 // The test input: a double click on the logo fills an edge column in Link
 // conversion mode, as typing would.
-void MainForm::cheat() {
+void MainForm::fill_test_input() {
     general_page->fill_test_input();
     design_page->fill_test_input();
     link_conversion_radio->setChecked(true);

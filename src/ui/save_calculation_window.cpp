@@ -21,7 +21,13 @@ namespace {
 
 const QColor kMissingFieldColour(202, 231, 250);
 
-}  // namespace
+// The status line of the save window: the verdict of the current design in
+// a few words, and whether it wraps onto two lines.
+struct SaveStatusLine {
+    std::string text;
+    bool wrap = false;
+    bool fail = false;  // painted red
+};
 
 SaveStatusLine save_status_line(const DesignState& s) {
     const StatusColour c = s.status.colour;
@@ -47,6 +53,8 @@ SaveStatusLine save_status_line(const DesignState& s) {
     out.fail = out.text.find("Fail") != std::string::npos;
     return out;
 }
+
+}  // namespace
 
 SaveCalculationWindow::SaveCalculationWindow(MessageSink& messages, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), messages_(messages, this) {

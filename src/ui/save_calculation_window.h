@@ -14,15 +14,6 @@ class QPushButton;
 
 namespace mavrel::ui {
 
-// The status line of the save window: the verdict of the current design in
-// a few words, and whether it wraps onto two lines.
-struct SaveStatusLine {
-    std::string text;
-    bool wrap = false;
-    bool fail = false;  // painted red
-};
-SaveStatusLine save_status_line(const DesignState& s);
-
 // The save window: the project fields under which the calculation is filed.
 // Not modal; "Save" checks the names, copies them and emits save_requested.
 class SaveCalculationWindow : public QWidget {

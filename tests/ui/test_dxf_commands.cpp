@@ -13,7 +13,7 @@
 #include "ui/desktop.h"
 #include "ui/file_chooser.h"
 #include "ui/layout_editing_controls.h"
-#include "ui/studs_editor.h"
+#include "ui/studs_editor_window.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

@@ -8,7 +8,7 @@
 #include "design/number_format.h"
 #include "design/settings.h"
 #include "ui/layout_editing_controls.h"
-#include "ui/studs_editor.h"
+#include "ui/studs_editor_window.h"
 #include "ui/worst_case_window.h"
 #include "window_fixture.h"
 

@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWindow>
@@ -313,3 +314,77 @@ TEST(MainWindow, Screenshot) {
     w.form->grab().save(QString::fromLocal8Bit(dir) + "/main_window.png");
 }
 
+namespace {
+
+// What the timer's refresh decides, control by control: shown, enabled,
+// texts, ticks and colours, the pages that open and the commands.
+QStringList refreshed_states(MainForm& form) {
+    QStringList out;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->window() != &form) continue;
+        QString line = w->objectName() + (w->isHidden() ? " hidden" : " shown") + (w->isEnabled() ? " on" : " off");
+        if (auto* l = qobject_cast<QLabel*>(w)) line += " '" + l->text() + "'";
+        if (auto* e = qobject_cast<QLineEdit*>(w)) line += " '" + e->text() + "'";
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) line += b->isChecked() ? " ticked" : " unticked";
+        line += " " + w->palette().color(QPalette::Base).name() + " " + w->palette().color(QPalette::Text).name() + " " +
+                w->palette().color(QPalette::WindowText).name();
+        out << line;
+    }
+    auto* pages = child<QTabWidget>(form, "Pagecontrol1");
+    for (int i = 0; i < pages->count(); ++i) out << QString("tab %1 %2").arg(i).arg(pages->isTabEnabled(i));
+    for (QAction* a : form.findChildren<QAction*>())
+        out << a->objectName() + (a->isEnabled() ? " on" : " off") + (a->isVisible() ? " shown" : " hidden");
+    return out;
+}
+
+QStringList one_tick(MainForm& form) {
+    form.mark_changed();
+    form.refresh_controls();
+    return refreshed_states(form);
+}
+
+}  // namespace
+
+// One tick of the main timer settles what a change left: a second tick finds
+// nothing more to do.
+TEST(MainTimer, OneTickSettlesEveryControl) {
+    const struct {
+        const char* name;
+        std::function<void(Window&)> change;
+    } cases[] = {
+        {"the design moves the support to an edge", [](Window& w) { w.form->state().column_position = kEdge; }},
+        {"an internal corner with a Vt load", [](Window& w) { w.form->choose_position(kInternalCorner); }},
+        {"a rectangular column", [](Window& w) { w.form->choose_shape(kRectangular); }},
+        {"the logo's test input in link conversion",
+         [](Window& w) { QTest::mouseDClick(child<QWidget>(w.form, "Image1"), Qt::LeftButton); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.internal_column();
+        c.change(w);
+        const QStringList first = one_tick(*w.form);
+        const QStringList second = one_tick(*w.form);
+        ASSERT_EQ(second.size(), first.size());
+        QStringList changed;
+        for (qsizetype i = 0; i < first.size(); ++i)
+            if (first[i] != second[i]) changed << first[i] + "  ->  " + second[i];
+        EXPECT_TRUE(changed.isEmpty()) << changed.join('\n').toStdString();
+    }
+}
+
+// A support the design moved shows its edge distance in the same tick, that
+// field's colour says it is missing, and the pages after General close.
+TEST(MainTimer, TheTabsFollowAFieldShownInTheSameTick) {
+    Window w;
+    w.internal_column();
+    auto* pages = child<QTabWidget>(w.form, "Pagecontrol1");
+    ASSERT_TRUE(pages->isTabEnabled(2));
+    w.form->state().column_position = kEdge;
+    w.form->mark_changed();
+    w.form->refresh_controls();
+    QLineEdit* edge_distance = child<QLineEdit>(w.form, "Edit39");
+    EXPECT_FALSE(edge_distance->isHidden());
+    EXPECT_EQ(edge_distance->palette().color(QPalette::Base), QColor(202, 231, 250));
+    EXPECT_FALSE(pages->isTabEnabled(2));
+}

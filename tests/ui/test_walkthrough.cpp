@@ -18,7 +18,7 @@
 #include "ui/layout_editing_controls.h"
 #include "ui/project_windows.h"
 #include "ui/save_calculation_window.h"
-#include "ui/studs_editor.h"
+#include "ui/studs_editor_window.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

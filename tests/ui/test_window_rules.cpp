@@ -28,7 +28,7 @@
 #include "ui/project_windows.h"
 #include "ui/rc_calculator.h"
 #include "ui/save_calculation_window.h"
-#include "ui/studs_editor.h"
+#include "ui/studs_editor_window.h"
 #include "ui/worst_case_window.h"
 #include "window_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "ui/studs_editor.h"
+#include "ui/studs_editor_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
