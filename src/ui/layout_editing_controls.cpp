@@ -226,15 +226,11 @@ void LayoutEditingControls::open_studs_editor(bool update_pressed) {
 }
 
 void LayoutEditingControls::open_worst_case() {
-    const QWidget* from[] = {form_.general_page->slab_depth_edit,   form_.general_page->top_cover_edit,
-                             form_.general_page->bottom_cover_edit, form_.general_page->t1_diameter_combo,
-                             form_.general_page->t2_diameter_combo, form_.general_page->size_a_edit,
-                             form_.general_page->size_b_edit,       form_.general_page->edge_distance_c_edit};
+    const MainInputs in = form_.snapshot();
+    const std::string* from[] = {&in.slab_depth,  &in.top_cover, &in.bottom_cover, &in.t1_diameter,
+                                 &in.t2_diameter, &in.size_a,    &in.size_b,       &in.edge_distance_c};
     WorstCaseWindow::Start start;
-    for (std::size_t i = 0; i < start.texts.size(); ++i) {
-        if (auto* e = qobject_cast<const QLineEdit*>(from[i])) start.texts[i] = e->text();
-        if (auto* c = qobject_cast<const QComboBox*>(from[i])) start.texts[i] = c->currentText();
-    }
+    for (std::size_t i = 0; i < start.texts.size(); ++i) start.texts[i] = QString::fromStdString(*from[i]);
     const DesignState& s = form_.state();
     start.shape = s.column_shape;
     start.location = s.column_position == kInternal ? 0 : s.column_position == kEdge ? 1 : -1;

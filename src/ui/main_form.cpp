@@ -49,10 +49,6 @@ namespace mavrel::ui {
 
 namespace {
 
-
-std::string str(const QString& s) { return s.toStdString(); }
-
-
 // The window's side of the design's commands: its pages, its layout picture
 // and the record files of the drawn layout.
 class MainWindowHooks : public WindowHooks {
@@ -60,7 +56,7 @@ public:
     MainWindowHooks(MainForm& f, MessageSink& messages) : form(f), messages_(messages) {}
     void show_general_page() override {
         form.show_page(1);
-        if (form.isVisible()) form.general_page->size_a_edit->setFocus();
+        if (form.isVisible()) form.general_page->focus_first_size();
     }
     void clear_layout_canvas() override {
         // The records of a picture no longer shown are not written.
@@ -223,13 +219,6 @@ void MainForm::show_connection_light(bool connected) {
 
 bool MainForm::is_red(const QWidget* field) { return ui::is_red(field); }
 
-bool MainForm::in_input_page(const QWidget* w) const {
-    for (const QWidget* page : {static_cast<const QWidget*>(design_page), static_cast<const QWidget*>(link_page),
-                                static_cast<const QWidget*>(voids_page)})
-        if (page->isAncestorOf(w)) return true;
-    return false;
-}
-
 void MainForm::set_red(QWidget* field, bool red) { ui::set_red(field, red); }
 
 MainInputs MainForm::snapshot() const {
@@ -241,10 +230,6 @@ MainInputs MainForm::snapshot() const {
     layout_panel_->fill_inputs(in);
     voids_page->fill_inputs(in);
     link_page->fill_inputs(in);
-    // The steel area calculator is a child window whose fields reuse
-    // control names of this one ("Edit1"): only this window's fields count.
-    for (QLineEdit* e : pages->findChildren<QLineEdit*>())
-        if (e->window() == this && !in_input_page(e) && is_red(e)) in.red.insert(field_of_control(str(e->objectName())));
     return in;
 }
 
@@ -309,30 +294,10 @@ void MainForm::show_results() {
 }
 
 void MainForm::highlight_missing_fields() {
-    const auto paint = [&](QWidget* w, bool in_scope, bool empty) {
-        set_palette_colour(w, QPalette::Base, in_scope && empty ? kMissingFieldColour : QColor(Qt::white));
-    };
-    const auto text_empty = [](QLineEdit* e) { return e->text().isEmpty(); };
-    for (QLineEdit* e : {general_page->size_a_edit, general_page->slab_depth_edit, general_page->top_cover_edit,
-                         general_page->bottom_cover_edit})
-        paint(e, true, text_empty(e));
-    for (QLineEdit* e :
-         {general_page->size_b_edit, general_page->edge_distance_c_edit, general_page->edge_distance_d_edit,
-          general_page->t1_spacing_edit, general_page->t2_spacing_edit})
-        paint(e, !e->isHidden(), text_empty(e));
     const bool design = design_radio->isChecked();
-    if (design) {
-        paint(general_page->t1_area_edit, general_page->direct_area_check->isChecked(),
-              text_empty(general_page->t1_area_edit));
-        paint(general_page->t2_area_edit, general_page->direct_area_check->isChecked(),
-              text_empty(general_page->t2_area_edit));
-        design_page->highlight_missing_fields();
-    } else {
-        for (QLineEdit* e : {general_page->t1_spacing_edit, general_page->t1_area_edit, general_page->t2_spacing_edit,
-                             general_page->t2_area_edit})
-            paint(e, false, false);
-        link_page->highlight_missing_fields();
-    }
+    general_page->highlight_missing_fields(design);
+    if (design) design_page->highlight_missing_fields();
+    else link_page->highlight_missing_fields();
 }
 
 void MainForm::delete_working_files() {

@@ -269,11 +269,8 @@ private:
     void render_status_panel();
     void render_commands();
     void delete_working_files();
-    void field_changed(QLineEdit* e, const QString& text);
-    bool numeric_check(QLineEdit* e);
     void common_input_steps();
     void load_option_edited(bool ticked, const QString& text, double& value);
-    void bar_area_to_field(int layer);
     void follow_u1_area_in_fields();
     void bar_diameter_changed(int layer);
     bool completed(QWidget* w) const;
@@ -283,11 +280,7 @@ private:
     void show_help_picture(const std::string& name);
     void hide_help_picture();
     void load_picture(bool veff);
-    void field_entered(QWidget* w);
     void show_help_for(HelpTopic topic);
-    // Inside one of the input pages, which keep their fields to themselves.
-    bool in_input_page(const QWidget* w) const;
-    bool has_help_picture(QWidget* w) const;
     void connect_input_handlers();
     bool input_event(QObject* watched, QEvent* event);
     void open_steel_calculator(int layer);
@@ -306,7 +299,6 @@ private:
     void fill_load_factors(int position);
     bool moment_warning(const char* corner);
     void set_position(int position, QToolButton* button);
-    void apply_direct_input_switch();
     void log_line(const QString& text);
     void turn_master_copy(bool on);
     void check_if_tab_enabled();
@@ -321,7 +313,6 @@ private:
     std::unique_ptr<WindowHooks> hooks_;
     QButtonGroup* shape_group_ = nullptr;     // ids: the shape codes
     QButtonGroup* position_group_ = nullptr;  // ids: the column position codes
-    std::vector<QWidget*> help_fields_;
     std::unique_ptr<RcCalculator> rc_calculator_;
     LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
     ResultsPanel* results_panel_ = nullptr;

@@ -261,7 +261,7 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     add_page(project_page_, "Project");
 
     // General.
-    general_page = new GeneralPage;
+    general_page = new GeneralPage(messages_);
     add_page(general_page, "General");
 
     // Design input.

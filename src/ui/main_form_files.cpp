@@ -70,61 +70,24 @@ void MainForm::put_inputs(const MainInputs& in) {
     if (in.design_mode && !design_radio->isChecked()) design_radio->setChecked(true);
     if (in.link_conversion_mode && !link_conversion_radio->isChecked()) link_conversion_radio->setChecked(true);
 
-    const std::pair<QLineEdit*, const std::string*> texts[] = {
-        {general_page->size_a_edit, &in.size_a},
-        {general_page->size_b_edit, &in.size_b},
-        {general_page->edge_distance_c_edit, &in.edge_distance_c},
-        {general_page->edge_distance_d_edit, &in.edge_distance_d},
-        {general_page->slab_depth_edit, &in.slab_depth},
-        {general_page->top_cover_edit, &in.top_cover},
-        {general_page->bottom_cover_edit, &in.bottom_cover},
-        {general_page->t1_spacing_edit, &in.t1_spacing},
-        {general_page->t1_area_edit, &in.t1_area},
-        {general_page->t2_spacing_edit, &in.t2_spacing},
-        {general_page->t2_area_edit, &in.t2_area},
-    };
-    for (const auto& [field, text] : texts) put_text(field, *text);
+    general_page->put_inputs(in);
     layout_panel_->show_field_texts(in);
     voids_page->put_inputs(in);
 
-    put_list(general_page->fcu_combo, in.fcu, false);
-    put_list(general_page->t1_diameter_combo, in.t1_diameter, false);
-    put_list(general_page->t2_diameter_combo, in.t2_diameter, false);
-
-    put_tick(general_page->direct_area_check, in.direct_area_input);
-    apply_direct_input_switch();
     // The load type's handler sets its controls and the default factor; the
     // factor given then stands.
     if (in.load_is_vt) on_vt_chosen();
     else on_veff_chosen();
     design_page->put_inputs(in);
-    const std::pair<QCheckBox*, bool> ticks[] = {
-        {general_page->rail_too_close_check, in.rail_too_close_limit_off},
-    };
     layout_panel_->put_ticks(in);
-    for (const auto& [box, on] : ticks) put_tick(box, on);
     link_page->put_inputs(in);
     follow_u1_area_in_fields();
 
-    for (QWidget* w :
-         {static_cast<QWidget*>(general_page->size_b_edit), static_cast<QWidget*>(general_page->size_b_label),
-          static_cast<QWidget*>(general_page->size_b_unit)})
-        set_visible(w, in.size_b_visible);
-    for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
-                       static_cast<QWidget*>(general_page->edge_distance_c_label),
-                       static_cast<QWidget*>(general_page->edge_distance_c_unit)})
-        set_visible(w, in.edge_distance_c_visible);
-    for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_d_edit),
-                       static_cast<QWidget*>(general_page->edge_distance_d_label),
-                       static_cast<QWidget*>(general_page->edge_distance_d_unit)})
-        set_visible(w, in.edge_distance_d_visible);
+    general_page->show_support_fields(in.size_b_visible, in.edge_distance_c_visible, in.edge_distance_d_visible);
 
     // The numeric check of every field, without its message: a value that is
     // no number blocks the calculate command as a typed one would.
-    for (QLineEdit* e : pages->findChildren<QLineEdit*>()) {
-        if (in_input_page(e)) continue;
-        mark_bad_entry(e, e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit);
-    }
+    general_page->mark_bad_entries();
     design_page->mark_bad_entries();
     link_page->mark_bad_entries();
     voids_page->mark_bad_entries();
@@ -223,10 +186,10 @@ bool MainForm::open_calculation(const QString& path, int source) {
     calc_file_path = path;
     calc_file_name = QFileInfo(path).fileName();
     put_inputs(loaded.inputs);
-    if (design && !general_page->direct_area_check->isChecked()) {
+    if (design && !general_page->direct_area_input()) {
         // The areas from the bar spacings, as their fields' handlers give them.
-        bar_area_to_field(1);
-        bar_area_to_field(2);
+        general_page->fill_bar_area(1);
+        general_page->fill_bar_area(2);
     }
     if (loaded.return_length_warning)
         messages_.show(std::string(files::kReturnLengthCaption), std::string(files::kReturnLengthText),

@@ -97,7 +97,7 @@ void MainForm::support_closing_steps() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    if (isVisible()) general_page->size_a_edit->setFocus();
+    if (isVisible()) general_page->focus_first_size();
 }
 
 void MainForm::position_pictures() {
@@ -131,17 +131,11 @@ bool MainForm::width_only_wall() const { return design_radio->isChecked() && set
 
 void MainForm::wall_captions() {
     const bool width_only = width_only_wall();
-    general_page->size_caption->setText(width_only ? "Wall width:" : "Wall size:");
-    general_page->size_a_label->setText(width_only ? "b" : "a");
-    for (QWidget* w :
-         {static_cast<QWidget*>(general_page->size_b_label), static_cast<QWidget*>(general_page->size_b_unit),
-          static_cast<QWidget*>(general_page->size_b_edit)})
-        w->setVisible(!width_only);
+    general_page->show_wall_sizes(width_only);
 }
 
 void MainForm::column_shape_handler(int shape, QToolButton* button) {
-    general_page->size_a_label->setText("a");
-    general_page->size_caption->setText("Column size:");
+    general_page->show_column_sizes();
     pages->setCurrentIndex(1);
     external_corner_button->setVisible(true);
     state_.column_shape = static_cast<std::uint8_t>(shape);
@@ -155,7 +149,7 @@ void MainForm::column_shape_handler(int shape, QToolButton* button) {
     else if (p == kInternalCorner || p == kWallEdge) choose_position(kInternalCorner);
     else if (p == kExternalCorner) choose_position(kExternalCorner);
     else choose_position(kEdge);
-    if (isVisible()) general_page->size_a_edit->setFocus();
+    if (isVisible()) general_page->focus_first_size();
 }
 
 void MainForm::choose_shape(int shape) {
@@ -170,13 +164,7 @@ void MainForm::choose_shape(int shape) {
 
 void MainForm::wall_shape_handler() {
     wall_captions();
-    for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_label),
-                       static_cast<QWidget*>(general_page->edge_distance_c_unit),
-                       static_cast<QWidget*>(general_page->edge_distance_d_label),
-                       static_cast<QWidget*>(general_page->edge_distance_d_unit),
-                       static_cast<QWidget*>(general_page->edge_distance_c_edit),
-                       static_cast<QWidget*>(general_page->edge_distance_d_edit)})
-        w->setVisible(false);
+    general_page->hide_edge_distances();
     pages->setCurrentIndex(1);
     external_corner_button->setVisible(false);
     state_.column_shape = kWall;
@@ -185,7 +173,7 @@ void MainForm::wall_shape_handler() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    if (isVisible()) general_page->size_a_edit->setFocus();
+    if (isVisible()) general_page->focus_first_size();
     choose_position(kInternal);
 }
 
@@ -231,15 +219,12 @@ void MainForm::internal_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         set_position(kWallEnd, internal_button);
-        for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
-                           static_cast<QWidget*>(general_page->edge_distance_c_label),
-                           static_cast<QWidget*>(general_page->edge_distance_c_unit)})
-            w->setVisible(false);
+        general_page->show_edge_distance_c(false);
         check_calc_button();
         withdraw_result();
         design_page->allow_moments(true);
         calculation_modified = true;
-        if (isVisible()) general_page->size_a_edit->setFocus();
+        if (isVisible()) general_page->focus_first_size();
         help_images();
         return;
     }
@@ -253,10 +238,7 @@ void MainForm::internal_corner_position_handler() {
         wall_captions();
         design_page->allow_moments(false);
         set_position(kWallEdge, internal_corner_button);
-        for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
-                           static_cast<QWidget*>(general_page->edge_distance_c_label),
-                           static_cast<QWidget*>(general_page->edge_distance_c_unit)})
-            w->setVisible(true);
+        general_page->show_edge_distance_c(true);
         support_closing_steps();
         return;
     }
@@ -266,7 +248,7 @@ void MainForm::internal_corner_position_handler() {
     withdraw_result();
     calculation_modified = true;
     design_page->allow_moments(false);
-    if (isVisible()) general_page->size_a_edit->setFocus();
+    if (isVisible()) general_page->focus_first_size();
 }
 
 void MainForm::external_corner_position_handler() {
@@ -276,7 +258,7 @@ void MainForm::external_corner_position_handler() {
     withdraw_result();
     calculation_modified = true;
     design_page->allow_moments(false);
-    if (isVisible()) general_page->size_a_edit->setFocus();
+    if (isVisible()) general_page->focus_first_size();
 }
 
 void MainForm::edge_position_handler() {
@@ -284,10 +266,7 @@ void MainForm::edge_position_handler() {
         wall_captions();
         design_page->allow_moments(false);
         set_position(kWallCorner, edge_button);
-        for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
-                           static_cast<QWidget*>(general_page->edge_distance_c_label),
-                           static_cast<QWidget*>(general_page->edge_distance_c_unit)})
-            w->setVisible(false);
+        general_page->show_edge_distance_c(false);
         support_closing_steps();
         return;
     }
@@ -316,7 +295,7 @@ void MainForm::choose_link_conversion_mode() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    if (isVisible()) general_page->size_a_edit->setFocus();
+    if (isVisible()) general_page->focus_first_size();
 }
 
 void MainForm::choose_design_mode() {
@@ -329,13 +308,9 @@ void MainForm::choose_design_mode() {
     general_page->show_design_fields(true);
     check_calc_button();
     withdraw_result();
-    apply_direct_input_switch();
+    general_page->follow_direct_input();
     calculation_modified = true;
-    if (isVisible()) general_page->size_a_edit->setFocus();
-}
-
-void MainForm::apply_direct_input_switch() {
-    general_page->show_direct_input(general_page->direct_area_check->isChecked());
+    if (isVisible()) general_page->focus_first_size();
 }
 
 // --- New -------------------------------------------------------------------
@@ -369,17 +344,7 @@ void MainForm::new_calculation() {
     design_page->choose_load_factor();
     state_.forced_spacings_used = false;
     state_.effective_depth = 0;
-    for (QLineEdit* e : {general_page->size_a_edit, general_page->size_b_edit, general_page->edge_distance_c_edit,
-                         general_page->edge_distance_d_edit, general_page->slab_depth_edit,
-                         general_page->top_cover_edit, general_page->bottom_cover_edit})
-        e->clear();
-    general_page->fcu_combo->setCurrentIndex(2);
-    general_page->t1_diameter_combo->setCurrentIndex(3);
-    general_page->t2_diameter_combo->setCurrentIndex(3);
-    for (QLineEdit* e : {general_page->t1_spacing_edit, general_page->t1_area_edit, general_page->t2_spacing_edit,
-                         general_page->t2_area_edit})
-        e->clear();
-    if (!general_page->direct_area_check->isHidden()) general_page->direct_area_check->setChecked(false);
+    general_page->clear();
     log_line("Clearing area table");
     clear_area_table(state_);
     log_line("Initialising the main components (2)");
@@ -505,21 +470,8 @@ void MainForm::refresh_states() {
 
     // The fields the support shows.
     if (state_.column_shape != kWall) {
-        const bool rect = state_.column_shape == kRectangular;
-        for (QWidget* w :
-             {static_cast<QWidget*>(general_page->size_b_label), static_cast<QWidget*>(general_page->size_b_unit),
-              static_cast<QWidget*>(general_page->size_b_edit)})
-            set_visible(w, rect);
-        const bool c = pos != kInternal;
-        const bool d = pos == kInternalCorner || pos == kExternalCorner;
-        for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_c_edit),
-                           static_cast<QWidget*>(general_page->edge_distance_c_label),
-                           static_cast<QWidget*>(general_page->edge_distance_c_unit)})
-            set_visible(w, c);
-        for (QWidget* w : {static_cast<QWidget*>(general_page->edge_distance_d_edit),
-                           static_cast<QWidget*>(general_page->edge_distance_d_label),
-                           static_cast<QWidget*>(general_page->edge_distance_d_unit)})
-            set_visible(w, d);
+        general_page->show_support_fields(state_.column_shape == kRectangular, pos != kInternal,
+                                          pos == kInternalCorner || pos == kExternalCorner);
     }
 
     // Moments belong to internal and edge columns and wall ends only.
@@ -574,13 +526,7 @@ void MainForm::refresh_states() {
         if (status_panels[2]->frameShadow() != QFrame::Sunken) status_panels[2]->setFrameShadow(QFrame::Sunken);
     }
 
-    bool generic_dxf = true;
-    for (QLineEdit* e : {general_page->size_a_edit, general_page->size_b_edit, general_page->edge_distance_c_edit,
-                         general_page->edge_distance_d_edit})
-        if (!e->isHidden() && (e->text().isEmpty() || is_red(e))) generic_dxf = false;
-    for (QLineEdit* e : {general_page->slab_depth_edit, general_page->top_cover_edit, general_page->bottom_cover_edit})
-        if (e->text().isEmpty() || is_red(e)) generic_dxf = false;
-    voids_page->enable_generic_dxf(generic_dxf);
+    voids_page->enable_generic_dxf(general_page->support_typed());
 
     bool minimum = false;
     if (save_action->isEnabled())
@@ -592,22 +538,16 @@ void MainForm::refresh_states() {
 void MainForm::turn_master_copy(bool on) {
     voids_page->show_master_copy_fields(on);
     project_page_->show_master_copy_buttons(on);
-    set_visible(general_page->rail_too_close_check, on);
+    general_page->show_master_copy_fields(on);
     for (QAction* a : {holes_action, records_action, minimum_layout_action, worst_case_action})
         if (a->isVisible() != on) a->setVisible(on);
 }
 
 void MainForm::check_if_tab_enabled() {
-    const auto white = [](QWidget* w) { return w->palette().color(QPalette::Base) == QColor(Qt::white); };
     const auto enable_tab = [this](int index, bool on) {
         if (pages->isTabEnabled(index) != on) pages->setTabEnabled(index, on);
     };
-    bool general_complete = true;
-    for (QLineEdit* e : {general_page->size_a_edit, general_page->size_b_edit, general_page->edge_distance_c_edit,
-                         general_page->edge_distance_d_edit, general_page->slab_depth_edit,
-                         general_page->top_cover_edit, general_page->bottom_cover_edit, general_page->t1_spacing_edit,
-                         general_page->t1_area_edit, general_page->t2_spacing_edit, general_page->t2_area_edit})
-        general_complete = general_complete && white(e);
+    const bool general_complete = general_page->none_missing();
     if (link_conversion_radio->isEnabled()) enable_tab(3, general_complete);
     if (design_radio->isEnabled()) enable_tab(2, general_complete);
     // The "Design input" page must be complete before the "Voids" page opens.

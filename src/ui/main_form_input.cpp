@@ -50,44 +50,10 @@ namespace {
 std::string str(const QString& s) { return s.toStdString(); }
 }  // namespace
 
-// The numeric check of a field. True when the text is a valid entry (an empty
-// text counts as no entry and is not valid).
-bool MainForm::numeric_check(QLineEdit* e) {
-    const bool lone_minus = e == general_page->edge_distance_c_edit || e == general_page->edge_distance_d_edit;
-    return check_number(e, messages_, lone_minus);
-}
-
 void MainForm::common_input_steps() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-}
-
-void MainForm::field_changed(QLineEdit* e, const QString& text) {
-    mark_changed();
-    if (e == general_page->t1_spacing_edit || e == general_page->t2_spacing_edit) {
-        if (text == "0") {
-            e->clear();  // runs this handler again with the empty text
-            return;
-        }
-        if (numeric_check(e)) bar_area_to_field(e == general_page->t1_spacing_edit ? 1 : 2);
-        common_input_steps();
-        return;
-    }
-    numeric_check(e);
-    common_input_steps();
-    if (e == general_page->size_a_edit) on_size_a_entered();
-}
-
-// T1 (layer 1) or T2 (layer 2): the bar area per metre from diameter and spacing.
-void MainForm::bar_area_to_field(int layer) {
-    QComboBox* list = layer == 1 ? general_page->t1_diameter_combo : general_page->t2_diameter_combo;
-    QLineEdit* spacing = layer == 1 ? general_page->t1_spacing_edit : general_page->t2_spacing_edit;
-    QLineEdit* area = layer == 1 ? general_page->t1_area_edit : general_page->t2_area_edit;
-    const auto d = parse_whole_number(str(list->currentText()));
-    const auto s = parse_whole_number(str(spacing->text()));
-    if (!d || !s) return;
-    if (const auto a = bar_area_per_metre(*d, *s)) area->setText(QString::fromStdString(fmt2(*a)));
 }
 
 void MainForm::follow_u1_area_in_fields() {
@@ -99,14 +65,12 @@ void MainForm::follow_u1_area_in_fields() {
 // --- lists and switches -----------------------------------------------------
 
 void MainForm::bar_diameter_changed(int layer) {
-    QComboBox* list = layer == 1 ? general_page->t1_diameter_combo : general_page->t2_diameter_combo;
-    QLineEdit* spacing = layer == 1 ? general_page->t1_spacing_edit : general_page->t2_spacing_edit;
-    QLineEdit* area = layer == 1 ? general_page->t1_area_edit : general_page->t2_area_edit;
     SteelAreaRecord& record = state_.steel_areas[static_cast<std::size_t>(layer - 1)];
-    const auto dia = parse_whole_number(str(list->currentText()));
+    const auto dia = parse_whole_number(str(general_page->bar_diameter(layer)));
     const auto d = static_cast<std::uint8_t>(dia.value_or(0));
-    if (!general_page->direct_area_check->isChecked()) {
-        if (!spacing->text().isEmpty() && is_whole_number(str(spacing->text()))) bar_area_to_field(layer);
+    if (!general_page->direct_area_input()) {
+        const QString spacing = general_page->bar_spacing(layer);
+        if (!spacing.isEmpty() && is_whole_number(str(spacing))) general_page->fill_bar_area(layer);
         withdraw_result();
         record.bar_diameter = record.bar_diameter_1 = record.bar_diameter_2 = d;
         calculation_modified = true;
@@ -115,12 +79,10 @@ void MainForm::bar_diameter_changed(int layer) {
     if (record.second_set_used) {
         if (messages_.question("Steel area modification", "Previous steel area characteristics will be removed.",
                                MessageSink::Buttons::OkCancel, MessageIcon::Warning) != MessageSink::Answer::Yes) {
-            const QSignalBlocker block(list);
-            const int i = list->findText(QString::number(record.bar_diameter));
-            if (i >= 0) list->setCurrentIndex(i);
+            general_page->put_bar_diameter(layer, record.bar_diameter);
             return;
         }
-        area->clear();
+        general_page->clear_bar_area(layer);
         if (rc_calculator_) rc_calculator_->clear_sets();
         record.bar_diameter_1 = record.bar_diameter_2 = d;
         record.bar_spacing_1 = record.bar_spacing_2 = 0;
@@ -151,7 +113,7 @@ void MainForm::on_load_reduction_clicked() {
         if (const auto v = parse_number(str(design_page->reduction_load()))) {
             state_.load_reduction_intensity = *v;
         } else if (design_page->reduction_load().isEmpty()) {
-            if (const auto h = parse_whole_number(str(general_page->slab_depth_edit->text())))
+            if (const auto h = parse_whole_number(str(general_page->slab_depth())))
                 design_page->set_reduction_load(QString::fromStdString(fmt2(slab_self_weight(*h))));
         }
     }
@@ -236,61 +198,34 @@ void MainForm::load_picture(bool veff) {
     show_help_picture(load_help_picture(state_.column_shape, state_.column_position, veff));
 }
 
-void MainForm::field_entered(QWidget* w) {
-    const bool link = link_conversion_radio->isChecked();
-    if (w == general_page->size_a_edit || w == general_page->size_b_edit || w == general_page->edge_distance_c_edit ||
-        w == general_page->edge_distance_d_edit) {
-        on_size_a_entered();
-    } else if (w == general_page->slab_depth_edit || w == general_page->top_cover_edit ||
-               w == general_page->bottom_cover_edit) {
-        if (general_page->bottom_cover_edit->text().isEmpty() && !general_page->top_cover_edit->text().isEmpty()) {
-            general_page->bottom_cover_edit->setText(general_page->top_cover_edit->text());
-            // The copy is a proposal that typing replaces, however the field
-            // was entered: a click places the cursor after this handler, so
-            // the selection follows once the click is done.
-            if (w == general_page->bottom_cover_edit) {
-                general_page->bottom_cover_edit->selectAll();
-                QTimer::singleShot(0, general_page->bottom_cover_edit, [e = general_page->bottom_cover_edit] {
-                    if (e->hasFocus()) e->selectAll();
-                });
-            }
-        }
-        show_help_picture("HelpSlab");
-    } else if (w == general_page->fcu_combo) {
-        show_help_picture("HelpDesignConcreteStrength");
-    } else if (w == general_page->t1_diameter_combo || w == general_page->t1_spacing_edit) {
-        show_help_picture(bars_help_picture(1, link, general_page->direct_area_check->isChecked()));
-    } else if (w == general_page->t2_diameter_combo || w == general_page->t2_spacing_edit) {
-        show_help_picture(bars_help_picture(2, link, general_page->direct_area_check->isChecked()));
-    } else if (w == general_page->t1_area_edit) {
-        show_help_picture(area_help_picture(1, general_page->t1_area_edit->isReadOnly()));
-    } else if (w == general_page->t2_area_edit) {
-        show_help_picture(area_help_picture(2, general_page->t2_area_edit->isReadOnly()));
-    }
-}
-
 void MainForm::show_help_for(HelpTopic topic) {
+    const bool link = link_conversion_radio->isChecked();
     switch (topic) {
+    case HelpTopic::Support: on_size_a_entered(); break;
+    case HelpTopic::Slab: show_help_picture("HelpSlab"); break;
+    case HelpTopic::ConcreteStrength: show_help_picture("HelpDesignConcreteStrength"); break;
+    case HelpTopic::MainBars: show_help_picture(bars_help_picture(1, link, general_page->direct_area_input())); break;
+    case HelpTopic::SecondaryBars:
+        show_help_picture(bars_help_picture(2, link, general_page->direct_area_input()));
+        break;
+    case HelpTopic::MainBarArea: show_help_picture(area_help_picture(1, !general_page->bar_area_typed(1))); break;
+    case HelpTopic::SecondaryBarArea: show_help_picture(area_help_picture(2, !general_page->bar_area_typed(2))); break;
     case HelpTopic::Load: load_picture(design_page->load_is_veff()); break;
     case HelpTopic::Moments: show_help_picture(moment_help_picture(state_.column_shape, state_.column_position)); break;
     case HelpTopic::LoadReduction: show_help_picture(load_reduction_help_picture(state_.column_shape)); break;
     case HelpTopic::Voids: show_help_picture(hole_help_picture(state_.column_shape)); break;
     case HelpTopic::Reductions: show_help_picture("HelpDesignPR"); break;
-    default: break;
     }
-}
-
-bool MainForm::has_help_picture(QWidget* w) const {
-    return std::find(help_fields_.begin(), help_fields_.end(), w) != help_fields_.end();
 }
 
 // --- wiring --------------------------------------------------------------------
 
 void MainForm::connect_input_handlers() {
-    // Every field: the change handler runs on typing and on a text set by the program.
-    for (QLineEdit* e : pages->findChildren<QLineEdit*>())
-        if (!in_input_page(e))
-            connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) { field_changed(e, t); });
+    connect(general_page, &GeneralPage::edited, this, [this] {
+        mark_changed();
+        common_input_steps();
+    });
+    connect(general_page, &GeneralPage::first_size_edited, this, &MainForm::on_size_a_entered);
     connect(layout_panel_, &LayoutPanel::forced_spacing_edited, this, [this](LayoutPanel::ForcedSpacing field) {
         mark_changed();
         layout_editing().forced_spacing_edited(field);
@@ -331,12 +266,11 @@ void MainForm::connect_input_handlers() {
         withdraw_result();
         calculation_modified = true;
     });
-    connect(general_page->fcu_combo, &QComboBox::activated, this, [this] {
+    connect(general_page, &GeneralPage::fcu_picked, this, [this] {
         withdraw_result();
         calculation_modified = true;
     });
-    connect(general_page->t1_diameter_combo, &QComboBox::activated, this, [this] { bar_diameter_changed(1); });
-    connect(general_page->t2_diameter_combo, &QComboBox::activated, this, [this] { bar_diameter_changed(2); });
+    connect(general_page, &GeneralPage::bar_diameter_picked, this, &MainForm::bar_diameter_changed);
 
     // Ticks set by the program run their handlers too.
     connect(design_page, &DesignInputPage::load_reduction_toggled, this, &MainForm::on_load_reduction_clicked);
@@ -346,13 +280,7 @@ void MainForm::connect_input_handlers() {
         common_input_steps();
     });
     connect(link_page, &LinkConversionPage::u1_area_to_follow, this, &MainForm::follow_u1_area_in_fields);
-    connect(general_page->direct_area_check, &QCheckBox::toggled, this, [this] {
-        if (!general_page->direct_area_check->isChecked()) {
-            bar_area_to_field(1);
-            bar_area_to_field(2);
-        }
-        apply_direct_input_switch();
-        if (isVisible()) general_page->t1_area_edit->setFocus();
+    connect(general_page, &GeneralPage::direct_input_toggled, this, [this] {
         withdraw_result();
         calculation_modified = true;
         check_calc_button();
@@ -368,8 +296,8 @@ void MainForm::connect_input_handlers() {
     // Pages.
     connect(project_page_, &ProjectPage::next_page_wanted, this, [this] { pages->setCurrentIndex(1); });
     connect(project_page_, &ProjectPage::page_wanted, this, [this] { pages->setCurrentIndex(0); });
-    connect(general_page->back_button, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(0); });
-    connect(general_page->next_button, &QPushButton::clicked, this, &MainForm::next_from_general_page);
+    connect(general_page, &GeneralPage::back_requested, this, [this] { pages->setCurrentIndex(0); });
+    connect(general_page, &GeneralPage::next_requested, this, &MainForm::next_from_general_page);
     connect(design_page, &DesignInputPage::next_requested, this, &MainForm::next_from_design_page);
     connect(design_page, &DesignInputPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
     connect(link_page, &LinkConversionPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
@@ -381,42 +309,21 @@ void MainForm::connect_input_handlers() {
     pages->tabBar()->installEventFilter(this);
 
     // Help pictures follow the focus; a click on the layout hides them.
-    help_fields_ = {
-        general_page->size_a_edit,          general_page->size_b_edit,       general_page->edge_distance_c_edit,
-        general_page->edge_distance_d_edit, general_page->slab_depth_edit,   general_page->top_cover_edit,
-        general_page->bottom_cover_edit,    general_page->fcu_combo,         general_page->t1_diameter_combo,
-        general_page->t1_spacing_edit,      general_page->t2_diameter_combo, general_page->t2_spacing_edit,
-        general_page->t1_area_edit,         general_page->t2_area_edit};
-    for (QWidget* w : help_fields_) w->installEventFilter(this);
+    connect(general_page, &GeneralPage::help_entered, this, &MainForm::show_help_for);
+    connect(general_page, &GeneralPage::help_left, this, &MainForm::hide_help_picture);
     connect(design_page, &DesignInputPage::help_entered, this, &MainForm::show_help_for);
     connect(design_page, &DesignInputPage::help_left, this, &MainForm::hide_help_picture);
     connect(voids_page, &VoidsPage::help_entered, this, &MainForm::show_help_for);
     connect(voids_page, &VoidsPage::help_left, this, &MainForm::hide_help_picture);
     connect(layout_panel_, &LayoutPanel::picture_clicked, this, [this] { hide_help_picture(); });
-    connect(general_page->steel_calculator_t1, &QPushButton::clicked, this, [this] { open_steel_calculator(1); });
-    connect(general_page->steel_calculator_t2, &QPushButton::clicked, this, [this] { open_steel_calculator(2); });
-    general_page->t1_area_edit->installEventFilter(this);
-    general_page->t2_area_edit->installEventFilter(this);
+    connect(general_page, &GeneralPage::steel_calculator_requested, this, &MainForm::open_steel_calculator);
     logo_label->installEventFilter(this);
 }
 
 bool MainForm::input_event(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
-    // Only the user's entry into a field (or leaving it) counts: the focus
-    // coming back after a message box, a menu or another window does not.
-    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && has_help_picture(w)) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool by_user = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-                             reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-        if (by_user && event->type() == QEvent::FocusIn) field_entered(w);
-        if (by_user && event->type() == QEvent::FocusOut) hide_help_picture();
-    }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (w == general_page->t1_area_edit) open_steel_calculator(1);
-        if (w == general_page->t2_area_edit) open_steel_calculator(2);
-        if (w == logo_label) fill_test_input();
-    }
+    if (event->type() == QEvent::MouseButtonDblClick && w == logo_label) fill_test_input();
     if (event->type() == QEvent::MouseButtonPress && w == pages->tabBar()) {
         const int tab = pages->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (tab >= 0 && !pages->isTabEnabled(tab)) {
@@ -432,39 +339,22 @@ void MainForm::open_steel_calculator(int layer) {
         rc_calculator_ = std::make_unique<RcCalculator>(messages_, this);
         connect(rc_calculator_.get(), &RcCalculator::accepted_area, this,
                 [this](int target, int diameter, const QString& area) {
-                    general_page->direct_area_check->setChecked(true);
-                    QComboBox* list = target == 1 ? general_page->t1_diameter_combo : general_page->t2_diameter_combo;
-                    const int i = list->findText(QString::number(diameter));
-                    if (i >= 0) {
-                        const QSignalBlocker block(list);
-                        list->setCurrentIndex(i);
-                    }
-                    (target == 1 ? general_page->t1_area_edit : general_page->t2_area_edit)->setText(area);
+                    general_page->take_steel_area(target, diameter, area);
                 });
     }
-    QComboBox* list = layer == 1 ? general_page->t1_diameter_combo : general_page->t2_diameter_combo;
-    QLineEdit* area = layer == 1 ? general_page->t1_area_edit : general_page->t2_area_edit;
-    rc_calculator_->open_for(layer, &state_.steel_areas[static_cast<std::size_t>(layer - 1)], list->currentText(),
-                             area->text());
+    rc_calculator_->open_for(layer, &state_.steel_areas[static_cast<std::size_t>(layer - 1)],
+                             general_page->bar_diameter(layer), general_page->bar_area(layer));
 }
 
 // The test input: a double click on the logo fills an edge column in Link
 // conversion mode, as typing would.
 void MainForm::fill_test_input() {
-    general_page->size_a_edit->setText("500");
-    general_page->slab_depth_edit->setText("300");
-    general_page->edge_distance_c_edit->setText("490");
-    general_page->top_cover_edit->setText("25");
-    general_page->bottom_cover_edit->setText("25");
-    general_page->t1_diameter_combo->setCurrentIndex(4);
-    general_page->t2_diameter_combo->setCurrentIndex(4);
-    general_page->fcu_combo->setCurrentIndex(3);
+    general_page->fill_test_input();
     design_page->fill_test_input();
     link_conversion_radio->setChecked(true);
     choose_position(kEdge);
     link_page->fill_test_input();
-    general_page->t1_spacing_edit->setText("150");
-    general_page->t2_spacing_edit->setText("150");
+    general_page->fill_test_spacings();
 }
 
 }  // namespace mavrel::ui

@@ -139,7 +139,7 @@ TEST(DxfCommands, GenericPerimeterDrawingOfTheVoidsPage) {
 
 TEST(InputPreviewWindow, SketchWhileTypingUntilTheLayoutIsDrawn) {
     test::Window w;
-    w.type(w.form->general_page->size_a_edit, "400");
+    w.type(child<QLineEdit>(w.form, "Edit27"), "400");
     EXPECT_EQ(child<QGroupBox>(w.form, "Beveles2")->title(), " Preview  ");
     // The 400 mm square: 221 px about the centre of the 369 px image.
     const QPixmap& canvas = child<LayoutImage>(w.form, "Image_canvas")->canvas();
@@ -149,7 +149,7 @@ TEST(InputPreviewWindow, SketchWhileTypingUntilTheLayoutIsDrawn) {
     // An edge column without its edge distance: no sketch.
     w.form->choose_position(kEdge);
     EXPECT_FALSE(painted(canvas, {73, 184}, Qt::black));
-    w.type(w.form->general_page->edge_distance_c_edit, "100");
+    w.type(child<QLineEdit>(w.form, "Edit39"), "100");
     EXPECT_TRUE(painted(canvas, {184, 100}, QColor(100, 100, 100)));
 
     // The calculation draws the layout in its place.
@@ -176,10 +176,10 @@ TEST(InputPreviewWindow, Screenshots) {
     for (const Support& s : supports) {
         w.form->choose_shape(s.shape);
         w.form->choose_position(s.position);
-        w.type(w.form->general_page->size_a_edit, s.a);
-        if (*s.b) w.type(w.form->general_page->size_b_edit, s.b);
-        w.type(w.form->general_page->edge_distance_c_edit, s.c);
-        if (*s.d) w.type(w.form->general_page->edge_distance_d_edit, s.d);
+        w.type(child<QLineEdit>(w.form, "Edit27"), s.a);
+        if (*s.b) w.type(child<QLineEdit>(w.form, "Edit28"), s.b);
+        w.type(child<QLineEdit>(w.form, "Edit39"), s.c);
+        if (*s.d) w.type(child<QLineEdit>(w.form, "Edit40"), s.d);
         w.tick();
         EXPECT_TRUE(child<QGroupBox>(w.form, "Beveles2")->grab().save(QString("%1/preview_%2.png").arg(QString::fromLocal8Bit(dir), s.name)));
     }

@@ -18,16 +18,16 @@ using holes::HolesWindow;
 
 // A 400 mm internal column in a slab with d = 200 mm that needs studs.
 void internal_400_column(Window& w) {
-    w.type(w.form->general_page->size_a_edit, "400");
-    w.type(w.form->general_page->slab_depth_edit, "240");
-    w.type(w.form->general_page->top_cover_edit, "30");
-    w.type(w.form->general_page->bottom_cover_edit, "30");
-    w.select(w.form->general_page->fcu_combo, "40");
-    w.select(w.form->general_page->t1_diameter_combo, "10");
-    w.select(w.form->general_page->t2_diameter_combo, "10");
-    w.form->general_page->direct_area_check->setChecked(true);
-    w.type(w.form->general_page->t1_area_edit, "5000");
-    w.type(w.form->general_page->t2_area_edit, "5000");
+    w.type(child<QLineEdit>(w.form, "Edit27"), "400");
+    w.type(child<QLineEdit>(w.form, "Edit29"), "240");
+    w.type(child<QLineEdit>(w.form, "Edit30"), "30");
+    w.type(child<QLineEdit>(w.form, "Edit31"), "30");
+    w.select(child<QComboBox>(w.form, "ComboBox2"), "40");
+    w.select(child<QComboBox>(w.form, "ComboBox3"), "10");
+    w.select(child<QComboBox>(w.form, "ComboBox4"), "10");
+    child<QCheckBox>(w.form, "CheckBox7")->setChecked(true);
+    w.type(child<QLineEdit>(w.form, "Edit34"), "5000");
+    w.type(child<QLineEdit>(w.form, "Edit37"), "5000");
     w.type(child<QLineEdit>(w.form, "Edit26"), "1200");
     w.tick();
 }
@@ -212,8 +212,8 @@ TEST(HolesWindow, Screenshots) {
         Window w;
         w.form->findChild<QToolButton*>(QString("BitBtnNew%1").arg(c.button))->click();
         internal_400_column(w);
-        if (*c.c) w.type(w.form->general_page->edge_distance_c_edit, c.c);
-        if (*c.d) w.type(w.form->general_page->edge_distance_d_edit, c.d);
+        if (*c.c) w.type(child<QLineEdit>(w.form, "Edit39"), c.c);
+        if (*c.d) w.type(child<QLineEdit>(w.form, "Edit40"), c.d);
         w.type(child<QLineEdit>(w.form, "Edit26"), c.load);
         w.tick();
         w.press_f5();

@@ -91,10 +91,10 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
         w.tick();
         EXPECT_EQ(f.state().column_shape, c.shape) << what;
         EXPECT_EQ(f.state().column_position, c.position) << what;
-        EXPECT_EQ(!f.general_page->size_b_edit->isHidden(), c.b) << what;
-        EXPECT_EQ(!f.general_page->edge_distance_c_edit->isHidden(), c.c) << what;
-        EXPECT_EQ(!f.general_page->edge_distance_d_edit->isHidden(), c.d) << what;
-        EXPECT_EQ(f.general_page->size_caption->text(), c.size_caption) << what;
+        EXPECT_EQ(!child<QLineEdit>(&f, "Edit28")->isHidden(), c.b) << what;
+        EXPECT_EQ(!child<QLineEdit>(&f, "Edit39")->isHidden(), c.c) << what;
+        EXPECT_EQ(!child<QLineEdit>(&f, "Edit40")->isHidden(), c.d) << what;
+        EXPECT_EQ(child<QLabel>(&f, "Label21")->text(), c.size_caption) << what;
         EXPECT_EQ(items(child<QComboBox>(&f, "ComboBox1")), c.factors) << what;
         EXPECT_EQ(child<QComboBox>(&f, "ComboBox1")->currentText(), c.chosen) << what;
         EXPECT_EQ(!child<QRadioButton>(&f, "RadioButton13")->testAttribute(Qt::WA_ForceDisabled), c.moments) << what;
@@ -106,7 +106,7 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
             }
         }
         EXPECT_EQ(child<PictureLabel>(f, "Image3")->property("picture").toString(), QString(c.help)) << what;
-        f.general_page->slab_depth_edit->setFocus(Qt::TabFocusReason);
+        child<QLineEdit>(&f, "Edit29")->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         EXPECT_EQ(child<PictureLabel>(f, "Image3")->property("picture").toString(), QString("HelpSlab")) << what;
     }
@@ -114,13 +114,13 @@ TEST(SupportTypes, EveryShapeAndPositionFitsTheWindow) {
     w.program.context().settings.limit_wall_return = true;
     child<QToolButton>(f, "BitBtnNew4")->click();
     w.tick();
-    EXPECT_EQ(f.general_page->size_caption->text(), "Wall width:");
-    EXPECT_EQ(f.general_page->size_a_label->text(), "b");
-    EXPECT_TRUE(f.general_page->size_b_edit->isHidden());
+    EXPECT_EQ(child<QLabel>(&f, "Label21")->text(), "Wall width:");
+    EXPECT_EQ(child<QLabel>(&f, "Label22")->text(), "b");
+    EXPECT_TRUE(child<QLineEdit>(&f, "Edit28")->isHidden());
     child<QRadioButton>(f, "RadioButton1")->setChecked(true);  // Link conversion shows the wall size again
     w.tick();
-    EXPECT_EQ(f.general_page->size_caption->text(), "Wall size:");
-    EXPECT_FALSE(f.general_page->size_b_edit->isHidden());
+    EXPECT_EQ(child<QLabel>(&f, "Label21")->text(), "Wall size:");
+    EXPECT_FALSE(child<QLineEdit>(&f, "Edit28")->isHidden());
 }
 
 // Only a user's entry into a field shows its picture: the focus coming back
@@ -158,20 +158,20 @@ TEST(HelpPictures, BottomCoverCopySelectedOnEveryEntry) {
         Window w;
         MainForm& f = *w.form;
         child<QTabWidget>(f, "Pagecontrol1")->setCurrentIndex(1);
-        w.type(f.general_page->top_cover_edit, "30");
-        w.type(f.general_page->bottom_cover_edit, "");
+        w.type(child<QLineEdit>(&f, "Edit30"), "30");
+        w.type(child<QLineEdit>(&f, "Edit31"), "");
         if (by_click) {
-            QTest::mouseClick(f.general_page->bottom_cover_edit, Qt::LeftButton, {},
-                              QPoint(f.general_page->bottom_cover_edit->width() - 4, 5));
+            QTest::mouseClick(child<QLineEdit>(&f, "Edit31"), Qt::LeftButton, {},
+                              QPoint(child<QLineEdit>(&f, "Edit31")->width() - 4, 5));
         } else {
-            f.general_page->top_cover_edit->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(f.general_page->top_cover_edit, Qt::Key_Tab);
+            child<QLineEdit>(&f, "Edit30")->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(child<QLineEdit>(&f, "Edit30"), Qt::Key_Tab);
         }
         QApplication::processEvents();
-        ASSERT_TRUE(f.general_page->bottom_cover_edit->hasFocus()) << by_click;
-        EXPECT_EQ(f.general_page->bottom_cover_edit->text(), "30") << by_click;
-        QTest::keyClicks(f.general_page->bottom_cover_edit, "25");
-        EXPECT_EQ(f.general_page->bottom_cover_edit->text(), "25") << by_click;
+        ASSERT_TRUE(child<QLineEdit>(&f, "Edit31")->hasFocus()) << by_click;
+        EXPECT_EQ(child<QLineEdit>(&f, "Edit31")->text(), "30") << by_click;
+        QTest::keyClicks(child<QLineEdit>(&f, "Edit31"), "25");
+        EXPECT_EQ(child<QLineEdit>(&f, "Edit31")->text(), "25") << by_click;
     }
 }
 
@@ -247,26 +247,26 @@ TEST(SupportTypes, MomentsAreRemovedOnlyAfterTheWarning) {
 TEST(InputFields, TypedEntries) {
     Window w;
     MainForm& f = *w.form;
-    w.select(f.general_page->t1_diameter_combo, "16");
-    w.select(f.general_page->t2_diameter_combo, "12");
+    w.select(child<QComboBox>(&f, "ComboBox3"), "16");
+    w.select(child<QComboBox>(&f, "ComboBox4"), "12");
     struct Case {
         QLineEdit* field;
         const char* text;
         bool red;
         bool message;
     } cases[] = {
-        {f.general_page->slab_depth_edit, "25a", true, true},
-        {f.general_page->slab_depth_edit, "250", false, false},
-        {f.general_page->slab_depth_edit, "", false, false},
-        {f.general_page->edge_distance_c_edit, "-", false, false},
-        {f.general_page->edge_distance_c_edit, "-50", false, false},
-        {f.general_page->edge_distance_c_edit, "-a", true, true},
-        {f.general_page->size_a_edit, "300.5", true, true},
-        {f.general_page->size_a_edit, "300", false, false},
+        {child<QLineEdit>(&f, "Edit29"), "25a", true, true},
+        {child<QLineEdit>(&f, "Edit29"), "250", false, false},
+        {child<QLineEdit>(&f, "Edit29"), "", false, false},
+        {child<QLineEdit>(&f, "Edit39"), "-", false, false},
+        {child<QLineEdit>(&f, "Edit39"), "-50", false, false},
+        {child<QLineEdit>(&f, "Edit39"), "-a", true, true},
+        {child<QLineEdit>(&f, "Edit27"), "300.5", true, true},
+        {child<QLineEdit>(&f, "Edit27"), "300", false, false},
         {child<QLineEdit>(&f, "Edit26"), "1.5e3", false, false},
-        {f.general_page->t1_spacing_edit, "150.5", true, true},
-        {f.general_page->t1_spacing_edit, "150", false, false},
-        {f.general_page->t2_spacing_edit, "200", false, false},
+        {child<QLineEdit>(&f, "Edit33"), "150.5", true, true},
+        {child<QLineEdit>(&f, "Edit33"), "150", false, false},
+        {child<QLineEdit>(&f, "Edit36"), "200", false, false},
     };
     for (const auto& c : cases) {
         w.messages.messages.clear();
@@ -275,18 +275,18 @@ TEST(InputFields, TypedEntries) {
         EXPECT_EQ(!w.messages.messages.empty(), c.message) << c.text;
     }
     // The bar areas follow the bars.
-    EXPECT_EQ(f.general_page->t1_area_edit->text(), "1340.41");
-    EXPECT_EQ(f.general_page->t2_area_edit->text(), "565.49");
-    w.type(f.general_page->t1_spacing_edit, "0");
-    EXPECT_EQ(f.general_page->t1_spacing_edit->text(), "");
-    EXPECT_EQ(f.general_page->t1_area_edit->text(), "1340.41");
-    w.type(f.general_page->t1_spacing_edit, "125");
-    f.general_page->t1_diameter_combo->setCurrentIndex(f.general_page->t1_diameter_combo->findText("20"));
-    emit f.general_page->t1_diameter_combo->activated(f.general_page->t1_diameter_combo->currentIndex());
-    EXPECT_EQ(f.general_page->t1_area_edit->text(), "2513.27");
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit34")->text(), "1340.41");
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit37")->text(), "565.49");
+    w.type(child<QLineEdit>(&f, "Edit33"), "0");
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit33")->text(), "");
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit34")->text(), "1340.41");
+    w.type(child<QLineEdit>(&f, "Edit33"), "125");
+    child<QComboBox>(&f, "ComboBox3")->setCurrentIndex(child<QComboBox>(&f, "ComboBox3")->findText("20"));
+    emit child<QComboBox>(&f, "ComboBox3")->activated(child<QComboBox>(&f, "ComboBox3")->currentIndex());
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit34")->text(), "2513.27");
 
     // The load reduction takes the slab's own weight when its field is empty.
-    w.type(f.general_page->slab_depth_edit, "300");
+    w.type(child<QLineEdit>(&f, "Edit29"), "300");
     child<QCheckBox>(&f, "CheckBox4")->setChecked(true);
     EXPECT_EQ(child<QLineEdit>(&f, "Edit45")->text(), "7.06");
     EXPECT_DOUBLE_EQ(f.state().load_reduction_intensity, 7.06);
@@ -331,10 +331,10 @@ TEST(Pages, TabsFollowTheLastFieldAtOnce) {
     Window w;
     MainForm& f = *w.form;
     w.internal_column();
-    w.type(f.general_page->bottom_cover_edit, "");
+    w.type(child<QLineEdit>(&f, "Edit31"), "");
     w.tick(30);
     ASSERT_FALSE(child<QTabWidget>(f, "Pagecontrol1")->isTabEnabled(2));
-    w.type(f.general_page->bottom_cover_edit, "30");
+    w.type(child<QLineEdit>(&f, "Edit31"), "30");
     f.refresh_controls();  // one tick
     EXPECT_TRUE(child<QTabWidget>(f, "Pagecontrol1")->isTabEnabled(2));
     EXPECT_TRUE(child<QTabWidget>(f, "Pagecontrol1")->isTabEnabled(4));
@@ -355,15 +355,15 @@ TEST(Pages, NextAndBack) {
     child<QPushButton>(f, "ColorButton10")->click();
     EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 1);
     w.internal_column();
-    w.type(f.general_page->bottom_cover_edit, "");
+    w.type(child<QLineEdit>(&f, "Edit31"), "");
     w.tick();
     w.messages.messages.clear();
-    f.general_page->next_button->click();
+    child<QPushButton>(&f, "ColorButton2")->click();
     ASSERT_EQ(w.texts(), std::vector<std::string>{"Please complete all the highlighted boxes."});
     EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 1);
-    w.type(f.general_page->bottom_cover_edit, "30");
+    w.type(child<QLineEdit>(&f, "Edit31"), "30");
     w.tick();
-    f.general_page->next_button->click();
+    child<QPushButton>(&f, "ColorButton2")->click();
     EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 2);
     w.tick();
     child<QPushButton>(&f, "ColorButton4")->click();  // "Load factor" chosen: the moment fields are not needed
@@ -372,21 +372,21 @@ TEST(Pages, NextAndBack) {
     EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 2);
     child<QPushButton>(&f, "ColorButton6")->click();
     EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 1);
-    f.general_page->back_button->click();
+    child<QPushButton>(&f, "ColorButton5")->click();
     EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 0);
     // Link conversion: Next goes to its own page; the design pages are hidden.
     child<QRadioButton>(f, "RadioButton1")->setChecked(true);
     w.tick();
     EXPECT_FALSE(child<QTabWidget>(f, "Pagecontrol1")->isTabVisible(2));
     EXPECT_FALSE(child<QTabWidget>(f, "Pagecontrol1")->isTabVisible(4));
-    EXPECT_TRUE(f.general_page->t1_spacing_edit->isHidden());
-    f.general_page->next_button->click();
+    EXPECT_TRUE(child<QLineEdit>(&f, "Edit33")->isHidden());
+    child<QPushButton>(&f, "ColorButton2")->click();
     EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 3);
     child<QPushButton>(&f, "ColorButton7")->click();
     EXPECT_EQ(child<QTabWidget>(f, "Pagecontrol1")->currentIndex(), 1);
     child<QRadioButton>(f, "RadioButton2")->setChecked(true);
-    EXPECT_FALSE(f.general_page->t1_area_edit->isHidden());
-    EXPECT_EQ(f.general_page->t1_area_edit->text(), "5000");
+    EXPECT_FALSE(child<QLineEdit>(&f, "Edit34")->isHidden());
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit34")->text(), "5000");
 }
 
 TEST(Pages, NewRestoresTheStartState) {
@@ -399,21 +399,21 @@ TEST(Pages, NewRestoresTheStartState) {
     ASSERT_GT(child<ResultsGrid>(f, "NiceGrid1")->rowCount(), 1);
     w.messages.answers = {MessageSink::Answer::No};
     child<QAction>(f, "New1")->trigger();
-    EXPECT_EQ(f.general_page->size_a_edit->text(), "600");  // answered No: nothing changes
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit27")->text(), "600");  // answered No: nothing changes
     w.messages.answers = {MessageSink::Answer::Yes};
     child<QAction>(f, "New1")->trigger();
     w.tick();
-    for (QLineEdit* e : {f.general_page->size_a_edit, f.general_page->size_b_edit, f.general_page->edge_distance_c_edit,
-                         f.general_page->edge_distance_d_edit, f.general_page->slab_depth_edit,
-                         f.general_page->top_cover_edit, f.general_page->bottom_cover_edit,
+    for (QLineEdit* e : {child<QLineEdit>(&f, "Edit27"), child<QLineEdit>(&f, "Edit28"), child<QLineEdit>(&f, "Edit39"),
+                         child<QLineEdit>(&f, "Edit40"), child<QLineEdit>(&f, "Edit29"),
+                         child<QLineEdit>(&f, "Edit30"), child<QLineEdit>(&f, "Edit31"),
                          child<QLineEdit>(&f, "Edit26"), child<QLineEdit>(&f, "Edit43"), child<QLineEdit>(&f, "Edit44"),
                          child<QLineEdit>(&f, "Edit45"), child<QLineEdit>(f, "Edit41"), child<QLineEdit>(f, "Edit42")})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     for (QLineEdit* e : link_fields(&f)) EXPECT_EQ(e->text(), "");
     for (QLineEdit* e : reduction_fields(&f)) EXPECT_EQ(e->text(), "");
     EXPECT_FALSE(child<QCheckBox>(&f, "CheckBox3")->isChecked());
-    EXPECT_EQ(f.general_page->fcu_combo->currentText(), "35");
-    EXPECT_EQ(f.general_page->t1_diameter_combo->currentText(), "16");
+    EXPECT_EQ(child<QComboBox>(&f, "ComboBox2")->currentText(), "35");
+    EXPECT_EQ(child<QComboBox>(&f, "ComboBox3")->currentText(), "16");
     EXPECT_TRUE(child<QRadioButton>(f, "RadioButton2")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(&f, "RadioButton10")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(&f, "RadioButton12")->isChecked());
@@ -456,7 +456,7 @@ TEST(SteelCalculator, ItsRedFieldsAreNotTheMainWindows) {
     child<QCheckBox>(&f, "CheckBox3")->setChecked(true);
     w.tick();
     ASSERT_TRUE(child<QAction>(f, "Calculate1")->isEnabled());
-    f.general_page->steel_calculator_t1->click();
+    child<QPushButton>(&f, "steel_calculator_t1")->click();
     RcCalculator* c = f.steel_calculator();
     ASSERT_TRUE(c);
     child<QLineEdit>(c, "Edit1")->setText("abc");
@@ -471,7 +471,7 @@ TEST(SteelCalculator, ItsRedFieldsAreNotTheMainWindows) {
 TEST(SteelAreaCalculator, HandsItsAreaToTheLayer) {
     Window w;
     MainForm& f = *w.form;
-    f.general_page->steel_calculator_t1->click();
+    child<QPushButton>(&f, "steel_calculator_t1")->click();
     RcCalculator* c = f.steel_calculator();
     ASSERT_TRUE(c);
     QComboBox* set1_diameter = child<QComboBox>(c, "ComboBox1");
@@ -505,21 +505,21 @@ TEST(SteelAreaCalculator, HandsItsAreaToTheLayer) {
     set2_spacing->setText("200");
     ASSERT_TRUE(ok->isEnabled());
     ok->click();
-    EXPECT_TRUE(f.general_page->direct_area_check->isChecked());
-    EXPECT_EQ(f.general_page->t1_area_edit->text(), "785.40");
-    EXPECT_EQ(f.general_page->t1_diameter_combo->currentText(), "16");
+    EXPECT_TRUE(child<QCheckBox>(&f, "CheckBox7")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit34")->text(), "785.40");
+    EXPECT_EQ(child<QComboBox>(&f, "ComboBox3")->currentText(), "16");
     EXPECT_EQ(f.state().steel_areas[0].bar_spacing_2, 200);
     EXPECT_TRUE(f.state().steel_areas[0].second_set_used);
     // Another T1 diameter asks first; Cancel keeps the area.
     w.messages.answers = {MessageSink::Answer::Cancel};
-    f.general_page->t1_diameter_combo->setCurrentIndex(f.general_page->t1_diameter_combo->findText("20"));
-    emit f.general_page->t1_diameter_combo->activated(f.general_page->t1_diameter_combo->currentIndex());
-    EXPECT_EQ(f.general_page->t1_diameter_combo->currentText(), "16");
-    EXPECT_EQ(f.general_page->t1_area_edit->text(), "785.40");
+    child<QComboBox>(&f, "ComboBox3")->setCurrentIndex(child<QComboBox>(&f, "ComboBox3")->findText("20"));
+    emit child<QComboBox>(&f, "ComboBox3")->activated(child<QComboBox>(&f, "ComboBox3")->currentIndex());
+    EXPECT_EQ(child<QComboBox>(&f, "ComboBox3")->currentText(), "16");
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit34")->text(), "785.40");
     w.messages.answers = {MessageSink::Answer::Yes};
-    f.general_page->t1_diameter_combo->setCurrentIndex(f.general_page->t1_diameter_combo->findText("20"));
-    emit f.general_page->t1_diameter_combo->activated(f.general_page->t1_diameter_combo->currentIndex());
-    EXPECT_EQ(f.general_page->t1_area_edit->text(), "");
+    child<QComboBox>(&f, "ComboBox3")->setCurrentIndex(child<QComboBox>(&f, "ComboBox3")->findText("20"));
+    emit child<QComboBox>(&f, "ComboBox3")->activated(child<QComboBox>(&f, "ComboBox3")->currentIndex());
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit34")->text(), "");
     EXPECT_FALSE(f.state().steel_areas[0].second_set_used);
 }
 
@@ -540,12 +540,12 @@ TEST(Pages, Screenshots) {
         shapes[s.shape]->click();
         positions[s.position]->click();
         w.internal_column();
-        w.type(f.general_page->edge_distance_c_edit, "150");
-        w.type(f.general_page->edge_distance_d_edit, "120");
-        w.type(f.general_page->size_b_edit, "450");
+        w.type(child<QLineEdit>(&f, "Edit39"), "150");
+        w.type(child<QLineEdit>(&f, "Edit40"), "120");
+        w.type(child<QLineEdit>(&f, "Edit28"), "450");
         for (int page : {1, 2, 4}) {
             child<QTabWidget>(f, "Pagecontrol1")->setCurrentIndex(page);
-            if (page == 1) f.general_page->size_a_edit->setFocus(Qt::TabFocusReason);
+            if (page == 1) child<QLineEdit>(&f, "Edit27")->setFocus(Qt::TabFocusReason);
             if (page == 2) child<QLineEdit>(&f, "Edit26")->setFocus(Qt::TabFocusReason);
             w.tick();
             QApplication::processEvents();

@@ -222,19 +222,19 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         bool allowed;
         const char* says = "";
     } cases[] = {
-        {w.form->general_page->bottom_cover_edit, "", false},
-        {w.form->general_page->bottom_cover_edit, "30", true},
+        {child<QLineEdit>(w.form, "Edit31"), "", false},
+        {child<QLineEdit>(w.form, "Edit31"), "30", true},
         // A number that is not whole is told so, not that it is no number.
-        {w.form->general_page->slab_depth_edit, "300.5", false, kWholeNumbersOnly},
-        {w.form->general_page->slab_depth_edit, "300", true},
+        {child<QLineEdit>(w.form, "Edit29"), "300.5", false, kWholeNumbersOnly},
+        {child<QLineEdit>(w.form, "Edit29"), "300", true},
         {child<QLineEdit>(w.form, "Edit26"), "", false},
         {child<QLineEdit>(w.form, "Edit26"), "2400.5", true},
-        {w.form->general_page->size_a_edit, "6e2", false, kWholeNumbersOnly},
-        {w.form->general_page->size_a_edit, "600", true},
-        {w.form->general_page->slab_depth_edit, "30x", false, "Numerical values only"},
-        {w.form->general_page->slab_depth_edit, "300", true},
-        {w.form->general_page->t1_area_edit, "abc", false, "Numerical values only"},
-        {w.form->general_page->t1_area_edit, "5000", true},
+        {child<QLineEdit>(w.form, "Edit27"), "6e2", false, kWholeNumbersOnly},
+        {child<QLineEdit>(w.form, "Edit27"), "600", true},
+        {child<QLineEdit>(w.form, "Edit29"), "30x", false, "Numerical values only"},
+        {child<QLineEdit>(w.form, "Edit29"), "300", true},
+        {child<QLineEdit>(w.form, "Edit34"), "abc", false, "Numerical values only"},
+        {child<QLineEdit>(w.form, "Edit34"), "5000", true},
     };
     for (const auto& c : cases) {
         w.messages.messages.clear();
@@ -253,7 +253,7 @@ TEST(MainWindow, EnablingRuleOnIncompleteInputs) {
         }
     }
     // F5 while the rule fails does nothing at all.
-    w.type(w.form->general_page->bottom_cover_edit, "");
+    w.type(child<QLineEdit>(w.form, "Edit31"), "");
     w.tick();
     w.messages.messages.clear();
     w.press_f5();
@@ -265,10 +265,10 @@ TEST(MainWindow, TwoFailingChecksGiveTwoMessagesOnOnePress) {
     Window w;
     w.internal_column();
     w.form->choose_position(kEdge);  // edge column
-    w.type(w.form->general_page->slab_depth_edit, "199");
-    w.type(w.form->general_page->top_cover_edit, "14");
-    w.type(w.form->general_page->bottom_cover_edit, "14");
-    w.type(w.form->general_page->edge_distance_c_edit, "900");
+    w.type(child<QLineEdit>(w.form, "Edit29"), "199");
+    w.type(child<QLineEdit>(w.form, "Edit30"), "14");
+    w.type(child<QLineEdit>(w.form, "Edit31"), "14");
+    w.type(child<QLineEdit>(w.form, "Edit39"), "900");
     w.tick();
     w.messages.messages.clear();
     w.press_f5();
@@ -291,7 +291,7 @@ TEST(MainWindow, StudLengthCases) {
     for (const auto& c : cases) {
         Window w;
         w.internal_column();
-        w.type(w.form->general_page->bottom_cover_edit, c.cover);
+        w.type(child<QLineEdit>(w.form, "Edit31"), c.cover);
         w.tick();
         w.messages.messages.clear();
         w.press_f5();

@@ -162,10 +162,10 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
     EXPECT_FALSE(again.caption_shown("Project ref:"));
     again.messages.messages.clear();
     again.double_click("Floor 3");  // a folder opens nothing
-    EXPECT_TRUE(again.form->general_page->size_a_edit->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(again.form, "Edit27")->text().isEmpty());
     again.double_click("C12 (B)");
     EXPECT_EQ(again.texts(), std::vector<std::string>{});
-    EXPECT_EQ(again.form->general_page->size_a_edit->text(), "600");
+    EXPECT_EQ(child<QLineEdit>(again.form, "Edit27")->text(), "600");
     EXPECT_EQ(again.form->state().rail_code, rail_code);
     EXPECT_EQ(again.shown_result(), result);
     EXPECT_EQ(child<LayoutImage>(again.form, "Image_canvas")->canvas().toImage(), layout);

@@ -259,12 +259,12 @@ TEST(Disclaimer, NoInputReachesTheMainWindowBeforeContinue) {
     EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(child<QTimer>(run.form, "Timer1")->isActive());
 
-    QTest::keyClicks(run.form->general_page->size_a_edit, "600");
+    QTest::keyClicks(child<QLineEdit>(run.form, "Edit27"), "600");
     click(child<QToolButton>(run.form, "BitBtnNew2"));
     for (auto key : {QKeySequence(Qt::Key_F1), QKeySequence("Ctrl+N"), QKeySequence(Qt::Key_F5)})
         QTest::keySequence(run.form, key);
     click(run.form->findChild<QToolButton*>("SpeedButton20"));
-    EXPECT_EQ(run.form->general_page->size_a_edit->text(), "");
+    EXPECT_EQ(child<QLineEdit>(run.form, "Edit27")->text(), "");
     EXPECT_EQ(run.form->state().column_shape, 0);
     EXPECT_TRUE(run.desktop.opened.isEmpty());
     EXPECT_TRUE(run.messages.messages.empty());
@@ -275,8 +275,8 @@ TEST(Disclaimer, NoInputReachesTheMainWindowBeforeContinue) {
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(run.form->isEnabled());
-    QTest::keyClicks(run.form->general_page->size_a_edit, "600");
-    EXPECT_EQ(run.form->general_page->size_a_edit->text(), "600");
+    QTest::keyClicks(child<QLineEdit>(run.form, "Edit27"), "600");
+    EXPECT_EQ(child<QLineEdit>(run.form, "Edit27")->text(), "600");
     // Shown once a run: a later first tick does not bring it back.
     run.info().first_tick();
     EXPECT_FALSE(d.isVisible());
@@ -420,7 +420,7 @@ TEST(MenuCommands, MasterCopyModeComesFromItsSetting) {
         run.form->mark_changed();
         run.form->refresh_controls();
         EXPECT_EQ(child<QAction>(run.form, "Minimumlayout1")->isVisible(), master);
-        EXPECT_EQ(!run.form->general_page->rail_too_close_check->isHidden(), master);
+        EXPECT_EQ(!child<QCheckBox>(run.form, "CheckBox11")->isHidden(), master);
     }
 }
 

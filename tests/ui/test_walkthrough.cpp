@@ -29,20 +29,20 @@ namespace {
 // The column checked by hand: 400 mm internal, 250 mm slab, 25 mm covers,
 // fcu 35, T16 at 150 both ways, 600 kN with the factor 1.15.
 void hand_checked_column(Window& w, bool bar_spacings = true) {
-    w.type(w.form->general_page->size_a_edit, "400");
-    w.type(w.form->general_page->slab_depth_edit, "250");
-    w.type(w.form->general_page->top_cover_edit, "25");
-    w.type(w.form->general_page->bottom_cover_edit, "25");
-    w.select(w.form->general_page->fcu_combo, "35");
-    w.select(w.form->general_page->t1_diameter_combo, "16");
-    w.select(w.form->general_page->t2_diameter_combo, "16");
+    w.type(child<QLineEdit>(w.form, "Edit27"), "400");
+    w.type(child<QLineEdit>(w.form, "Edit29"), "250");
+    w.type(child<QLineEdit>(w.form, "Edit30"), "25");
+    w.type(child<QLineEdit>(w.form, "Edit31"), "25");
+    w.select(child<QComboBox>(w.form, "ComboBox2"), "35");
+    w.select(child<QComboBox>(w.form, "ComboBox3"), "16");
+    w.select(child<QComboBox>(w.form, "ComboBox4"), "16");
     if (bar_spacings) {
-        w.type(w.form->general_page->t1_spacing_edit, "150");
-        w.type(w.form->general_page->t2_spacing_edit, "150");
+        w.type(child<QLineEdit>(w.form, "Edit33"), "150");
+        w.type(child<QLineEdit>(w.form, "Edit36"), "150");
     } else {
-        w.form->general_page->direct_area_check->setChecked(true);
-        w.type(w.form->general_page->t1_area_edit, "1340");
-        w.type(w.form->general_page->t2_area_edit, "1340");
+        child<QCheckBox>(w.form, "CheckBox7")->setChecked(true);
+        w.type(child<QLineEdit>(w.form, "Edit34"), "1340");
+        w.type(child<QLineEdit>(w.form, "Edit37"), "1340");
     }
     w.type(child<QLineEdit>(w.form, "Edit26"), "600");
     w.select(child<QComboBox>(w.form, "ComboBox1"), "1.15");
@@ -140,7 +140,7 @@ TEST(Walkthrough, HandCheckedFiguresOnTheScreenAndInTheReport) {
     Session w(dir.filePath("projects"));
     hand_checked_column(w);
     w.press_f5();
-    EXPECT_EQ(w.form->general_page->t1_area_edit->text(), "1340.41");
+    EXPECT_EQ(child<QLineEdit>(w.form, "Edit34")->text(), "1340.41");
     const QStringList grid = w.grid();
     for (const auto& [label, value] : kHandFigures) EXPECT_TRUE(grid.contains(label + " | " + value)) << label.toStdString();
     EXPECT_EQ(w.area_rows(), (QStringList{"0.5d 8 628.32 315.80", "U1 8 + 16 = 24 1884.96 789.49"}));

@@ -109,12 +109,12 @@ void expect_laid_out_well(Window& w, const QSize& screen, const char* what) {
 void long_entries(Window& w) {
     MainForm* f = w.form;
     for (QLineEdit* e :
-         {f->general_page->size_a_edit, f->general_page->size_b_edit, f->general_page->edge_distance_c_edit,
-          f->general_page->edge_distance_d_edit, f->general_page->slab_depth_edit, f->general_page->top_cover_edit,
-          f->general_page->bottom_cover_edit})
+         {child<QLineEdit>(f, "Edit27"), child<QLineEdit>(f, "Edit28"), child<QLineEdit>(f, "Edit39"),
+          child<QLineEdit>(f, "Edit40"), child<QLineEdit>(f, "Edit29"), child<QLineEdit>(f, "Edit30"),
+          child<QLineEdit>(f, "Edit31")})
         e->setText("-100000");
-    f->general_page->t1_area_edit->setText("99999.99");
-    f->general_page->t2_area_edit->setText("99999.99");
+    child<QLineEdit>(f, "Edit34")->setText("99999.99");
+    child<QLineEdit>(f, "Edit37")->setText("99999.99");
     child<QLineEdit>(f, "Edit26")->setText("100000.00");
     child<QLineEdit>(f, "Edit43")->setText("-100000.00");
     child<QLineEdit>(f, "Edit44")->setText("-100000.00");
@@ -136,10 +136,10 @@ TEST(WindowFit, EveryPageFitsALaptopAndALargeScreenWithNothingCut) {
             expect_laid_out_well(w, screen, qPrintable(QString("design page %1 at %2x%3").arg(page).arg(screen.width()).arg(screen.height())));
         }
         // Spacings shown again, with the "@" of the bar spacing.
-        w.form->general_page->direct_area_check->setChecked(false);
+        child<QCheckBox>(w.form, "CheckBox7")->setChecked(false);
         child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(1);
         expect_laid_out_well(w, screen, "spacings");
-        w.form->general_page->direct_area_check->setChecked(true);
+        child<QCheckBox>(w.form, "CheckBox7")->setChecked(true);
         long_entries(w);
         child<QRadioButton>(w.form, "RadioButton13")->setChecked(true);
         w.tick();

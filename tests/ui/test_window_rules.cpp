@@ -58,7 +58,7 @@ bool stays_on_top(const QWidget* w) { return w->windowFlags().testFlag(Qt::Windo
 void designed_edge_column(Window& w) {
     w.internal_column();
     w.form->choose_position(kEdge);
-    w.type(w.form->general_page->edge_distance_c_edit, "300");
+    w.type(child<QLineEdit>(w.form, "Edit39"), "300");
     w.type(child<QLineEdit>(w.form, "Edit26"), "900");
     w.tick();
     w.press_f5();
@@ -214,9 +214,9 @@ TEST(MainWindow, TheInputColumnKeepsItsWidthWhateverTheFieldsShown) {
         return std::pair{child<QTabWidget>(w.form, "Pagecontrol1")->geometry(), child<QGroupBox>(w.form, "Beveles2")->geometry()};
     };
     const auto start = columns();
-    w.form->general_page->direct_area_check->setChecked(true);
+    child<QCheckBox>(w.form, "CheckBox7")->setChecked(true);
     EXPECT_EQ(columns(), start) << "direct area input";
-    w.form->general_page->direct_area_check->setChecked(false);
+    child<QCheckBox>(w.form, "CheckBox7")->setChecked(false);
     EXPECT_EQ(columns(), start);
     child<QRadioButton>(w.form, "RadioButton1")->click();
     EXPECT_EQ(columns(), start) << "link conversion";
@@ -282,8 +282,8 @@ TEST(CornerButtons, EachTurnsTheRailsOfTheCornerItStandsAt) {
         Window w;
         w.internal_column();
         w.form->choose_position(c.position);
-        w.type(w.form->general_page->edge_distance_c_edit, "300");
-        w.type(w.form->general_page->edge_distance_d_edit, "300");
+        w.type(child<QLineEdit>(w.form, "Edit39"), "300");
+        w.type(child<QLineEdit>(w.form, "Edit40"), "300");
         w.type(child<QLineEdit>(w.form, "Edit26"), c.load);
         w.tick();
         w.press_f5();
@@ -319,8 +319,8 @@ TEST(RailButtons, ASideHeldByItsRailGroupCannotBeChangedByHand) {
     Window w;
     w.internal_column();
     w.form->choose_position(kEdge);
-    w.type(w.form->general_page->size_a_edit, "150");
-    w.type(w.form->general_page->edge_distance_c_edit, "30");  // a + c below 0.75 d
+    w.type(child<QLineEdit>(w.form, "Edit27"), "150");
+    w.type(child<QLineEdit>(w.form, "Edit39"), "30");  // a + c below 0.75 d
     w.type(child<QLineEdit>(w.form, "Edit26"), "420");
     w.tick();
     w.press_f5();
@@ -352,7 +352,7 @@ TEST(HelpPictures, FollowTheSupportTheProgramSets) {
     child<QRadioButton>(w.form, "RadioButton13")->setChecked(true);
     w.tick();
     child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(1);
-    enter_by_tab(w.form->general_page->size_a_edit);
+    enter_by_tab(child<QLineEdit>(w.form, "Edit27"));
     ASSERT_FALSE(child<QWidget>(w.form, "Panel8")->isHidden());
     EXPECT_EQ(child<PictureLabel>(w.form, "Image3")->picture_name(), "HelpSquareEdge");
     w.messages.answers = {MessageSink::Answer::Yes};
@@ -378,7 +378,7 @@ TEST(HelpPictures, ReadableOnALaptopWithTheResultsStillOnShow) {
     w.form->resize(1366, 768 - 70);  // a maximized window less its taskbar and title bar
     QApplication::processEvents();
     child<QTabWidget>(w.form, "Pagecontrol1")->setCurrentIndex(1);
-    enter_by_tab(w.form->general_page->slab_depth_edit);
+    enter_by_tab(child<QLineEdit>(w.form, "Edit29"));
     QApplication::processEvents();
     ASSERT_TRUE(child<QWidget>(w.form, "Panel8")->isVisible());
     const QSize natural = natural_size(u"HelpSlab");
@@ -411,11 +411,11 @@ TEST(InputFields, MomentsKeptThroughASupportChangeAreCheckedAgain) {
 TEST(InputFields, ABarDiameterChangedWithDirectAreasWithdrawsTheResult) {
     Window w;
     w.internal_column();
-    ASSERT_TRUE(w.form->general_page->direct_area_check->isChecked());
+    ASSERT_TRUE(child<QCheckBox>(w.form, "CheckBox7")->isChecked());
     w.press_f5();
     ASSERT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);
     ASSERT_EQ(child<QGroupBox>(w.form, "Beveles2")->title(), " Layout  ");
-    QComboBox* t1 = w.form->general_page->t1_diameter_combo;
+    QComboBox* t1 = child<QComboBox>(w.form, "ComboBox3");
     t1->setCurrentIndex(t1->findText("20"));
     emit t1->activated(t1->currentIndex());  // as a user's choice
     w.tick();
@@ -444,7 +444,7 @@ TEST(ProductRange, ShowsOverChangesAndCloses) {
     child<QAction>(w.form, "Showproductrange1")->trigger();
     w.tick();
     ASSERT_TRUE(child<QWidget>(w.form, "Panel5")->isVisible());
-    w.type(w.form->general_page->size_a_edit, "650");
+    w.type(child<QLineEdit>(w.form, "Edit27"), "650");
     w.tick();
     EXPECT_FALSE(child<QWidget>(w.form, "Panel5")->isVisible());
 }
@@ -596,7 +596,7 @@ TEST(ProjectTree, KeepsTheFoldersTheUserOpenedAcrossASaveAndARefresh) {
 
 TEST(SteelCalculator, ItsBoxesAreItsOwn) {
     Designed w;
-    w.form->general_page->steel_calculator_t1->click();
+    child<QPushButton>(w.form, "steel_calculator_t1")->click();
     RcCalculator* c = w.form->steel_calculator();
     ASSERT_TRUE(c && c->isVisible());
     EXPECT_TRUE(stays_on_top(c));

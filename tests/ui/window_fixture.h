@@ -228,16 +228,16 @@ struct Window {
     }
     // The internal 600 mm column in a 300 mm slab of the design tests.
     void internal_column() {
-        type(form->general_page->size_a_edit, "600");
-        type(form->general_page->slab_depth_edit, "300");
-        type(form->general_page->top_cover_edit, "30");
-        type(form->general_page->bottom_cover_edit, "30");
-        select(form->general_page->fcu_combo, "40");
-        select(form->general_page->t1_diameter_combo, "16");
-        select(form->general_page->t2_diameter_combo, "16");
-        form->general_page->direct_area_check->setChecked(true);
-        type(form->general_page->t1_area_edit, "5000");
-        type(form->general_page->t2_area_edit, "5000");
+        type(child<QLineEdit>(form, "Edit27"), "600");
+        type(child<QLineEdit>(form, "Edit29"), "300");
+        type(child<QLineEdit>(form, "Edit30"), "30");
+        type(child<QLineEdit>(form, "Edit31"), "30");
+        select(child<QComboBox>(form, "ComboBox2"), "40");
+        select(child<QComboBox>(form, "ComboBox3"), "16");
+        select(child<QComboBox>(form, "ComboBox4"), "16");
+        child<QCheckBox>(form, "CheckBox7")->setChecked(true);
+        type(child<QLineEdit>(form, "Edit34"), "5000");
+        type(child<QLineEdit>(form, "Edit37"), "5000");
         type(child<QLineEdit>(form, "Edit26"), "2400");
         if (child<QComboBox>(form, "ComboBox1")->findText("1.15") >= 0)
             select(child<QComboBox>(form, "ComboBox1"), "1.15");
