@@ -45,9 +45,9 @@ HolesLink::HolesLink(MainForm& form, MessageSink& messages) : QObject(&form), fo
     setObjectName("holes_link");
     connect(&form, &MainForm::holes_wanted, this, &HolesLink::open_holes_window);
     // A click, not a tick set by the program (a file loaded, a typed reduction).
-    connect(form.voids_page, &VoidsPage::apply_clicked, this, [this] { apply_box_changed(true); });
-    connect(form.voids_page, &VoidsPage::void_cell_edited, this, &HolesLink::grid_cell_edited);
-    connect(form.voids_page, &VoidsPage::second_void_refused, this, [this] {
+    connect(&form.voids_page(), &VoidsPage::apply_clicked, this, [this] { apply_box_changed(true); });
+    connect(&form.voids_page(), &VoidsPage::void_cell_edited, this, &HolesLink::grid_cell_edited);
+    connect(&form.voids_page(), &VoidsPage::second_void_refused, this, [this] {
         messages_.show("Not supported", "Sorry... Only 1 hole supported in this version of the software",
                        MessageIcon::Warning);
     });
@@ -67,14 +67,14 @@ void HolesLink::open_holes_window() {
     DesignState& s = form_.state();
     reset_view(s, form_.layout_panel().picture().width(), form_.layout_panel().picture().height());
     form_.window_hooks().paint_layout();
-    if (form_.voids_page->void_applied()) draw_holes_overlay();
+    if (form_.voids_page().void_applied()) draw_holes_overlay();
     holes_window()->show_for_current_layout();
 }
 
 holes::VoidRow HolesLink::main_void() const {
     holes::VoidRow row;
-    row.apply = form_.voids_page->void_applied();
-    const std::array<QString, 4> cells = form_.voids_page->void_cells();
+    row.apply = form_.voids_page().void_applied();
+    const std::array<QString, 4> cells = form_.voids_page().void_cells();
     for (std::size_t c = 0; c < 4; ++c) row.cells[c] = cells[c].trimmed().toStdString();
     return row;
 }
@@ -132,7 +132,7 @@ void HolesLink::apply_box_changed(bool calculate) {
         // A refused void reduces nothing: the fields keep what they held.
         paint_on_main(view, picture);
         messages_.show(holes::kVoidErrorCaption, outcome.error, MessageIcon::Warning);
-        form_.voids_page->set_void_applied(false);
+        form_.voids_page().set_void_applied(false);
         return;
     }
     for (const holes::VoidOutcome& v : outcome.voids)
@@ -141,9 +141,9 @@ void HolesLink::apply_box_changed(bool calculate) {
     for (const std::string& skipped : outcome.skipped)
         messages_.show(holes::kVoidErrorCaption, skipped, MessageIcon::Warning);
     const FlagGuard quiet(s.quiet_mode, true);
-    form_.voids_page->set_reductions(reduction_texts(outcome.perimeter_reductions));
+    form_.voids_page().set_reductions(reduction_texts(outcome.perimeter_reductions));
     // The fields hold the void's reductions, not typed ones: its Apply stays on.
-    form_.voids_page->set_void_applied(outcome.voids[0].applied);
+    form_.voids_page().set_void_applied(outcome.voids[0].applied);
 }
 
 void HolesLink::grid_cell_edited() {
@@ -152,14 +152,14 @@ void HolesLink::grid_cell_edited() {
     s.lines.clear_grid();
     show_calculation_panels(s, false, form_.snapshot(), form_.settings());
     form_.show_results();
-    if (!form_.voids_page->void_applied()) return;
-    form_.voids_page->set_void_applied(false);
+    if (!form_.voids_page().void_applied()) return;
+    form_.voids_page().set_void_applied(false);
     apply_box_changed(false);
 }
 
 void HolesLink::draw_holes_overlay() {
     const DesignState& s = form_.state();
-    if (!form_.voids_page->void_applied() || !(s.drawing_scale > 0)) return;
+    if (!form_.voids_page().void_applied() || !(s.drawing_scale > 0)) return;
     // Without a layout of this design the records are an earlier one's: no rails then.
     holes::PreviewLists lists;
     if (s.layout_drawable)
@@ -174,8 +174,8 @@ void HolesLink::draw_holes_overlay() {
 }
 
 void HolesLink::hand_over(const std::array<double, 9>& reductions) {
-    form_.voids_page->set_reductions(reduction_texts(reductions));
-    form_.voids_page->set_by_length(true);
+    form_.voids_page().set_reductions(reduction_texts(reductions));
+    form_.voids_page().set_by_length(true);
 }
 
 }  // namespace mavrel::ui

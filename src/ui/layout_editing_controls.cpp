@@ -69,7 +69,7 @@ LayoutEditingControls::~LayoutEditingControls() = default;
 void LayoutEditingControls::load_worst_case(const QString& load, const QString& mx, const QString& my) {
     // The design takes the case as the window weighed it: the load as Vt with
     // its moments, never a load factor on it (which could be less).
-    form_.design_page->load_worst_case(load, mx, my, moments_allowed(form_.state().column_position));
+    form_.design_page().load_worst_case(load, mx, my, moments_allowed(form_.state().column_position));
     // A result on show was made from another load.
     show_calculation_panels(form_.state(), false, form_.snapshot(), form_.settings());
     form_.show_results();
@@ -93,7 +93,7 @@ bool LayoutEditingControls::layout_on_show() { return layout_commands_live(form_
 
 void LayoutEditingControls::redraw_view() {
     form_.window_hooks().redraw_layout();
-    if (form_.voids_page->void_applied()) form_.window_hooks().draw_holes_overlay();
+    if (form_.voids_page().void_applied()) form_.window_hooks().draw_holes_overlay();
     form_.mark_changed();
 }
 
@@ -158,7 +158,7 @@ void LayoutEditingControls::connect_commands() {
         });
     });
     connect(&form_, &MainForm::worst_case_wanted, this, &LayoutEditingControls::open_worst_case);
-    connect(form_.voids_page, &VoidsPage::update_requested, this, [this] { open_studs_editor(true); });
+    connect(&form_.voids_page(), &VoidsPage::update_requested, this, [this] { open_studs_editor(true); });
 }
 
 void LayoutEditingControls::rotate_corner_button(int button) {

@@ -56,7 +56,7 @@ public:
     MainWindowHooks(MainForm& f, MessageSink& messages) : form(f), messages_(messages) {}
     void show_general_page() override {
         form.show_page(1);
-        if (form.isVisible()) form.general_page->focus_first_size();
+        if (form.isVisible()) form.general_page().focus_first_size();
     }
     void clear_layout_canvas() override {
         // The records of a picture no longer shown are not written.
@@ -225,11 +225,11 @@ MainInputs MainForm::snapshot() const {
     MainInputs in;
     in.link_conversion_mode = link_conversion_radio->isChecked();
     in.design_mode = design_radio->isChecked();
-    general_page->fill_inputs(in);
-    design_page->fill_inputs(in);
+    general_page_->fill_inputs(in);
+    design_page_->fill_inputs(in);
     layout_panel_->fill_inputs(in);
-    voids_page->fill_inputs(in);
-    link_page->fill_inputs(in);
+    voids_page_->fill_inputs(in);
+    link_page_->fill_inputs(in);
     return in;
 }
 
@@ -237,15 +237,15 @@ void MainForm::apply_field_texts(const MainInputs& in) {
     // Texts the design itself wrote (rounded forced spacings, link areas,
     // copied link diameters): shown without running the typing handlers.
     layout_panel_->show_field_texts(in);
-    link_page->show_worked_out(in);
-    voids_page->set_by_length(in.reduce_by_length);
+    link_page_->show_worked_out(in);
+    voids_page_->set_by_length(in.reduce_by_length);
     layout_panel_->show_auto_diameter(in.auto_stud_diameter);
 }
 
 void MainForm::check_calc_button() {
     mark_changed();
     const CalcButtonRule rule = calc_button_rule(snapshot(), state_.column_shape, state_.column_position);
-    if (rule.untick_perimeter_length) voids_page->set_by_length(false);
+    if (rule.untick_perimeter_length) voids_page_->set_by_length(false);
     set_enabled(calculate_action, rule.allowed);
 }
 
@@ -295,9 +295,9 @@ void MainForm::show_results() {
 
 void MainForm::highlight_missing_fields() {
     const bool design = design_radio->isChecked();
-    general_page->highlight_missing_fields(design);
-    if (design) design_page->highlight_missing_fields();
-    else link_page->highlight_missing_fields();
+    general_page_->highlight_missing_fields(design);
+    if (design) design_page_->highlight_missing_fields();
+    else link_page_->highlight_missing_fields();
 }
 
 void MainForm::delete_working_files() {

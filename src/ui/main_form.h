@@ -178,10 +178,10 @@ public:
     ProjectStrings project;
 
     // The input pages.
-    GeneralPage* general_page = nullptr;
-    DesignInputPage* design_page = nullptr;
-    LinkConversionPage* link_page = nullptr;
-    VoidsPage* voids_page = nullptr;
+    GeneralPage& general_page() { return *general_page_; }
+    DesignInputPage& design_page() { return *design_page_; }
+    LinkConversionPage& link_page() { return *link_page_; }
+    VoidsPage& voids_page() { return *voids_page_; }
 
     // Commands the main window's shell offers the rest of the program.
     bool design_mode() const;
@@ -234,6 +234,10 @@ private:
     QWidget* mode_panel = nullptr;
     QRadioButton *link_conversion_radio = nullptr, *design_radio = nullptr;
     QTabWidget* pages = nullptr;
+    GeneralPage* general_page_ = nullptr;
+    DesignInputPage* design_page_ = nullptr;
+    LinkConversionPage* link_page_ = nullptr;
+    VoidsPage* voids_page_ = nullptr;
 
     // The help picture over the layout panels and the product range over the results.
     QWidget* help_panel = nullptr;

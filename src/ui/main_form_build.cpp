@@ -261,20 +261,20 @@ void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     add_page(project_page_, "Project");
 
     // General.
-    general_page = new GeneralPage(messages_);
-    add_page(general_page, "General");
+    general_page_ = new GeneralPage(messages_);
+    add_page(general_page_, "General");
 
     // Design input.
-    design_page = new DesignInputPage(messages_);
-    add_page(design_page, "Design input");
+    design_page_ = new DesignInputPage(messages_);
+    add_page(design_page_, "Design input");
 
     // Link conversion.
-    link_page = new LinkConversionPage(messages_);
-    add_page(link_page, "Link conversion");
+    link_page_ = new LinkConversionPage(messages_);
+    add_page(link_page_, "Link conversion");
 
     // Voids.
-    voids_page = new VoidsPage(messages_);
-    add_page(voids_page, "Voids");
+    voids_page_ = new VoidsPage(messages_);
+    add_page(voids_page_, "Voids");
 }
 
 void MainForm::build_results(QWidget* parent, QGridLayout* results) {

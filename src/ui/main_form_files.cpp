@@ -60,7 +60,7 @@ struct QuietModeGuard {
 
 MainInputs MainForm::file_inputs() const {
     MainInputs in = snapshot();
-    voids_page->fill_voids(in);
+    voids_page_->fill_voids(in);
     return in;
 }
 
@@ -70,27 +70,27 @@ void MainForm::put_inputs(const MainInputs& in) {
     if (in.design_mode && !design_radio->isChecked()) design_radio->setChecked(true);
     if (in.link_conversion_mode && !link_conversion_radio->isChecked()) link_conversion_radio->setChecked(true);
 
-    general_page->put_inputs(in);
+    general_page_->put_inputs(in);
     layout_panel_->show_field_texts(in);
-    voids_page->put_inputs(in);
+    voids_page_->put_inputs(in);
 
     // The load type's handler sets its controls and the default factor; the
     // factor given then stands.
     if (in.load_is_vt) on_vt_chosen();
     else on_veff_chosen();
-    design_page->put_inputs(in);
+    design_page_->put_inputs(in);
     layout_panel_->put_ticks(in);
-    link_page->put_inputs(in);
+    link_page_->put_inputs(in);
     follow_u1_area_in_fields();
 
-    general_page->show_support_fields(in.size_b_visible, in.edge_distance_c_visible, in.edge_distance_d_visible);
+    general_page_->show_support_fields(in.size_b_visible, in.edge_distance_c_visible, in.edge_distance_d_visible);
 
     // The numeric check of every field, without its message: a value that is
     // no number blocks the calculate command as a typed one would.
-    general_page->mark_bad_entries();
-    design_page->mark_bad_entries();
-    link_page->mark_bad_entries();
-    voids_page->mark_bad_entries();
+    general_page_->mark_bad_entries();
+    design_page_->mark_bad_entries();
+    link_page_->mark_bad_entries();
+    voids_page_->mark_bad_entries();
     check_calc_button();
 }
 
@@ -168,7 +168,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
 
     // The mode and the support buttons as the user would press them. The
     // moments are the file's to set; chosen now they would ask before a corner.
-    design_page->choose_load_factor(false);
+    design_page_->choose_load_factor(false);
     (design ? design_radio : link_conversion_radio)->setChecked(true);
     for (int button : files::support_button_clicks(file.input)) press_support_button(button);
 
@@ -186,10 +186,10 @@ bool MainForm::open_calculation(const QString& path, int source) {
     calc_file_path = path;
     calc_file_name = QFileInfo(path).fileName();
     put_inputs(loaded.inputs);
-    if (design && !general_page->direct_area_input()) {
+    if (design && !general_page_->direct_area_input()) {
         // The areas from the bar spacings, as their fields' handlers give them.
-        general_page->fill_bar_area(1);
-        general_page->fill_bar_area(2);
+        general_page_->fill_bar_area(1);
+        general_page_->fill_bar_area(2);
     }
     if (loaded.return_length_warning)
         messages_.show(std::string(files::kReturnLengthCaption), std::string(files::kReturnLengthText),
@@ -237,7 +237,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
         const bool verdict_contradicted =
             design && file.project_information.result_status == 0 && !needs_nothing;
         files::apply_saved_outcome(file, state_);
-        voids_page->set_void_applied(state_.saved_void_apply);
+        voids_page_->set_void_applied(state_.saved_void_apply);
         in.voids_apply = state_.saved_void_apply;
 
         show_calculation_panels(state_, true, in, settings());

@@ -57,8 +57,8 @@ void set_back(QLabel* l, const QColor& c) {
 
 void MainForm::connect_handlers() {
     connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
-    connect(link_page, &LinkConversionPage::calculate_requested, this, &MainForm::run_calculation);
-    connect(voids_page, &VoidsPage::calculate_requested, this, &MainForm::run_calculation);
+    connect(link_page_, &LinkConversionPage::calculate_requested, this, &MainForm::run_calculation);
+    connect(voids_page_, &VoidsPage::calculate_requested, this, &MainForm::run_calculation);
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
     // The filing commands are connected by the project windows.
@@ -75,7 +75,7 @@ void MainForm::connect_handlers() {
     });
     connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
     connect(create_dxf_action, &QAction::triggered, this, [this] { create_dxf_file(false); });
-    connect(voids_page, &VoidsPage::generic_dxf_requested, this, &MainForm::create_generic_dxf);
+    connect(voids_page_, &VoidsPage::generic_dxf_requested, this, &MainForm::create_generic_dxf);
 
     connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
     connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);
@@ -97,7 +97,7 @@ void MainForm::support_closing_steps() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    if (isVisible()) general_page->focus_first_size();
+    if (isVisible()) general_page_->focus_first_size();
 }
 
 void MainForm::position_pictures() {
@@ -131,11 +131,11 @@ bool MainForm::width_only_wall() const { return design_radio->isChecked() && set
 
 void MainForm::wall_captions() {
     const bool width_only = width_only_wall();
-    general_page->show_wall_sizes(width_only);
+    general_page_->show_wall_sizes(width_only);
 }
 
 void MainForm::column_shape_handler(int shape, QToolButton* button) {
-    general_page->show_column_sizes();
+    general_page_->show_column_sizes();
     pages->setCurrentIndex(1);
     external_corner_button->setVisible(true);
     state_.column_shape = static_cast<std::uint8_t>(shape);
@@ -149,7 +149,7 @@ void MainForm::column_shape_handler(int shape, QToolButton* button) {
     else if (p == kInternalCorner || p == kWallEdge) choose_position(kInternalCorner);
     else if (p == kExternalCorner) choose_position(kExternalCorner);
     else choose_position(kEdge);
-    if (isVisible()) general_page->focus_first_size();
+    if (isVisible()) general_page_->focus_first_size();
 }
 
 void MainForm::choose_shape(int shape) {
@@ -164,7 +164,7 @@ void MainForm::choose_shape(int shape) {
 
 void MainForm::wall_shape_handler() {
     wall_captions();
-    general_page->hide_edge_distances();
+    general_page_->hide_edge_distances();
     pages->setCurrentIndex(1);
     external_corner_button->setVisible(false);
     state_.column_shape = kWall;
@@ -173,7 +173,7 @@ void MainForm::wall_shape_handler() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    if (isVisible()) general_page->focus_first_size();
+    if (isVisible()) general_page_->focus_first_size();
     choose_position(kInternal);
 }
 
@@ -181,12 +181,12 @@ void MainForm::fill_load_factors(int position) {
     const bool corner_or_edge = position != kInternal && position != kWallEnd;
     const QStringList items = {corner_or_edge ? "1.25" : "1.15", "1.40"};
     const int selected = (position == kEdge || position == kWallEdge) ? 1 : 0;
-    design_page->offer_load_factors(items, selected);
+    design_page_->offer_load_factors(items, selected);
 }
 
 bool MainForm::moment_warning(const char* corner) {
     const int p = state_.column_position;
-    if ((p != kInternal && p != kEdge) || !design_page->moments_chosen()) return true;
+    if ((p != kInternal && p != kEdge) || !design_page_->moments_chosen()) return true;
     const std::string text = std::string("Please be aware by switching to an ") + corner +
                              " corner condition\n\r- moment values are not required and will be removed.";
     return messages_.question("Warning", text, MessageSink::Buttons::OkCancel, MessageIcon::Warning) ==
@@ -219,16 +219,16 @@ void MainForm::internal_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         set_position(kWallEnd, internal_button);
-        general_page->show_edge_distance_c(false);
+        general_page_->show_edge_distance_c(false);
         check_calc_button();
         withdraw_result();
-        design_page->allow_moments(true);
+        design_page_->allow_moments(true);
         calculation_modified = true;
-        if (isVisible()) general_page->focus_first_size();
+        if (isVisible()) general_page_->focus_first_size();
         help_images();
         return;
     }
-    design_page->allow_moments(true);
+    design_page_->allow_moments(true);
     set_position(kInternal, internal_button);
     support_closing_steps();
 }
@@ -236,9 +236,9 @@ void MainForm::internal_position_handler() {
 void MainForm::internal_corner_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
-        design_page->allow_moments(false);
+        design_page_->allow_moments(false);
         set_position(kWallEdge, internal_corner_button);
-        general_page->show_edge_distance_c(true);
+        general_page_->show_edge_distance_c(true);
         support_closing_steps();
         return;
     }
@@ -247,8 +247,8 @@ void MainForm::internal_corner_position_handler() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    design_page->allow_moments(false);
-    if (isVisible()) general_page->focus_first_size();
+    design_page_->allow_moments(false);
+    if (isVisible()) general_page_->focus_first_size();
 }
 
 void MainForm::external_corner_position_handler() {
@@ -257,20 +257,20 @@ void MainForm::external_corner_position_handler() {
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    design_page->allow_moments(false);
-    if (isVisible()) general_page->focus_first_size();
+    design_page_->allow_moments(false);
+    if (isVisible()) general_page_->focus_first_size();
 }
 
 void MainForm::edge_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
-        design_page->allow_moments(false);
+        design_page_->allow_moments(false);
         set_position(kWallCorner, edge_button);
-        general_page->show_edge_distance_c(false);
+        general_page_->show_edge_distance_c(false);
         support_closing_steps();
         return;
     }
-    design_page->allow_moments(true);
+    design_page_->allow_moments(true);
     set_position(kEdge, edge_button);
     support_closing_steps();
 }
@@ -291,11 +291,11 @@ void MainForm::choose_link_conversion_mode() {
     pages->setCurrentIndex(1);
     // Design is no longer chosen: the whole wall size is asked for.
     if (state_.column_position >= kWallEnd) wall_captions();
-    general_page->show_design_fields(false);
+    general_page_->show_design_fields(false);
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
-    if (isVisible()) general_page->focus_first_size();
+    if (isVisible()) general_page_->focus_first_size();
 }
 
 void MainForm::choose_design_mode() {
@@ -305,12 +305,12 @@ void MainForm::choose_design_mode() {
     pages->setTabVisible(4, true);
     pages->setCurrentIndex(1);
     if (state_.column_position >= kWallEnd) wall_captions();
-    general_page->show_design_fields(true);
+    general_page_->show_design_fields(true);
     check_calc_button();
     withdraw_result();
-    general_page->follow_direct_input();
+    general_page_->follow_direct_input();
     calculation_modified = true;
-    if (isVisible()) general_page->focus_first_size();
+    if (isVisible()) general_page_->focus_first_size();
 }
 
 // --- New -------------------------------------------------------------------
@@ -338,29 +338,29 @@ void MainForm::new_calculation() {
     choose_shape(kSquare);
     choose_position(kInternal);
     log_line("Clearing link input");
-    link_page->clear();
+    link_page_->clear();
     log_line("Initialising the main components");
     layout_panel_->untick_forced_spacings();
-    design_page->choose_load_factor();
+    design_page_->choose_load_factor();
     state_.forced_spacings_used = false;
     state_.effective_depth = 0;
-    general_page->clear();
+    general_page_->clear();
     log_line("Clearing area table");
     clear_area_table(state_);
     log_line("Initialising the main components (2)");
     state_.view.help_panel_visible = false;
     project_page_->disable_open();
-    design_page->clear_loads();
-    link_page->reset_switches();
+    design_page_->clear_loads();
+    link_page_->reset_switches();
     log_line("Bitbtn2 click procedure");
     // A new calculation starts without the perimeter reductions of the last one.
     {
         const bool quiet = state_.quiet_mode;
         state_.quiet_mode = true;
-        voids_page->clear_reductions();
-        voids_page->set_percentage("");
-        voids_page->set_by_length(false);
-        voids_page->set_by_percentage(false);
+        voids_page_->clear_reductions();
+        voids_page_->set_percentage("");
+        voids_page_->set_by_length(false);
+        voids_page_->set_by_percentage(false);
         state_.quiet_mode = quiet;
     }
     state_.quiet_mode = false;
@@ -377,7 +377,7 @@ void MainForm::new_calculation() {
     update_project_info_field();
     log_line("Hide calculation panels");
     show_calculation_panels(state_, false, snapshot(), settings());
-    voids_page->clear_voids();
+    voids_page_->clear_voids();
     show_results();
     calculation_modified = false;
 }
@@ -407,19 +407,19 @@ void MainForm::startup() {
     log_line("Update project info field (2)");
     update_project_info_field();
     log_line("Checkbox5 click procedure");
-    link_page->show_copied_diameters();
+    link_page_->show_copied_diameters();
     calculation_modified = false;
     log_line("Clearing Ng_highlights");
     state_.lines.clear_grid();
     log_line("Setting Combobox1");
-    design_page->choose_load_factor_at(0);
+    design_page_->choose_load_factor_at(0);
     log_line("Focus on project page");
     pages->setCurrentIndex(0);
     log_line("Panel 8 visible");
     state_.view.help_panel_visible = true;
     help_images();
     log_line("Formating sortgrid");
-    voids_page->format_voids_grid();
+    voids_page_->format_voids_grid();
     show_results();
 }
 
@@ -470,16 +470,16 @@ void MainForm::refresh_states() {
 
     // The fields the support shows.
     if (state_.column_shape != kWall) {
-        general_page->show_support_fields(state_.column_shape == kRectangular, pos != kInternal,
+        general_page_->show_support_fields(state_.column_shape == kRectangular, pos != kInternal,
                                           pos == kInternalCorner || pos == kExternalCorner);
     }
 
     // Moments belong to internal and edge columns and wall ends only.
     const bool no_moments = pos == kInternalCorner || pos == kExternalCorner || pos == kWallCorner || pos == kWallEdge;
-    design_page->show_no_moments(no_moments);
-    design_page->enable_by_choices(pos != kInternalCorner && pos != kExternalCorner && pos < kWallCorner);
+    design_page_->show_no_moments(no_moments);
+    design_page_->enable_by_choices(pos != kInternalCorner && pos != kExternalCorner && pos < kWallCorner);
 
-    if (link_conversion_radio->isChecked() && !link_page->area_input()) {
+    if (link_conversion_radio->isChecked() && !link_page_->area_input()) {
         MainInputs in = snapshot();
         const std::string edit4 = in.half_d_area, edit7 = in.u1_area;
         calculate_link_area(state_, in);
@@ -488,13 +488,13 @@ void MainForm::refresh_states() {
         // The link areas filled here decide whether Calculate may run.
         if (changed) check_calc_button();
     }
-    voids_page->enable_reduction_kinds(voids_page->by_length());
+    voids_page_->enable_reduction_kinds(voids_page_->by_length());
 
     // The missing fields, then the pages that open once their fields are complete.
     highlight_missing_fields();
     check_if_tab_enabled();
-    voids_page->show_update_button(design_radio->isChecked() &&
-                                   (voids_page->by_length() || voids_page->by_percentage()) &&
+    voids_page_->show_update_button(design_radio->isChecked() &&
+                                   (voids_page_->by_length() || voids_page_->by_percentage()) &&
                                    !state_.area_table.cells[0][1].empty());
     if (product_range_panel->isHidden()) product_range_kept_ = false;
     if (calculation_modified && !product_range_kept_) set_visible(product_range_panel, false);
@@ -502,8 +502,8 @@ void MainForm::refresh_states() {
     // What follows the Calculate command.
     if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
     if (!calculate_action->isEnabled()) set_enabled(save_action, false);
-    link_page->enable_calculate(calculate_action->isEnabled());
-    voids_page->enable_calculate(calculate_action->isEnabled());
+    link_page_->enable_calculate(calculate_action->isEnabled());
+    voids_page_->enable_calculate(calculate_action->isEnabled());
     results_panel_->refresh(state_);
 
     QString column = "Column ref: " + QString::fromStdString(project.column_reference);
@@ -526,7 +526,7 @@ void MainForm::refresh_states() {
         if (status_panels[2]->frameShadow() != QFrame::Sunken) status_panels[2]->setFrameShadow(QFrame::Sunken);
     }
 
-    voids_page->enable_generic_dxf(general_page->support_typed());
+    voids_page_->enable_generic_dxf(general_page_->support_typed());
 
     bool minimum = false;
     if (save_action->isEnabled())
@@ -536,9 +536,9 @@ void MainForm::refresh_states() {
 }
 
 void MainForm::turn_master_copy(bool on) {
-    voids_page->show_master_copy_fields(on);
+    voids_page_->show_master_copy_fields(on);
     project_page_->show_master_copy_buttons(on);
-    general_page->show_master_copy_fields(on);
+    general_page_->show_master_copy_fields(on);
     for (QAction* a : {holes_action, records_action, minimum_layout_action, worst_case_action})
         if (a->isVisible() != on) a->setVisible(on);
 }
@@ -547,12 +547,12 @@ void MainForm::check_if_tab_enabled() {
     const auto enable_tab = [this](int index, bool on) {
         if (pages->isTabEnabled(index) != on) pages->setTabEnabled(index, on);
     };
-    const bool general_complete = general_page->none_missing();
+    const bool general_complete = general_page_->none_missing();
     if (link_conversion_radio->isEnabled()) enable_tab(3, general_complete);
     if (design_radio->isEnabled()) enable_tab(2, general_complete);
     // The "Design input" page must be complete before the "Voids" page opens.
     if (design_radio->isChecked() && design_radio->isEnabled()) {
-        enable_tab(4, pages->isTabEnabled(2) && design_page->none_missing());
+        enable_tab(4, pages->isTabEnabled(2) && design_page_->none_missing());
     }
 }
 

@@ -12,7 +12,7 @@
 namespace mavrel::ui {
 
 PerimeterReductionControls::PerimeterReductionControls(MainForm& form) : QObject(&form), form_(form) {
-    VoidsPage* page = form_.voids_page;
+    VoidsPage* page = &form_.voids_page();
     connect(page, &VoidsPage::by_length_toggled, this, &PerimeterReductionControls::by_length_clicked);
     connect(page, &VoidsPage::by_percentage_toggled, this, &PerimeterReductionControls::by_percentage_clicked);
     connect(page, &VoidsPage::clear_requested, this, &PerimeterReductionControls::clear_values);
@@ -20,7 +20,7 @@ PerimeterReductionControls::PerimeterReductionControls(MainForm& form) : QObject
 
 void PerimeterReductionControls::reduction_edited(int index) {
     DesignState& s = form_.state();
-    VoidsPage& page = *form_.voids_page;
+    VoidsPage& page = form_.voids_page();
     const QString text = page.reductions()[static_cast<std::size_t>(index)];
     const bool valid = is_numeric(text.toStdString());
     if (!text.isEmpty() && !valid && text != "-") {
@@ -57,7 +57,7 @@ void PerimeterReductionControls::reduction_edited(int index) {
 
 void PerimeterReductionControls::by_length_clicked() {
     DesignState& s = form_.state();
-    VoidsPage& page = *form_.voids_page;
+    VoidsPage& page = form_.voids_page();
     page.set_reductions_enabled(true);
     if (page.by_length() && page.by_percentage()) {
         const FlagGuard quiet(s.quiet_mode, true);
@@ -79,7 +79,7 @@ void PerimeterReductionControls::by_length_clicked() {
 }
 
 void PerimeterReductionControls::by_percentage_clicked() {
-    VoidsPage& page = *form_.voids_page;
+    VoidsPage& page = form_.voids_page();
     if (page.by_percentage()) {
         DesignState& s = form_.state();
         const FlagGuard quiet(s.quiet_mode, true);
@@ -90,7 +90,7 @@ void PerimeterReductionControls::by_percentage_clicked() {
 
 void PerimeterReductionControls::percentage_edited(bool from_box) {
     DesignState& s = form_.state();
-    VoidsPage& page = *form_.voids_page;
+    VoidsPage& page = form_.voids_page();
     const std::string text = page.percentage().toStdString();
     const auto refuse = [&](const std::string& message) {
         form_.messages().show("Incorrect value", message, MessageIcon::Warning);
@@ -153,7 +153,7 @@ void PerimeterReductionControls::clear_values() {
     if (form_.messages().question("Clear all ?", "Are you sure you want to clear perimeter reduction values ?",
                                   MessageSink::Buttons::YesNo) != MessageSink::Answer::Yes)
         return;
-    VoidsPage& page = *form_.voids_page;
+    VoidsPage& page = form_.voids_page();
     page.clear_reductions();
     show_calculation_panels(s, false, form_.snapshot(), form_.settings());
     page.set_by_length(false);

@@ -123,7 +123,7 @@ void ProjectWindows::save_from_window(const files::ProjectStrings& project, int 
 void ProjectWindows::apply_defaults_to_window() {
     form_.setWindowTitle(app_.settings.master_copy_mode ? QStringLiteral("Corvane\u00AE Design Program - MASTER COPY")
                                                         : QStringLiteral("Corvane\u00AE Design Program"));
-    form_.voids_page->offer_add_void(app_.settings.add_void_offered);
+    form_.voids_page().offer_add_void(app_.settings.add_void_offered);
 }
 
 void ProjectWindows::defaults_closed() {
@@ -131,7 +131,7 @@ void ProjectWindows::defaults_closed() {
     tree_->rebuild_project_tree();
     apply_defaults_to_window();
     // With "Add void" offered the holes table starts afresh.
-    if (app_.settings.add_void_offered) form_.voids_page->format_voids_grid();
+    if (app_.settings.add_void_offered) form_.voids_page().format_voids_grid();
     if (!app_.settings.show_help_panel) {
         form_.state().view.help_panel_visible = false;
         form_.hide_help_panel();
