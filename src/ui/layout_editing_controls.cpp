@@ -18,6 +18,7 @@
 #include "ui/command_rules.h"
 #include "ui/layout_panel.h"
 #include "ui/main_form.h"
+#include "ui/output_commands.h"
 #include "ui/perimeter_reductions.h"
 #include "ui/results_display.h"
 #include "ui/studs_editor_window.h"
@@ -48,7 +49,7 @@ StudsEditorWindow& LayoutEditingControls::studs_editor() {
             });
         };
         studs_editor_->on_create_dxf = [this](QWidget* editor, MessageSink& messages) {
-            form_.create_studs_editor_dxf(editor, messages);
+            form_.output_commands().create_studs_editor_dxf(editor, messages);
         };
     }
     return *studs_editor_;

@@ -32,6 +32,8 @@
 #include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/layout_panel.h"
+#include "ui/output_commands.h"
+#include "drawing/preview_paint.h"
 #include "ui/results_display.h"
 #include "ui/results_panel.h"
 #include "design_input_page.h"
@@ -126,6 +128,7 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     auto* holes = new HolesLink(*this, messages_);
     holes->holes_window();
     layout_editing_ = new LayoutEditingControls(*this);
+    output_ = new OutputCommands(*this, app_, messages_);
     main_timer = new QTimer(this);
     main_timer->setObjectName("Timer1");
     main_timer->setInterval(10);
@@ -337,6 +340,20 @@ void MainForm::exit_program() {
     delete_working_files();
     ending_ = true;
     QApplication::quit();
+}
+
+bool MainForm::dxf_allowed() const { return create_dxf_action->isEnabled(); }
+
+void MainForm::draw_input_preview() {
+    // Nothing while a file is read.
+    if (state_.quiet_mode) return;
+    layout_panel_->clear_picture();
+    layout_panel_->show_preview_caption();
+    const PreviewSupport typed =
+        preview_support(snapshot(), state_.column_shape, state_.column_position, settings().limit_wall_return);
+    ::mavrel::draw_input_preview(layout_panel_->picture(), typed, state_.column_shape, state_.column_position,
+                                 layout_panel_->picture_background());
+    layout_panel_->update_picture();
 }
 
 }  // namespace mavrel::ui

@@ -51,6 +51,7 @@ using ProjectStrings = files::ProjectStrings;
 class LayoutEditingControls;
 class RcCalculator;
 class LayoutPanel;
+class OutputCommands;
 class ProjectPage;
 class ResultsPanel;
 struct AppContext;
@@ -132,27 +133,10 @@ public:
     bool save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file = {},
                           std::string* failure = nullptr);
 
-    // --- printing (main_form_print.cpp) ---------------------------------------
-    // The print command: shows the results print settings window.
-    void show_print_settings();
-    // The report as the settings window asks for it, then the ".prn" copy and the DXF.
-    void print_report(const report::PrintRequest& request);
-    report::ResultsPrintSetup* print_setup() { return print_setup_; }
-
-    // --- DXF drawings and the input preview (main_form_dxf.cpp) ---------------
-    // "Create dxf file": the layout with its title block into the job's DXF
-    // folder below the projects folder, then the ".prn" copy. Silent (after a
-    // print): no success and no missing-reference message. The file
-    // written, empty when none was.
-    QString create_dxf_file(bool silent);
-    // "Go to dxf folder": the job's DXF folder in the file manager.
-    void go_to_dxf_folder();
-    // The Voids page's "Create dxf": the typed support, its slab edges and
-    // seven perimeters into a file the user chooses.
-    void create_generic_dxf();
-    // The studs editor's "Create dxf": the layout without its title block
-    // into a file the user chooses, the questions owned by the editor.
-    void create_studs_editor_dxf(QWidget* editor, MessageSink& editor_messages);
+    // Print and DXF.
+    OutputCommands& output_commands() { return *output_; }
+    // A layout with a result on show can be drawn.
+    bool dxf_allowed() const;
     // The sketch of the typed support and its slab edges on the layout image.
     void draw_input_preview();
 
@@ -309,7 +293,6 @@ private:
     void press_support_button(int number);
     void draw_loaded_layout(const MainInputs& in);
     void minimum_layout_after_load(const MainInputs& in);
-    void write_dxf_after_print(const std::string& projects_folder);
 
     AppContext& app_;
     MessageSink& messages_;
@@ -322,7 +305,7 @@ private:
     ResultsPanel* results_panel_ = nullptr;
     LayoutPanel* layout_panel_ = nullptr;
     ProjectPage* project_page_ = nullptr;
-    report::ResultsPrintSetup* print_setup_ = nullptr;  // made at the first print command
+    OutputCommands* output_ = nullptr;
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;
     int idle_ticks_ = 0;

@@ -23,6 +23,7 @@
 #include "design/text_number.h"
 #include "design/support_rules.h"
 #include "main_form.h"
+#include "output_commands.h"
 #include "layout_panel.h"
 #include "project_page.h"
 #include "results_panel.h"
@@ -62,7 +63,7 @@ void MainForm::connect_handlers() {
     connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
     connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
     // The filing commands are connected by the project windows.
-    connect(dxf_folder_action, &QAction::triggered, this, &MainForm::go_to_dxf_folder);
+    connect(dxf_folder_action, &QAction::triggered, this, [this] { output_->go_to_dxf_folder(); });
     connect(product_range_action, &QAction::triggered, this, [this] {
         // Shown whatever the mark; one asked for over changes stays until closed.
         product_range_kept_ = calculation_modified;
@@ -73,9 +74,9 @@ void MainForm::connect_handlers() {
         product_range_panel->setVisible(false);
         mark_changed();
     });
-    connect(print_action, &QAction::triggered, this, &MainForm::show_print_settings);
-    connect(create_dxf_action, &QAction::triggered, this, [this] { create_dxf_file(false); });
-    connect(voids_page_, &VoidsPage::generic_dxf_requested, this, &MainForm::create_generic_dxf);
+    connect(print_action, &QAction::triggered, this, [this] { output_->show_print_settings(); });
+    connect(create_dxf_action, &QAction::triggered, this, [this] { output_->create_dxf_file(false); });
+    connect(voids_page_, &VoidsPage::generic_dxf_requested, this, [this] { output_->create_generic_dxf(); });
 
     connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
     connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);

@@ -14,6 +14,7 @@
 #include "ui/file_chooser.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/studs_editor_window.h"
+#include "ui/output_commands.h"
 #include "window_fixture.h"
 
 using namespace mavrel;
@@ -99,14 +100,14 @@ TEST(DxfCommands, MissingReferencesAndFoldersAreSaid) {
     EXPECT_EQ(w.texts(), std::vector<std::string>{"Dxf file not created.\n\rProject reference and column reference not defined."});
     // After a print nothing is said about it.
     w.messages.messages.clear();
-    EXPECT_TRUE(w.form->create_dxf_file(true).isEmpty());
+    EXPECT_TRUE(w.form->output_commands().create_dxf_file(true).isEmpty());
     EXPECT_TRUE(w.messages.messages.empty());
     EXPECT_FALSE(QDir(w.projects.filePath("Dxf")).exists());
 
     // No projects folder chosen: the I/O error, also after a print.
     w.form->project.column_reference = "C1";
     w.program.context().projects_folder.clear();
-    EXPECT_TRUE(w.form->create_dxf_file(true).isEmpty());
+    EXPECT_TRUE(w.form->output_commands().create_dxf_file(true).isEmpty());
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "I/O Error");
 }

@@ -31,6 +31,7 @@
 #include "ui/project_page.h"
 #include "ui/project_windows.h"
 #include "ui/schedule_commands.h"
+#include "ui/output_commands.h"
 #include "window_fixture.h"
 
 using namespace mavrel;
@@ -269,7 +270,7 @@ TEST(HostileFiles, EveryPlaceAnswersAtOnceAndWritesNothingOutside) {
         make(k, tmpl, outside);
         w.messages.messages.clear();
         clock.start();
-        w.form->create_dxf_file(false);
+        w.form->output_commands().create_dxf_file(false);
         ms = clock.elapsed();
         EXPECT_LT(ms, 1000);
         EXPECT_NE(last_text(w.messages).find(std::string("dxf.xqj ") + kind_phrase(k)), std::string::npos)

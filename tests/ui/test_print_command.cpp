@@ -14,6 +14,7 @@
 #include "report/results_print_setup.h"
 #include "ui/file_chooser.h"
 #include "ui/voids_page.h"
+#include "ui/output_commands.h"
 #include "window_fixture.h"
 
 using namespace mavrel;
@@ -51,7 +52,7 @@ struct PrintingWindow : Window {
     // The settings window with the PDF file chosen.
     report::ResultsPrintSetup* open_settings() {
         child<QAction>(form, "Print1")->trigger();
-        report::ResultsPrintSetup* settings = form->print_setup();
+        report::ResultsPrintSetup* settings = form->output_commands().print_setup();
         choose_pdf_file(settings);
         return settings;
     }
@@ -68,7 +69,7 @@ TEST(PrintCommand, PrintsTheReportToAPdfFileChosenInTheSettings) {
     ASSERT_TRUE(toolbar_button->isEnabled());
     // Ctrl+P and the toolbar button open the same window.
     QTest::keySequence(w.form, QKeySequence("Ctrl+P"));
-    report::ResultsPrintSetup* settings = w.form->print_setup();
+    report::ResultsPrintSetup* settings = w.form->output_commands().print_setup();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->isVisible());
     settings->cancel_clicked();
@@ -181,7 +182,7 @@ TEST(PrintCommand, ABatchCalculationPrintsWithoutCopies) {
     ASSERT_EQ(w.texts(), std::vector<std::string>{});
     ASSERT_EQ(w.form->project.project_reference, "N/A");
     child<QAction>(w.form, "Print1")->trigger();
-    report::ResultsPrintSetup* settings = w.form->print_setup();
+    report::ResultsPrintSetup* settings = w.form->output_commands().print_setup();
     choose_pdf_file(settings);
     files.answers << runs.filePath("col7.pdf");
     child<QPushButton>(settings, "BitBtn1")->click();

@@ -19,6 +19,7 @@
 #include "ui/project_windows.h"
 #include "ui/save_calculation_window.h"
 #include "ui/studs_editor_window.h"
+#include "ui/output_commands.h"
 #include "window_fixture.h"
 
 using namespace mavrel;
@@ -111,7 +112,7 @@ struct Session : ProjectsFolderChosen, Window {
     }
     QString print_to_pdf(const QString& path) {
         child<QAction>(form, "Print1")->trigger();
-        report::ResultsPrintSetup* settings = form->print_setup();
+        report::ResultsPrintSetup* settings = form->output_commands().print_setup();
         choose_pdf_file(settings);
         files.answers << path;
         child<QPushButton>(settings, "BitBtn1")->click();

@@ -30,6 +30,7 @@
 #include "ui/save_calculation_window.h"
 #include "ui/studs_editor_window.h"
 #include "ui/worst_case_window.h"
+#include "ui/output_commands.h"
 #include "window_fixture.h"
 
 namespace mavrel::test {
@@ -726,7 +727,7 @@ TEST(HolesWindow, EdgeColumnCutsOnTheSlabEdgeShowThePerimetersEnd) {
 TEST(PrintSettings, ItsBoxesAreItsOwn) {
     Designed w;
     child<QAction>(w.form, "Print1")->trigger();
-    report::ResultsPrintSetup* settings = w.form->print_setup();
+    report::ResultsPrintSetup* settings = w.form->output_commands().print_setup();
     ASSERT_TRUE(settings && settings->isVisible());
     child<QLineEdit>(settings, "Edit1")->setText("two");
     child<QPushButton>(settings, "BitBtn1")->click();
