@@ -51,6 +51,7 @@ using ProjectStrings = files::ProjectStrings;
 class LayoutEditingControls;
 class RcCalculator;
 class LayoutPanel;
+class SupportButtons;
 class OutputCommands;
 class ProjectPage;
 class ResultsPanel;
@@ -209,10 +210,7 @@ protected:
 
 private:
     // The shell's own controls.
-    // Left strip: logo, shape and position buttons.
-    PictureLabel* logo_label = nullptr;
-    QToolButton *square_button = nullptr, *circular_button = nullptr, *rectangular_button = nullptr, *wall_button = nullptr;
-    QToolButton *internal_button = nullptr, *internal_corner_button = nullptr, *external_corner_button = nullptr, *edge_button = nullptr;
+    SupportButtons* support_buttons_ = nullptr;
 
     // Mode panel and pages.
     QWidget* mode_panel = nullptr;
@@ -248,7 +246,6 @@ private:
     std::string calculation_lines_failure_;  // why the last calculation's lines did not reach "buffer.prt"
     void build_form();
     void build_menus();
-    void build_left_strip(QWidget* parent, QVBoxLayout* strip);
     void build_pages(QWidget* parent, QVBoxLayout* column);
     void build_results(QWidget* parent, QGridLayout* results);
     void add_page(QWidget* page, const QString& caption);
@@ -274,11 +271,8 @@ private:
     void open_steel_calculator(int layer);
     void fill_test_input();
     void support_closing_steps();
-    void position_pictures();
-    void select_shape_button(QToolButton* chosen);
-    void select_position_button(QToolButton* chosen);
     bool width_only_wall() const;
-    void column_shape_handler(int shape, QToolButton* button);
+    void column_shape_handler(int shape);
     void wall_shape_handler();
     void internal_position_handler();
     void internal_corner_position_handler();
@@ -286,7 +280,8 @@ private:
     void edge_position_handler();
     void fill_load_factors(int position);
     bool moment_warning(const char* corner);
-    void set_position(int position, QToolButton* button);
+    // The design's position `position` shown on the position button `button`.
+    void set_position(int position, int button);
     void log_line(const QString& text);
     void turn_master_copy(bool on);
     void check_if_tab_enabled();
@@ -298,8 +293,6 @@ private:
     MessageSink& messages_;
     DesignState state_;
     std::unique_ptr<WindowHooks> hooks_;
-    QButtonGroup* shape_group_ = nullptr;     // ids: the shape codes
-    QButtonGroup* position_group_ = nullptr;  // ids: the column position codes
     std::unique_ptr<RcCalculator> rc_calculator_;
     LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
     ResultsPanel* results_panel_ = nullptr;

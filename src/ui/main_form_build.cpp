@@ -28,6 +28,7 @@
 #include "layout_panel.h"
 #include "project_page.h"
 #include "results_panel.h"
+#include "support_buttons.h"
 #include "widget_setters.h"
 #include "widgets.h"
 #include "form_rows.h"
@@ -40,11 +41,6 @@ namespace mavrel::ui {
 
 namespace {
 
-// Sizes the program's behaviour rests on: the support buttons' pictures.
-constexpr QSize kLogoSize(101, 74);
-constexpr QSize kShapeButtonSize(53, 82);
-constexpr QSize kPositionButtonSize(110, 82);
-
 }  // namespace
 
 void MainForm::build_form() {
@@ -56,7 +52,8 @@ void MainForm::build_form() {
     columns->setContentsMargins(4, 2, 4, 2);
     columns->setSpacing(6);
     auto* strip = new QVBoxLayout;
-    build_left_strip(central, strip);
+    support_buttons_ = new SupportButtons(central);
+    support_buttons_->lay_out(strip);
     columns->addLayout(strip);
     auto* middle = new QVBoxLayout;
     build_pages(central, middle);
@@ -176,63 +173,6 @@ void MainForm::build_menus() {
         {worst_case_action, &MainForm::worst_case_wanted},
     };
     for (const auto& [action, signal] : wanted) connect(action, &QAction::triggered, this, signal);
-}
-
-void MainForm::build_left_strip(QWidget* parent, QVBoxLayout* strip) {
-    strip->setSpacing(2);
-    logo_label = named(new PictureLabel(parent), "Image1");
-    logo_label->setFixedSize(kLogoSize);
-    logo_label->show_picture(QStringLiteral("logo_print"));
-    logo_label->setAlignment(Qt::AlignCenter);
-    strip->addWidget(logo_label, 0, Qt::AlignHCenter);
-
-    const auto shape = [&](const char* name, const char* hint, const char* pic) {
-        QToolButton* b = named(new QToolButton(parent), name);
-        b->setToolTip(hint);
-        b->setFixedSize(kShapeButtonSize);
-        b->setIcon(icon(QString::fromLatin1(pic)));
-        b->setIconSize(kShapeButtonSize - QSize(6, 6));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoFillBackground(true);
-        return b;
-    };
-    square_button = shape("BitBtnNew1", "Square column", "ShapeSquare");
-    circular_button = shape("BitBtnNew2", "Circular column", "ShapeCircular");
-    rectangular_button = shape("BitBtnNew3", "Rectangular column", "ShapeRectangular");
-    wall_button = shape("BitBtnNew4", "Wall", "ShapeWall");
-    auto* shapes = new QGridLayout;
-    shapes->setSpacing(2);
-    shapes->addWidget(square_button, 0, 0);
-    shapes->addWidget(circular_button, 0, 1);
-    shapes->addWidget(rectangular_button, 1, 0);
-    shapes->addWidget(wall_button, 1, 1);
-    strip->addLayout(shapes);
-
-    const auto position = [&](const char* name, const char* hint) {
-        QToolButton* b = named(new QToolButton(parent), name);
-        b->setToolTip(hint);
-        b->setFixedSize(kPositionButtonSize);
-        b->setIconSize(kPositionButtonSize - QSize(6, 6));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoFillBackground(true);
-        strip->addWidget(b);
-        return b;
-    };
-    internal_button = position("BitBtnNew5", "Internal column");
-    edge_button = position("BitBtnNew8", "Edge column");
-    internal_corner_button = position("BitBtnNew6", "Internal corner ");
-    external_corner_button = position("BitBtnNew7", "External corner");
-    strip->addStretch(1);
-    shape_group_ = new QButtonGroup(this);
-    shape_group_->addButton(square_button, kSquare);
-    shape_group_->addButton(circular_button, kCircular);
-    shape_group_->addButton(rectangular_button, kRectangular);
-    shape_group_->addButton(wall_button, kWall);
-    position_group_ = new QButtonGroup(this);
-    position_group_->addButton(internal_button, kInternal);
-    position_group_->addButton(edge_button, kEdge);
-    position_group_->addButton(internal_corner_button, kInternalCorner);
-    position_group_->addButton(external_corner_button, kExternalCorner);
 }
 
 void MainForm::add_page(QWidget* page, const QString& caption) {

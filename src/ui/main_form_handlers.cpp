@@ -27,6 +27,7 @@
 #include "layout_panel.h"
 #include "project_page.h"
 #include "results_panel.h"
+#include "support_buttons.h"
 #include "general_page.h"
 #include "picture_label.h"
 #include "pictures.h"
@@ -38,15 +39,6 @@ namespace mavrel::ui {
 
 namespace {
 
-void set_button_colour(QToolButton* b, bool selected) {
-    const QColor c = selected ? QApplication::palette().color(QPalette::Button)
-                              : QApplication::palette().color(QPalette::Dark);
-    QPalette p = b->palette();
-    if (p.color(QPalette::Button) == c) return;
-    p.setColor(QPalette::Button, c);
-    b->setPalette(p);
-    b->update();
-}
 void set_back(QLabel* l, const QColor& c) {
     QPalette p = l->palette();
     if (p.color(QPalette::Window) == c) return;
@@ -78,8 +70,9 @@ void MainForm::connect_handlers() {
     connect(create_dxf_action, &QAction::triggered, this, [this] { output_->create_dxf_file(false); });
     connect(voids_page_, &VoidsPage::generic_dxf_requested, this, [this] { output_->create_generic_dxf(); });
 
-    connect(shape_group_, &QButtonGroup::idClicked, this, &MainForm::choose_shape);
-    connect(position_group_, &QButtonGroup::idClicked, this, &MainForm::choose_position);
+    connect(support_buttons_, &SupportButtons::shape_clicked, this, &MainForm::choose_shape);
+    connect(support_buttons_, &SupportButtons::position_clicked, this, &MainForm::choose_position);
+    connect(support_buttons_, &SupportButtons::logo_double_clicked, this, &MainForm::fill_test_input);
 
     // Mode: a tick set from the program runs the handler too, as a click would.
     connect(link_conversion_radio, &QRadioButton::toggled, this, [this](bool on) {
@@ -101,33 +94,6 @@ void MainForm::support_closing_steps() {
     if (isVisible()) general_page_->focus_first_size();
 }
 
-void MainForm::position_pictures() {
-    static const char* names[4][4] = {{"SquareInternal", "SquareEdge", "SquareInternalCorner", "SquareExternalCorner"},
-                                      {"CircleInternal", "CircleEdge", "CircleInternalCorner", "CircleExternalCorner"},
-                                      {"RectangleInternal", "RectangleEdge", "RectangleInternalCorner",
-                                       "RectangleExternalCorner"},
-                                      {"WallEnd1", "WallCorner", "walledge", ""}};
-    static const char* hints[4][4] = {{"Internal column", "Edge column", "Internal corner", "External column"},
-                                      {"Internal column", "Edge column", "Internal corner", "External column"},
-                                      {"Internal column", "Edge column", "Internal corner", "External column"},
-                                      {"Wall end", "Wall corner", "Wall edge", ""}};
-    const int shape = state_.column_shape <= 3 ? state_.column_shape : 0;
-    QToolButton* buttons[4] = {internal_button, edge_button, internal_corner_button, external_corner_button};
-    for (int i = 0; i < 4; ++i) {
-        if (!*names[shape][i]) continue;
-        buttons[i]->setIcon(icon(QString::fromLatin1(names[shape][i])));
-        buttons[i]->setToolTip(QString::fromLatin1(hints[shape][i]));
-    }
-}
-
-void MainForm::select_shape_button(QToolButton* chosen) {
-    for (QToolButton* b : {square_button, circular_button, rectangular_button, wall_button}) set_button_colour(b, b == chosen);
-}
-
-void MainForm::select_position_button(QToolButton* chosen) {
-    for (QToolButton* b : {internal_button, internal_corner_button, external_corner_button, edge_button}) set_button_colour(b, b == chosen);
-}
-
 bool MainForm::width_only_wall() const { return design_radio->isChecked() && settings().limit_wall_return; }
 
 void MainForm::wall_captions() {
@@ -135,13 +101,11 @@ void MainForm::wall_captions() {
     general_page_->show_wall_sizes(width_only);
 }
 
-void MainForm::column_shape_handler(int shape, QToolButton* button) {
+void MainForm::column_shape_handler(int shape) {
     general_page_->show_column_sizes();
     pages->setCurrentIndex(1);
-    external_corner_button->setVisible(true);
     state_.column_shape = static_cast<std::uint8_t>(shape);
-    position_pictures();
-    select_shape_button(button);
+    support_buttons_->show_shape(shape);
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
@@ -155,9 +119,9 @@ void MainForm::column_shape_handler(int shape, QToolButton* button) {
 
 void MainForm::choose_shape(int shape) {
     switch (shape) {
-    case kSquare: column_shape_handler(kSquare, square_button); break;
-    case kCircular: column_shape_handler(kCircular, circular_button); break;
-    case kRectangular: column_shape_handler(kRectangular, rectangular_button); break;
+    case kSquare:
+    case kCircular:
+    case kRectangular: column_shape_handler(shape); break;
     case kWall: wall_shape_handler(); break;
     default: break;
     }
@@ -167,10 +131,8 @@ void MainForm::wall_shape_handler() {
     wall_captions();
     general_page_->hide_edge_distances();
     pages->setCurrentIndex(1);
-    external_corner_button->setVisible(false);
     state_.column_shape = kWall;
-    position_pictures();
-    select_shape_button(wall_button);
+    support_buttons_->show_shape(kWall);
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
@@ -194,11 +156,11 @@ bool MainForm::moment_warning(const char* corner) {
            MessageSink::Answer::Yes;
 }
 
-void MainForm::set_position(int position, QToolButton* button) {
+void MainForm::set_position(int position, int button) {
     fill_load_factors(position);
     pages->setCurrentIndex(1);
     state_.column_position = static_cast<std::uint8_t>(position);
-    select_position_button(button);
+    support_buttons_->show_position_button(button);
     // The picture on show follows the support, wherever the focus is (a
     // question asked on the way, or the first size already entered, makes
     // no new entry into the field).
@@ -219,7 +181,7 @@ void MainForm::choose_position(int position) {
 void MainForm::internal_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
-        set_position(kWallEnd, internal_button);
+        set_position(kWallEnd, kInternal);
         general_page_->show_edge_distance_c(false);
         check_calc_button();
         withdraw_result();
@@ -230,7 +192,7 @@ void MainForm::internal_position_handler() {
         return;
     }
     design_page_->allow_moments(true);
-    set_position(kInternal, internal_button);
+    set_position(kInternal, kInternal);
     support_closing_steps();
 }
 
@@ -238,13 +200,13 @@ void MainForm::internal_corner_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         design_page_->allow_moments(false);
-        set_position(kWallEdge, internal_corner_button);
+        set_position(kWallEdge, kInternalCorner);
         general_page_->show_edge_distance_c(true);
         support_closing_steps();
         return;
     }
     if (!moment_warning("internal")) return;
-    set_position(kInternalCorner, internal_corner_button);
+    set_position(kInternalCorner, kInternalCorner);
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
@@ -254,7 +216,7 @@ void MainForm::internal_corner_position_handler() {
 
 void MainForm::external_corner_position_handler() {
     if (!moment_warning("external")) return;
-    set_position(kExternalCorner, external_corner_button);
+    set_position(kExternalCorner, kExternalCorner);
     check_calc_button();
     withdraw_result();
     calculation_modified = true;
@@ -266,13 +228,13 @@ void MainForm::edge_position_handler() {
     if (state_.column_shape == kWall) {
         wall_captions();
         design_page_->allow_moments(false);
-        set_position(kWallCorner, edge_button);
+        set_position(kWallCorner, kEdge);
         general_page_->show_edge_distance_c(false);
         support_closing_steps();
         return;
     }
     design_page_->allow_moments(true);
-    set_position(kEdge, edge_button);
+    set_position(kEdge, kEdge);
     support_closing_steps();
 }
 

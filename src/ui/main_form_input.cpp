@@ -317,13 +317,11 @@ void MainForm::connect_input_handlers() {
     connect(voids_page_, &VoidsPage::help_left, this, &MainForm::hide_help_picture);
     connect(layout_panel_, &LayoutPanel::picture_clicked, this, [this] { hide_help_picture(); });
     connect(general_page_, &GeneralPage::steel_calculator_requested, this, &MainForm::open_steel_calculator);
-    logo_label->installEventFilter(this);
 }
 
 bool MainForm::input_event(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
-    if (event->type() == QEvent::MouseButtonDblClick && w == logo_label) fill_test_input();
     if (event->type() == QEvent::MouseButtonPress && w == pages->tabBar()) {
         const int tab = pages->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (tab >= 0 && !pages->isTabEnabled(tab)) {
