@@ -6,44 +6,73 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QLayout>
-#include <QMenu>
+#include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
 
 #include "app_context.h"
 #include "ui/calculate_command.h"
 #include "ui/command_rules.h"
 #include "design/buffer_file.h"
 #include "design/design.h"
+#include "design/disk_files.h"
+#include "design/layout.h"
 #include "design/link_conversion.h"
-#include "ui/holes_link.h"
+#include "design/number_format.h"
+#include "design/rail_code.h"
+#include "design/support_rules.h"
+#include "design/text_number.h"
+#include "design_input_page.h"
+#include "drawing/layout_driver.h"
 #include "drawing/layout_paint.h"
 #include "drawing/layout_records.h"
+#include "drawing/preview_paint.h"
 #include "drawing/records_paint.h"
+#include "files/batch_run.h"
+#include "files/calc_io.h"
+#include "files/calc_state.h"
+#include "form_rows.h"
+#include "general_page.h"
+#include "ui/holes_link.h"
 #include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
 #include "ui/layout_panel.h"
-#include "ui/output_commands.h"
-#include "drawing/preview_paint.h"
-#include "ui/results_display.h"
-#include "ui/results_panel.h"
-#include "design_input_page.h"
-#include "general_page.h"
 #include "link_conversion_page.h"
-#include "voids_page.h"
-#include "ui/form_rows.h"
+#include "output_commands.h"
 #include "picture_label.h"
 #include "pictures.h"
+#include "program_version.h"
+#include "ui/project_page.h"
 #include "rc_calculator.h"
+#include "ui/results_display.h"
+#include "results_panel.h"
+#include "support_buttons.h"
+#include "voids_page.h"
 #include "widget_setters.h"
 #include "widgets.h"
 
@@ -116,6 +145,27 @@ public:
 private:
     void write_records(const DesignState& s, const LayoutRecords& records) { write_layout_records(s, records, messages_); }
     MessageSink& messages_;
+};
+
+void set_back(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    if (p.color(QPalette::Window) == c) return;
+    p.setColor(QPalette::Window, c);
+    l->setPalette(p);
+}
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+// Gives the loading flags back the values they had before the load, however
+// it ends: a load inside a quiet run leaves that run quiet.
+struct QuietModeGuard {
+    explicit QuietModeGuard(DesignState& s) : state(s), quiet(s.quiet_mode), calculating(s.calculating) {}
+    ~QuietModeGuard() {
+        state.quiet_mode = quiet;
+        state.calculating = calculating;
+    }
+    DesignState& state;
+    bool quiet, calculating;
 };
 
 }  // namespace
@@ -354,6 +404,1332 @@ void MainForm::draw_input_preview() {
     ::mavrel::draw_input_preview(layout_panel_->picture(), typed, state_.column_shape, state_.column_position,
                                  layout_panel_->picture_background());
     layout_panel_->update_picture();
+}
+
+// --- the controls and where they stand ----------------------------------------
+
+void MainForm::build_form() {
+    setWindowTitle(QStringLiteral("Corvane® Design Program"));
+    auto* central = named(new QWidget(this), "central");
+    setCentralWidget(central);
+    build_menus();
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 2, 4, 2);
+    columns->setSpacing(6);
+    auto* strip = new QVBoxLayout;
+    support_buttons_ = new SupportButtons(central);
+    support_buttons_->lay_out(strip);
+    columns->addLayout(strip);
+    auto* middle = new QVBoxLayout;
+    build_pages(central, middle);
+    columns->addLayout(middle);
+    auto* results = new QGridLayout;
+    build_results(central, results);
+    columns->addLayout(results, 1);
+
+    auto* bar = named(new QStatusBar(this), "statusbarpro1");
+    const int widths[5] = {400, 200, 100, 290, 20};
+    for (int i = 0; i < 5; ++i) {
+        status_panels[static_cast<std::size_t>(i)] = new QLabel(bar);
+        status_panels[static_cast<std::size_t>(i)]->setObjectName(QString("status_panel_%1").arg(i));
+        status_panels[static_cast<std::size_t>(i)]->setMinimumWidth(widths[i]);
+        status_panels[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Panel);
+        status_panels[static_cast<std::size_t>(i)]->setFrameShadow(QFrame::Sunken);
+        status_panels[static_cast<std::size_t>(i)]->setAutoFillBackground(true);
+        if (i > 0) status_panels[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+        bar->addWidget(status_panels[static_cast<std::size_t>(i)], i == 0 ? 1 : 0);
+    }
+    setStatusBar(bar);
+}
+
+void MainForm::build_menus() {
+    QMenu* project = menuBar()->addMenu("&Project");
+    new_action = named(project->addAction("New"), "New1");
+    new_action->setShortcut(QKeySequence("Ctrl+N"));
+    open_action = named(project->addAction("Open"), "Open1");
+    open_action->setShortcut(QKeySequence("Ctrl+O"));
+    save_action = named(project->addAction("Save"), "Save1");
+    save_action->setShortcut(QKeySequence("Ctrl+S"));
+    print_action = named(project->addAction("Print..."), "Print1");
+    print_action->setShortcut(QKeySequence("Ctrl+P"));
+    search_action = named(project->addAction("Search..."), "Search1");
+    project->addSeparator();
+    exit_action = named(project->addAction("Exit"), "Exit1");
+    exit_action->setShortcut(QKeySequence("Ctrl+X"));
+
+    calculate_action = named(menuBar()->addAction("&Calculate"), "Calculate1");
+    calculate_action->setShortcut(QKeySequence(Qt::Key_F5));
+    calculate_action->setEnabled(false);
+    // A menu-bar action's shortcut only fires while it sits in a menu; keep it on the window too.
+    addAction(calculate_action);
+
+    QMenu* extras = menuBar()->addMenu("E&xtras");
+    default_values_action = named(extras->addAction("Default values"), "Deafaultvalues1");
+    minimum_layout_action = named(extras->addAction("Minimum layout"), "Minimumlayout1");
+    create_dxf_action = named(extras->addAction("Create dxf file"), "Createdxffile1");
+    create_dxf_action->setShortcut(QKeySequence("Ctrl+D"));
+    dxf_folder_action = named(extras->addAction("Go to dxf folder"), "Gotodxffolder1");
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    manual_action = named(help->addAction("Manual"), "Help2");
+    manual_action->setShortcut(QKeySequence(Qt::Key_F1));
+    product_range_action = named(help->addAction("Show product range"), "Showproductrange1");
+    about_action = named(help->addAction("About..."), "About1");
+
+    // Commands only the toolbar offers.
+    worst_case_action = named(new QAction("Worst case", this), "worst_case_action");
+    holes_action = named(new QAction("Holes", this), "holes_action");
+    records_action = named(new QAction("Records", this), "records_action");
+
+    // The toolbar shows the menu's own actions: one command, enabled and
+    // connected once; each button keeps its control name as object name.
+    auto* bar = named(new QToolBar("Tools", this), "CoolBar1");
+    bar->setMovable(false);
+    bar->setIconSize(QSize(22, 22));
+    addToolBar(bar);
+    const auto add = [&](QAction* action, const char* name, const char* hint, const char* icon_name) {
+        const QIcon picture = icon(QString::fromLatin1(icon_name));
+        action->setToolTip(QString::fromLatin1(hint));
+        if (action != calculate_action) {
+            action->setIcon(picture);
+            action->setIconVisibleInMenu(false);
+        }
+        bar->addAction(action);
+        auto* b = static_cast<QToolButton*>(bar->widgetForAction(action));
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedSize(26, 26);
+        if (action == calculate_action) {
+            // A menu bar shows an action's icon in place of its text, and
+            // Calculate sits on the menu bar itself: the icon is the button's
+            // alone, put back after each change (the button copies the action).
+            b->setIcon(picture);
+            connect(action, &QAction::changed, b, [b, picture] { b->setIcon(picture); });
+        }
+    };
+    add(new_action, "SpeedButton23", "New calculation", "ToolNew");
+    add(open_action, "SpeedButton1", "Load calculation", "ToolOpen");
+    add(save_action, "SpeedButton19", "Save calculation", "ToolSave");
+    bar->addSeparator();
+    add(print_action, "SpeedButton18", "Print", "ToolPrint");
+    add(calculate_action, "SpeedButton9", "Calculate", "ToolCalculate");
+    add(create_dxf_action, "SpeedButton17", "Create DXF file", "ToolDxf");
+    add(minimum_layout_action, "SpeedButton32", "", "ToolMinimumLayout");
+    bar->addSeparator();
+    add(search_action, "SpeedButton24", "Search", "ToolSearch");
+    add(manual_action, "SpeedButton20", "Help", "ToolHelp");
+    bar->addSeparator();
+    add(worst_case_action, "SpeedButton33", "", "ToolWorstCase");
+    add(holes_action, "SpeedButton29", "", "ToolHoles");
+    add(records_action, "SpeedButton31", "", "ToolRecords");
+    create_dxf_action->setEnabled(false);
+    print_action->setEnabled(false);
+    for (QAction* a : {minimum_layout_action, worst_case_action, holes_action, records_action}) a->setVisible(false);
+    // The commands whose windows other classes own.
+    const std::pair<QAction*, void (MainForm::*)()> wanted[] = {
+        {open_action, &MainForm::open_wanted},
+        {save_action, &MainForm::save_wanted},
+        {search_action, &MainForm::search_wanted},
+        {default_values_action, &MainForm::default_values_wanted},
+        {manual_action, &MainForm::manual_wanted},
+        {about_action, &MainForm::about_wanted},
+        {holes_action, &MainForm::holes_wanted},
+        {minimum_layout_action, &MainForm::minimum_layout_wanted},
+        {records_action, &MainForm::records_wanted},
+        {worst_case_action, &MainForm::worst_case_wanted},
+    };
+    for (const auto& [action, signal] : wanted) connect(action, &QAction::triggered, this, signal);
+}
+
+void MainForm::add_page(QWidget* page, const QString& caption) {
+    pages->addTab(page, caption);
+}
+
+void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
+    mode_panel = named(new QWidget(parent), "Panel4");
+    mode_panel->setAutoFillBackground(true);
+    auto* modes = new QHBoxLayout(mode_panel);
+    modes->setContentsMargins(8, 3, 8, 3);
+    link_conversion_radio = radio_button(mode_panel, "RadioButton1", "Link conversion");
+    design_radio = radio_button(mode_panel, "RadioButton2", "Design");
+    design_radio->setChecked(true);
+    modes->addWidget(link_conversion_radio);
+    modes->addSpacing(24);
+    modes->addWidget(design_radio);
+    modes->addStretch(1);
+    column->addWidget(mode_panel);
+
+    pages = named(new QTabWidget(parent), "Pagecontrol1");
+    column->addWidget(pages, 1);
+
+    // Project.
+    project_page_ = new ProjectPage(*this, app_, messages_);
+    add_page(project_page_, "Project");
+
+    // General.
+    general_page_ = new GeneralPage(messages_);
+    add_page(general_page_, "General");
+
+    // Design input.
+    design_page_ = new DesignInputPage(messages_);
+    add_page(design_page_, "Design input");
+
+    // Link conversion.
+    link_page_ = new LinkConversionPage(messages_);
+    add_page(link_page_, "Link conversion");
+
+    // Voids.
+    voids_page_ = new VoidsPage(messages_);
+    add_page(voids_page_, "Voids");
+}
+
+void MainForm::build_results(QWidget* parent, QGridLayout* results) {
+    results->setSpacing(4);
+    // Layout picture and status box on the left, the layout's panels on the right.
+    layout_panel_ = new LayoutPanel(parent);
+    auto* panels = new QVBoxLayout;
+    panels->setSpacing(2);
+    results->addLayout(panels, 0, 1, 2, 1);
+    layout_panel_->lay_out(results, panels);
+    results_panel_ = new ResultsPanel(parent);
+    results_panel_->lay_out(results, 1, panels, 2);
+    panels->addStretch(1);
+
+    // The help picture of the entered field, over the layout panels: they
+    // have nothing to offer while the input is typed, and their column is
+    // the one place beside the input preview with room for the picture at
+    // a readable size, the results staying on show below.
+    help_panel = named(new QGroupBox(" Additional information  ", parent), "Panel8");
+    help_panel->setAutoFillBackground(true);
+    help_picture = named(new PictureLabel(help_panel), "Image3");
+    help_picture->setAlignment(Qt::AlignCenter);
+    auto* help = new QVBoxLayout(help_panel);
+    help->setContentsMargins(6, 4, 6, 6);
+    help->addWidget(help_picture);
+    results->addWidget(help_panel, 0, 1, 2, 1);  // the panels' cell: over them while shown
+    results->setRowStretch(2, 1);
+    results->setColumnStretch(1, 1);
+
+    // The product range covers the whole results side while it is shown.
+    auto* product_range = named(new PictureLabel(parent), "Panel5");
+    product_range_panel = product_range;
+    product_range->show_picture(QStringLiteral("ProductRange"));
+    product_range->setAutoFillBackground(true);
+    product_range->setAlignment(Qt::AlignCenter);
+    product_range_close_button = named(new QPushButton("Close", product_range), "product_range_close");
+    auto* range_corner = new QGridLayout(product_range);
+    range_corner->addWidget(product_range_close_button, 0, 0, Qt::AlignRight | Qt::AlignTop);
+    results->addWidget(product_range, 0, 0, 3, 2);
+    product_range_panel->raise();
+}
+
+// --- start state, support buttons, mode, New and the main timer --------------
+
+void MainForm::connect_handlers() {
+    connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
+    connect(link_page_, &LinkConversionPage::calculate_requested, this, &MainForm::run_calculation);
+    connect(voids_page_, &VoidsPage::calculate_requested, this, &MainForm::run_calculation);
+    connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
+    connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
+    // The filing commands are connected by the project windows.
+    connect(dxf_folder_action, &QAction::triggered, this, [this] { output_->go_to_dxf_folder(); });
+    connect(product_range_action, &QAction::triggered, this, [this] {
+        // Shown whatever the mark; one asked for over changes stays until closed.
+        product_range_kept_ = calculation_modified;
+        product_range_panel->setVisible(true);
+        product_range_panel->raise();
+    });
+    connect(product_range_close_button, &QPushButton::clicked, this, [this] {
+        product_range_panel->setVisible(false);
+        mark_changed();
+    });
+    connect(print_action, &QAction::triggered, this, [this] { output_->show_print_settings(); });
+    connect(create_dxf_action, &QAction::triggered, this, [this] { output_->create_dxf_file(false); });
+    connect(voids_page_, &VoidsPage::generic_dxf_requested, this, [this] { output_->create_generic_dxf(); });
+
+    connect(support_buttons_, &SupportButtons::shape_clicked, this, &MainForm::choose_shape);
+    connect(support_buttons_, &SupportButtons::position_clicked, this, &MainForm::choose_position);
+    connect(support_buttons_, &SupportButtons::logo_double_clicked, this, &MainForm::fill_test_input);
+
+    // Mode: a tick set from the program runs the handler too, as a click would.
+    connect(link_conversion_radio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) choose_link_conversion_mode();
+    });
+    connect(design_radio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) choose_design_mode();
+    });
+
+    connect_input_handlers();
+}
+
+// --- support type ----------------------------------------------------------
+
+void MainForm::support_closing_steps() {
+    check_calc_button();
+    withdraw_result();
+    calculation_modified = true;
+    if (isVisible()) general_page_->focus_first_size();
+}
+
+bool MainForm::width_only_wall() const { return design_radio->isChecked() && settings().limit_wall_return; }
+
+void MainForm::wall_captions() {
+    const bool width_only = width_only_wall();
+    general_page_->show_wall_sizes(width_only);
+}
+
+void MainForm::column_shape_handler(int shape) {
+    general_page_->show_column_sizes();
+    pages->setCurrentIndex(1);
+    state_.column_shape = static_cast<std::uint8_t>(shape);
+    support_buttons_->show_shape(shape);
+    check_calc_button();
+    withdraw_result();
+    calculation_modified = true;
+    const int p = state_.column_position;
+    if (p == kInternal || p == kWallEnd) choose_position(kInternal);
+    else if (p == kInternalCorner || p == kWallEdge) choose_position(kInternalCorner);
+    else if (p == kExternalCorner) choose_position(kExternalCorner);
+    else choose_position(kEdge);
+    if (isVisible()) general_page_->focus_first_size();
+}
+
+void MainForm::choose_shape(int shape) {
+    switch (shape) {
+    case kSquare:
+    case kCircular:
+    case kRectangular: column_shape_handler(shape); break;
+    case kWall: wall_shape_handler(); break;
+    default: break;
+    }
+}
+
+void MainForm::wall_shape_handler() {
+    wall_captions();
+    general_page_->hide_edge_distances();
+    pages->setCurrentIndex(1);
+    state_.column_shape = kWall;
+    support_buttons_->show_shape(kWall);
+    check_calc_button();
+    withdraw_result();
+    calculation_modified = true;
+    if (isVisible()) general_page_->focus_first_size();
+    choose_position(kInternal);
+}
+
+void MainForm::fill_load_factors(int position) {
+    const bool corner_or_edge = position != kInternal && position != kWallEnd;
+    const QStringList items = {corner_or_edge ? "1.25" : "1.15", "1.40"};
+    const int selected = (position == kEdge || position == kWallEdge) ? 1 : 0;
+    design_page_->offer_load_factors(items, selected);
+}
+
+bool MainForm::moment_warning(const char* corner) {
+    const int p = state_.column_position;
+    if ((p != kInternal && p != kEdge) || !design_page_->moments_chosen()) return true;
+    const std::string text = std::string("Please be aware by switching to an ") + corner +
+                             " corner condition\n\r- moment values are not required and will be removed.";
+    return messages_.question("Warning", text, MessageSink::Buttons::OkCancel, MessageIcon::Warning) ==
+           MessageSink::Answer::Yes;
+}
+
+void MainForm::set_position(int position, int button) {
+    fill_load_factors(position);
+    pages->setCurrentIndex(1);
+    state_.column_position = static_cast<std::uint8_t>(position);
+    support_buttons_->show_position_button(button);
+    // The picture on show follows the support, wherever the focus is (a
+    // question asked on the way, or the first size already entered, makes
+    // no new entry into the field).
+    if (state_.view.help_panel_visible) on_size_a_entered();
+    else help_images();
+}
+
+void MainForm::choose_position(int position) {
+    switch (position) {
+    case kInternal: internal_position_handler(); break;
+    case kInternalCorner: internal_corner_position_handler(); break;
+    case kExternalCorner: external_corner_position_handler(); break;
+    case kEdge: edge_position_handler(); break;
+    default: break;
+    }
+}
+
+void MainForm::internal_position_handler() {
+    if (state_.column_shape == kWall) {
+        wall_captions();
+        set_position(kWallEnd, kInternal);
+        general_page_->show_edge_distance_c(false);
+        check_calc_button();
+        withdraw_result();
+        design_page_->allow_moments(true);
+        calculation_modified = true;
+        if (isVisible()) general_page_->focus_first_size();
+        help_images();
+        return;
+    }
+    design_page_->allow_moments(true);
+    set_position(kInternal, kInternal);
+    support_closing_steps();
+}
+
+void MainForm::internal_corner_position_handler() {
+    if (state_.column_shape == kWall) {
+        wall_captions();
+        design_page_->allow_moments(false);
+        set_position(kWallEdge, kInternalCorner);
+        general_page_->show_edge_distance_c(true);
+        support_closing_steps();
+        return;
+    }
+    if (!moment_warning("internal")) return;
+    set_position(kInternalCorner, kInternalCorner);
+    check_calc_button();
+    withdraw_result();
+    calculation_modified = true;
+    design_page_->allow_moments(false);
+    if (isVisible()) general_page_->focus_first_size();
+}
+
+void MainForm::external_corner_position_handler() {
+    if (!moment_warning("external")) return;
+    set_position(kExternalCorner, kExternalCorner);
+    check_calc_button();
+    withdraw_result();
+    calculation_modified = true;
+    design_page_->allow_moments(false);
+    if (isVisible()) general_page_->focus_first_size();
+}
+
+void MainForm::edge_position_handler() {
+    if (state_.column_shape == kWall) {
+        wall_captions();
+        design_page_->allow_moments(false);
+        set_position(kWallCorner, kEdge);
+        general_page_->show_edge_distance_c(false);
+        support_closing_steps();
+        return;
+    }
+    design_page_->allow_moments(true);
+    set_position(kEdge, kEdge);
+    support_closing_steps();
+}
+
+void MainForm::help_images() {
+    const std::string name =
+        support_help_picture(state_.column_shape, state_.column_position, link_conversion_radio->isChecked(), width_only_wall());
+    help_picture->show_picture(QString::fromStdString(name));
+    help_picture->setProperty("picture", QString::fromStdString(name));
+}
+
+// --- mode ------------------------------------------------------------------
+
+void MainForm::choose_link_conversion_mode() {
+    pages->setTabVisible(3, true);
+    pages->setTabVisible(2, false);
+    pages->setTabVisible(4, false);
+    pages->setCurrentIndex(1);
+    // Design is no longer chosen: the whole wall size is asked for.
+    if (state_.column_position >= kWallEnd) wall_captions();
+    general_page_->show_design_fields(false);
+    check_calc_button();
+    withdraw_result();
+    calculation_modified = true;
+    if (isVisible()) general_page_->focus_first_size();
+}
+
+void MainForm::choose_design_mode() {
+    if (starting_up) return;
+    pages->setTabVisible(3, false);
+    pages->setTabVisible(2, true);
+    pages->setTabVisible(4, true);
+    pages->setCurrentIndex(1);
+    if (state_.column_position >= kWallEnd) wall_captions();
+    general_page_->show_design_fields(true);
+    check_calc_button();
+    withdraw_result();
+    general_page_->follow_direct_input();
+    calculation_modified = true;
+    if (isVisible()) general_page_->focus_first_size();
+}
+
+// --- New -------------------------------------------------------------------
+
+void MainForm::new_calculation() {
+    mark_changed();
+    if (!state_.quiet_mode &&
+        messages_.ask("New calculation", "Are you sure you want to clear all the values ?", false) !=
+            MessageSink::Answer::Yes)
+        return;
+    log_line("New1 click - initial setup");
+    reset_support_and_bars(state_);
+    calc_file_path.clear();
+    calc_file_name.clear();
+    // A new design records its layout in the working files, never beside a saved calculation.
+    state_.stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
+    state_.rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
+    log_line("Clearing Nicegrid1");
+    state_.lines.clear_grid();
+    link_conversion_radio->setChecked(false);
+    design_radio->setChecked(true);
+    log_line("Setting the start conditions - buttons (2)");
+    state_.column_shape = kSquare;
+    state_.column_position = kInternal;
+    choose_shape(kSquare);
+    choose_position(kInternal);
+    log_line("Clearing link input");
+    link_page_->clear();
+    log_line("Initialising the main components");
+    layout_panel_->untick_forced_spacings();
+    design_page_->choose_load_factor();
+    state_.forced_spacings_used = false;
+    state_.effective_depth = 0;
+    general_page_->clear();
+    log_line("Clearing area table");
+    clear_area_table(state_);
+    log_line("Initialising the main components (2)");
+    state_.view.help_panel_visible = false;
+    project_page_->disable_open();
+    design_page_->clear_loads();
+    link_page_->reset_switches();
+    log_line("Bitbtn2 click procedure");
+    // A new calculation starts without the perimeter reductions of the last one.
+    {
+        const bool quiet = state_.quiet_mode;
+        state_.quiet_mode = true;
+        voids_page_->clear_reductions();
+        voids_page_->set_percentage("");
+        voids_page_->set_by_length(false);
+        voids_page_->set_by_percentage(false);
+        state_.quiet_mode = quiet;
+    }
+    state_.quiet_mode = false;
+    layout_panel_->clear_for_new_calculation();
+    log_line("Clearing the canvas");
+    layout_panel_->clear_picture();
+    log_line("Clearing area table (2)");
+    clear_area_table(state_);
+    state_.spacing_within_limit = false;
+    log_line("Allow dxf and print");
+    allow_dxf_and_print(state_);
+    project = ProjectStrings{};
+    log_line("Update project info field");
+    update_project_info_field();
+    log_line("Hide calculation panels");
+    show_calculation_panels(state_, false, snapshot(), settings());
+    voids_page_->clear_voids();
+    show_results();
+    calculation_modified = false;
+}
+
+void MainForm::update_project_info_field() {
+    project_page_->show_project(project);
+    // A rail result names the locations the save window gave, whatever its verdict.
+    if (shows_rail_result(state_)) {
+        state_.status.line_1 = rails_and_locations(state_);
+        render_status_panel();
+    }
+}
+
+void MainForm::log_line(const QString& text) {
+    if (starting_up && app_.log) app_.log(text);
+}
+
+// The start conditions of the input (run once while the window is created).
+void MainForm::startup() {
+    log_line("Setting the start conditions - buttons");
+    state_.quiet_mode = true;
+    choose_shape(kSquare);
+    choose_position(kInternal);
+    calculate_action->setEnabled(false);
+    new_calculation();
+    project = ProjectStrings{};
+    log_line("Update project info field (2)");
+    update_project_info_field();
+    log_line("Checkbox5 click procedure");
+    link_page_->show_copied_diameters();
+    calculation_modified = false;
+    log_line("Clearing Ng_highlights");
+    state_.lines.clear_grid();
+    log_line("Setting Combobox1");
+    design_page_->choose_load_factor_at(0);
+    log_line("Focus on project page");
+    pages->setCurrentIndex(0);
+    log_line("Panel 8 visible");
+    state_.view.help_panel_visible = true;
+    help_images();
+    log_line("Formating sortgrid");
+    voids_page_->format_voids_grid();
+    show_results();
+}
+
+// --- the main timer ----------------------------------------------------------
+
+void MainForm::refresh_controls() {
+    if (starting_up && !has_command_line) {
+        starting_up = false;
+        if (app_.first_tick) app_.first_tick();
+    }
+    if (has_command_line) {
+        has_command_line = false;
+        starting_up = false;
+        if (app_.command_line_run) app_.command_line_run(command_line);
+    }
+
+    if (!refresh_needed_) {
+        // Nothing happened: after a moment of quiet the timer sleeps until
+        // the next input or command wakes it.
+        if (++idle_ticks_ >= 20) {
+            main_timer->stop();
+            timer_sleeping_ = true;
+        }
+        return;
+    }
+    refresh_needed_ = false;
+    idle_ticks_ = 0;
+    refresh_states();
+}
+
+// Each step reads only states set before it in this pass: the fields'
+// visibility, then the moments, the link areas and the Calculate command
+// they decide, the field colours, the tabs that follow the colours, and the
+// commands that follow Calculate. One pass settles them all.
+void MainForm::refresh_states() {
+    const int pos = state_.column_position;
+    if (!state_.status.enabled) {
+        // A withdrawn result leaves a blank box.
+        if (state_.status.colour != StatusColour::Neutral || !state_.status.line_1.empty() ||
+            !state_.status.line_2.empty() || !state_.status.caption_rails.empty()) {
+            state_.status = StatusBox{};
+            render_status_panel();
+        }
+    }
+    set_enabled(holes_action, state_.status.enabled);
+    layout_panel_->refresh(state_.column_position);
+    turn_master_copy(settings().master_copy_mode);
+
+    // The fields the support shows.
+    if (state_.column_shape != kWall) {
+        general_page_->show_support_fields(state_.column_shape == kRectangular, pos != kInternal,
+                                          pos == kInternalCorner || pos == kExternalCorner);
+    }
+
+    // Moments belong to internal and edge columns and wall ends only.
+    const bool no_moments = pos == kInternalCorner || pos == kExternalCorner || pos == kWallCorner || pos == kWallEdge;
+    design_page_->show_no_moments(no_moments);
+    design_page_->enable_by_choices(pos != kInternalCorner && pos != kExternalCorner && pos < kWallCorner);
+
+    if (link_conversion_radio->isChecked() && !link_page_->area_input()) {
+        MainInputs in = snapshot();
+        const std::string edit4 = in.half_d_area, edit7 = in.u1_area;
+        calculate_link_area(state_, in);
+        const bool changed = in.half_d_area != edit4 || in.u1_area != edit7;
+        apply_field_texts(in);
+        // The link areas filled here decide whether Calculate may run.
+        if (changed) check_calc_button();
+    }
+    voids_page_->enable_reduction_kinds(voids_page_->by_length());
+
+    // The missing fields, then the pages that open once their fields are complete.
+    highlight_missing_fields();
+    check_if_tab_enabled();
+    voids_page_->show_update_button(design_radio->isChecked() &&
+                                   (voids_page_->by_length() || voids_page_->by_percentage()) &&
+                                   !state_.area_table.cells[0][1].empty());
+    if (product_range_panel->isHidden()) product_range_kept_ = false;
+    if (calculation_modified && !product_range_kept_) set_visible(product_range_panel, false);
+
+    // What follows the Calculate command.
+    if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
+    if (!calculate_action->isEnabled()) set_enabled(save_action, false);
+    link_page_->enable_calculate(calculate_action->isEnabled());
+    voids_page_->enable_calculate(calculate_action->isEnabled());
+    results_panel_->refresh(state_);
+
+    QString column = "Column ref: " + QString::fromStdString(project.column_reference);
+    if (!project.building.empty()) column += "    Building: " + QString::fromStdString(project.building);
+    if (!project.floor.empty()) column += "    Floor: " + QString::fromStdString(project.floor);
+    set_text(status_panels[0], column);
+
+    set_text(status_panels[1], new_version_available ? "New version available online" : "");
+    set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
+    const QFrame::Shadow notice_border = new_version_available ? QFrame::Raised : QFrame::Sunken;
+    if (status_panels[1]->frameShadow() != notice_border) status_panels[1]->setFrameShadow(notice_border);
+    set_text(status_panels[3], QStringLiteral("Halvorn Corvane® Design Program (") + app_.version_text + ")");
+    if (calculation_modified) {
+        set_text(status_panels[2], "MODIFIED");
+        set_back(status_panels[2], QColor(250, 130, 130));
+        if (status_panels[2]->frameShadow() != QFrame::Raised) status_panels[2]->setFrameShadow(QFrame::Raised);
+    } else {
+        set_text(status_panels[2], "  ");
+        set_back(status_panels[2], QColor(192, 192, 192));
+        if (status_panels[2]->frameShadow() != QFrame::Sunken) status_panels[2]->setFrameShadow(QFrame::Sunken);
+    }
+
+    voids_page_->enable_generic_dxf(general_page_->support_typed());
+
+    bool minimum = false;
+    if (save_action->isEnabled())
+        minimum = state_.result_status == 0 || state_.status.colour == StatusColour::Green;
+    set_enabled(minimum_layout_action, minimum);
+    if (!minimum && !state_.quiet_mode) state_.minimum_layout_applied = false;
+}
+
+void MainForm::turn_master_copy(bool on) {
+    voids_page_->show_master_copy_fields(on);
+    project_page_->show_master_copy_buttons(on);
+    general_page_->show_master_copy_fields(on);
+    for (QAction* a : {holes_action, records_action, minimum_layout_action, worst_case_action})
+        if (a->isVisible() != on) a->setVisible(on);
+}
+
+void MainForm::check_if_tab_enabled() {
+    const auto enable_tab = [this](int index, bool on) {
+        if (pages->isTabEnabled(index) != on) pages->setTabEnabled(index, on);
+    };
+    const bool general_complete = general_page_->none_missing();
+    if (link_conversion_radio->isEnabled()) enable_tab(3, general_complete);
+    if (design_radio->isEnabled()) enable_tab(2, general_complete);
+    // The "Design input" page must be complete before the "Voids" page opens.
+    if (design_radio->isChecked() && design_radio->isEnabled()) {
+        enable_tab(4, pages->isTabEnabled(2) && design_page_->none_missing());
+    }
+}
+
+// --- the input handlers: fields, switches, page buttons, help pictures ---------
+
+void MainForm::common_input_steps() {
+    check_calc_button();
+    withdraw_result();
+    calculation_modified = true;
+}
+
+void MainForm::follow_u1_area_in_fields() {
+    MainInputs in = snapshot();
+    follow_u1_area(state_, in);
+    link_page_->show_half_d_area(in.half_d_area);
+}
+
+// --- lists and switches -----------------------------------------------------
+
+void MainForm::bar_diameter_changed(int layer) {
+    SteelAreaRecord& record = state_.steel_areas[static_cast<std::size_t>(layer - 1)];
+    const auto dia = parse_whole_number(str(general_page_->bar_diameter(layer)));
+    const auto d = static_cast<std::uint8_t>(dia.value_or(0));
+    if (!general_page_->direct_area_input()) {
+        const QString spacing = general_page_->bar_spacing(layer);
+        if (!spacing.isEmpty() && is_whole_number(str(spacing))) general_page_->fill_bar_area(layer);
+        withdraw_result();
+        record.bar_diameter = record.bar_diameter_1 = record.bar_diameter_2 = d;
+        calculation_modified = true;
+        return;
+    }
+    if (record.second_set_used) {
+        if (messages_.question("Steel area modification", "Previous steel area characteristics will be removed.",
+                               MessageSink::Buttons::OkCancel, MessageIcon::Warning) != MessageSink::Answer::Yes) {
+            general_page_->put_bar_diameter(layer, record.bar_diameter);
+            return;
+        }
+        general_page_->clear_bar_area(layer);
+        if (rc_calculator_) rc_calculator_->clear_sets();
+        record.bar_diameter_1 = record.bar_diameter_2 = d;
+        record.bar_spacing_1 = record.bar_spacing_2 = 0;
+        record.second_set_used = false;
+        record.bar_diameter = d;
+        calculation_modified = true;
+    }
+    if (record.bar_spacing_1 == 0) record.bar_diameter_1 = d;
+    if (record.bar_spacing_2 == 0) record.bar_diameter_2 = d;
+    record.bar_diameter = d;
+    calculation_modified = true;
+    // The diameter sets the effective depth: a result on show no longer holds.
+    withdraw_result();
+}
+
+// A load reduction or PT effect typed while ticked is the design's at once.
+void MainForm::load_option_edited(bool ticked, const QString& text, double& value) {
+    mark_changed();
+    check_calc_button();
+    if (!ticked) return;
+    withdraw_result();
+    if (const auto v = parse_number(str(text))) value = *v;
+    calculation_modified = true;
+}
+
+void MainForm::on_load_reduction_clicked() {
+    if (design_page_->load_reduction_used()) {
+        if (const auto v = parse_number(str(design_page_->reduction_load()))) {
+            state_.load_reduction_intensity = *v;
+        } else if (design_page_->reduction_load().isEmpty()) {
+            if (const auto h = parse_whole_number(str(general_page_->slab_depth())))
+                design_page_->set_reduction_load(QString::fromStdString(fmt2(slab_self_weight(*h))));
+        }
+    }
+    withdraw_result();
+    calculation_modified = true;
+    check_calc_button();
+}
+
+void MainForm::on_pt_effect_clicked() {
+    if (design_page_->pt_effect_used())
+        if (const auto v = parse_number(str(design_page_->pt_effect()))) state_.pt_effect = *v;
+    withdraw_result();
+    calculation_modified = true;
+    check_calc_button();
+}
+
+void MainForm::on_vt_chosen() {
+    load_picture(false);
+    const int pos = state_.column_position;
+    design_page_->show_vt_choices(pos == kEdge || pos == kWallEdge ? 1 : 0);
+}
+
+void MainForm::on_veff_chosen() {
+    load_picture(true);
+    state_.load_factor = 0;
+    design_page_->hide_vt_choices();
+}
+
+// --- pages -------------------------------------------------------------------
+
+bool MainForm::completed(QWidget* w) const { return w->palette().color(QPalette::Base) == QColor(Qt::white); }
+
+void MainForm::next_from_general_page() {
+    highlight_missing_fields();
+    if (!general_page_->complete()) {
+        messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
+        return;
+    }
+    pages->setCurrentIndex(link_conversion_radio->isChecked() ? 3 : 2);
+}
+
+void MainForm::next_from_design_page() {
+    highlight_missing_fields();
+    if (!design_page_->complete()) {
+        messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
+        return;
+    }
+    pages->setCurrentIndex(4);
+}
+
+// A click on a tab that cannot be entered yet says what is missing.
+void MainForm::rotate_corner_rail(int corner) { layout_editing().rotate_corner_button(corner); }
+
+void MainForm::refuse_page_change() {
+    if (link_conversion_radio->isChecked() || !pages->isTabEnabled(2))
+        messages_.show("Error", "Please complete all the highlighted boxes on the \"General\" tab.", MessageIcon::Warning);
+    else
+        messages_.show("Error", "Please complete all the highlighted boxes on the \"Design input\" tab.",
+                       MessageIcon::Warning);
+}
+
+// --- help pictures -------------------------------------------------------------
+
+void MainForm::show_help_picture(const std::string& name) {
+    if (settings().show_help_panel) state_.view.help_panel_visible = true;
+    if (!name.empty()) help_picture->show_picture(QString::fromStdString(name));
+    set_visible(help_panel, state_.view.help_panel_visible);
+    help_picture->setProperty("picture", QString::fromStdString(name));
+}
+
+void MainForm::hide_help_picture() {
+    state_.view.help_panel_visible = false;
+    set_visible(help_panel, false);
+}
+
+void MainForm::on_size_a_entered() {
+    show_help_picture(support_help_picture(state_.column_shape, state_.column_position, link_conversion_radio->isChecked(),
+                                           width_only_wall()));
+}
+
+void MainForm::load_picture(bool veff) {
+    show_help_picture(load_help_picture(state_.column_shape, state_.column_position, veff));
+}
+
+void MainForm::show_help_for(HelpTopic topic) {
+    const bool link = link_conversion_radio->isChecked();
+    switch (topic) {
+    case HelpTopic::Support: on_size_a_entered(); break;
+    case HelpTopic::Slab: show_help_picture("HelpSlab"); break;
+    case HelpTopic::ConcreteStrength: show_help_picture("HelpDesignConcreteStrength"); break;
+    case HelpTopic::MainBars: show_help_picture(bars_help_picture(1, link, general_page_->direct_area_input())); break;
+    case HelpTopic::SecondaryBars:
+        show_help_picture(bars_help_picture(2, link, general_page_->direct_area_input()));
+        break;
+    case HelpTopic::MainBarArea: show_help_picture(area_help_picture(1, !general_page_->bar_area_typed(1))); break;
+    case HelpTopic::SecondaryBarArea: show_help_picture(area_help_picture(2, !general_page_->bar_area_typed(2))); break;
+    case HelpTopic::Load: load_picture(design_page_->load_is_veff()); break;
+    case HelpTopic::Moments: show_help_picture(moment_help_picture(state_.column_shape, state_.column_position)); break;
+    case HelpTopic::LoadReduction: show_help_picture(load_reduction_help_picture(state_.column_shape)); break;
+    case HelpTopic::Voids: show_help_picture(hole_help_picture(state_.column_shape)); break;
+    case HelpTopic::Reductions: show_help_picture("HelpDesignPR"); break;
+    }
+}
+
+// --- wiring --------------------------------------------------------------------
+
+void MainForm::connect_input_handlers() {
+    connect(general_page_, &GeneralPage::edited, this, [this] {
+        mark_changed();
+        common_input_steps();
+    });
+    connect(general_page_, &GeneralPage::first_size_edited, this, &MainForm::on_size_a_entered);
+    connect(layout_panel_, &LayoutPanel::forced_spacing_edited, this, [this](LayoutPanel::ForcedSpacing field) {
+        mark_changed();
+        layout_editing().forced_spacing_edited(field);
+    });
+    connect(voids_page_, &VoidsPage::reduction_edited, this, [this](int index) {
+        mark_changed();
+        layout_editing().reduction_edited(index);
+    });
+    connect(voids_page_, &VoidsPage::percentage_edited, this, [this] {
+        mark_changed();
+        layout_editing().percentage_edited();
+    });
+    connect(voids_page_, &VoidsPage::master_copy_reduction_edited, this, [this] {
+        mark_changed();
+        check_calc_button();
+    });
+
+    // Lists: only a choice of the user runs their handlers.
+    connect(design_page_, &DesignInputPage::shear_load_edited, this, [this] {
+        mark_changed();
+        common_input_steps();
+    });
+    connect(design_page_, &DesignInputPage::moment_edited, this, [this] {
+        mark_changed();
+        check_calc_button();
+        withdraw_result();
+        calculation_modified = true;
+        design_page_->show_load_factor_under_vt();
+        check_calc_button();
+    });
+    connect(design_page_, &DesignInputPage::reduction_load_edited, this, [this] {
+        load_option_edited(design_page_->load_reduction_used(), design_page_->reduction_load(),
+                           state_.load_reduction_intensity);
+    });
+    connect(design_page_, &DesignInputPage::pt_effect_edited, this,
+            [this] { load_option_edited(design_page_->pt_effect_used(), design_page_->pt_effect(), state_.pt_effect); });
+    connect(design_page_, &DesignInputPage::load_factor_picked, this, [this] {
+        withdraw_result();
+        calculation_modified = true;
+    });
+    connect(general_page_, &GeneralPage::fcu_picked, this, [this] {
+        withdraw_result();
+        calculation_modified = true;
+    });
+    connect(general_page_, &GeneralPage::bar_diameter_picked, this, &MainForm::bar_diameter_changed);
+
+    // Ticks set by the program run their handlers too.
+    connect(design_page_, &DesignInputPage::load_reduction_toggled, this, &MainForm::on_load_reduction_clicked);
+    connect(design_page_, &DesignInputPage::pt_effect_toggled, this, &MainForm::on_pt_effect_clicked);
+    connect(link_page_, &LinkConversionPage::edited, this, [this] {
+        mark_changed();
+        common_input_steps();
+    });
+    connect(link_page_, &LinkConversionPage::u1_area_to_follow, this, &MainForm::follow_u1_area_in_fields);
+    connect(general_page_, &GeneralPage::direct_input_toggled, this, [this] {
+        withdraw_result();
+        calculation_modified = true;
+        check_calc_button();
+    });
+    connect(design_page_, &DesignInputPage::vt_chosen, this, &MainForm::on_vt_chosen);
+    connect(design_page_, &DesignInputPage::veff_chosen, this, &MainForm::on_veff_chosen);
+    connect(design_page_, &DesignInputPage::load_factor_or_moments_chosen, this, [this] { check_calc_button(); });
+    connect(voids_page_, &VoidsPage::by_length_toggled, this, [this] { check_calc_button(); });
+    connect(voids_page_, &VoidsPage::by_percentage_toggled, this, [this] { check_calc_button(); });
+    connect(layout_panel_, &LayoutPanel::forced_spacings_toggled, this, [this] { check_calc_button(); });
+    connect(layout_panel_, &LayoutPanel::corner_clicked, this, &MainForm::rotate_corner_rail);
+
+    // Pages.
+    connect(project_page_, &ProjectPage::next_page_wanted, this, [this] { pages->setCurrentIndex(1); });
+    connect(project_page_, &ProjectPage::page_wanted, this, [this] { pages->setCurrentIndex(0); });
+    connect(general_page_, &GeneralPage::back_requested, this, [this] { pages->setCurrentIndex(0); });
+    connect(general_page_, &GeneralPage::next_requested, this, &MainForm::next_from_general_page);
+    connect(design_page_, &DesignInputPage::next_requested, this, &MainForm::next_from_design_page);
+    connect(design_page_, &DesignInputPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
+    connect(link_page_, &LinkConversionPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
+    connect(voids_page_, &VoidsPage::back_requested, this, [this] { pages->setCurrentIndex(2); });
+    connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 4) show_help_picture("HelpDesignPR");
+        else if (help_picture->property("picture").toString() == "HelpDesignPR") hide_help_picture();
+    });
+    pages->tabBar()->installEventFilter(this);
+
+    // Help pictures follow the focus; a click on the layout hides them.
+    connect(general_page_, &GeneralPage::help_entered, this, &MainForm::show_help_for);
+    connect(general_page_, &GeneralPage::help_left, this, &MainForm::hide_help_picture);
+    connect(design_page_, &DesignInputPage::help_entered, this, &MainForm::show_help_for);
+    connect(design_page_, &DesignInputPage::help_left, this, &MainForm::hide_help_picture);
+    connect(voids_page_, &VoidsPage::help_entered, this, &MainForm::show_help_for);
+    connect(voids_page_, &VoidsPage::help_left, this, &MainForm::hide_help_picture);
+    connect(layout_panel_, &LayoutPanel::picture_clicked, this, [this] { hide_help_picture(); });
+    connect(general_page_, &GeneralPage::steel_calculator_requested, this, &MainForm::open_steel_calculator);
+}
+
+bool MainForm::input_event(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return false;
+    if (event->type() == QEvent::MouseButtonPress && w == pages->tabBar()) {
+        const int tab = pages->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (tab >= 0 && !pages->isTabEnabled(tab)) {
+            refuse_page_change();
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainForm::open_steel_calculator(int layer) {
+    if (!rc_calculator_) {
+        rc_calculator_ = std::make_unique<RcCalculator>(messages_, this);
+        connect(rc_calculator_.get(), &RcCalculator::accepted_area, this,
+                [this](int target, int diameter, const QString& area) {
+                    general_page_->take_steel_area(target, diameter, area);
+                });
+    }
+    rc_calculator_->open_for(layer, &state_.steel_areas[static_cast<std::size_t>(layer - 1)],
+                             general_page_->bar_diameter(layer), general_page_->bar_area(layer));
+}
+
+// The test input: a double click on the logo fills an edge column in Link
+// conversion mode, as typing would.
+void MainForm::fill_test_input() {
+    general_page_->fill_test_input();
+    design_page_->fill_test_input();
+    link_conversion_radio->setChecked(true);
+    choose_position(kEdge);
+    link_page_->fill_test_input();
+    general_page_->fill_test_spacings();
+}
+
+// --- calculation files: open, save and the batch runs -------------------------
+
+MainInputs MainForm::file_inputs() const {
+    MainInputs in = snapshot();
+    voids_page_->fill_voids(in);
+    return in;
+}
+
+void MainForm::put_inputs(const MainInputs& in) {
+    mark_changed();
+    // The mode as the user would choose it: its handler sets the pages and captions.
+    if (in.design_mode && !design_radio->isChecked()) design_radio->setChecked(true);
+    if (in.link_conversion_mode && !link_conversion_radio->isChecked()) link_conversion_radio->setChecked(true);
+
+    general_page_->put_inputs(in);
+    layout_panel_->show_field_texts(in);
+    voids_page_->put_inputs(in);
+
+    // The load type's handler sets its controls and the default factor; the
+    // factor given then stands.
+    if (in.load_is_vt) on_vt_chosen();
+    else on_veff_chosen();
+    design_page_->put_inputs(in);
+    layout_panel_->put_ticks(in);
+    link_page_->put_inputs(in);
+    follow_u1_area_in_fields();
+
+    general_page_->show_support_fields(in.size_b_visible, in.edge_distance_c_visible, in.edge_distance_d_visible);
+
+    // The numeric check of every field, without its message: a value that is
+    // no number blocks the calculate command as a typed one would.
+    general_page_->mark_bad_entries();
+    design_page_->mark_bad_entries();
+    link_page_->mark_bad_entries();
+    voids_page_->mark_bad_entries();
+    check_calc_button();
+}
+
+void MainForm::press_support_button(int number) {
+    switch (number) {
+    case 1: choose_shape(kSquare); break;
+    case 2: choose_shape(kCircular); break;
+    case 3: choose_shape(kRectangular); break;
+    case 4: choose_shape(kWall); break;
+    case 5: choose_position(kInternal); break;
+    case 6: choose_position(kInternalCorner); break;
+    case 7: choose_position(kExternalCorner); break;
+    case 8: choose_position(kEdge); break;
+    default: break;
+    }
+}
+
+// The saved layout drawn again as it was kept: the rails of the file, no
+// solver, the spacing tables and the final text from them.
+void MainForm::draw_loaded_layout(const MainInputs& in) {
+    WindowHooks& hooks = *hooks_;
+    DesignState& s = state_;
+    layout_panel_->clear_picture();
+    files::restore_stud_spacings(s, in);
+    compute_rail_spacings(s);
+    if (!s.studs_modified_by_user) check_perimeter_areas(s);
+    s.side_gap_reset.fill(false);
+    if (s.column_position != kInternal) spread_free_edges(s);
+    place_rails_on_sides(s);
+    set_free_edge_spacings(s);
+    s.layout_drawable = true;
+    s.layout_in_this_calculation = true;
+    s.view.layout_cleared = false;
+    hooks.paint_layout();
+    // A design that fails at the column face has no rail to name.
+    if (s.column_face_ok) create_final_text(s, in, settings(), messages_, hooks);
+    if (shows_rail_result(s)) check_status_box_colour(s, messages_);
+    if (in.voids_apply) hooks.draw_holes_overlay();
+}
+
+// The minimum layout the file was saved with: the fewest rails the spacing
+// rule allows, two studs a rail, named as the final text names a rail.
+void MainForm::minimum_layout_after_load(const MainInputs& in) {
+    WindowHooks& hooks = *hooks_;
+    DesignState& s = state_;
+    if (!solve_minimum_layout(s)) {
+        report_no_solution(s, messages_);
+        show_calculation_panels(s, false, in, settings());
+        return;
+    }
+    s.studs_per_rail = 2;
+    s.layout_drawable = true;
+    draw_layout(s, in, settings(), messages_, hooks);
+    if (s.layout_drawable) name_rail(s, settings(), messages_);
+}
+
+bool MainForm::open_calculation(const QString& path, int source) {
+    mark_changed();
+    // The whole file is read and checked before anything of the open calculation changes.
+    const files::OpenResult read = files::read_calculation_file(path);
+    if (!read.file) {
+        messages_.show("I/O Error", read.message, MessageIcon::Error);
+        return false;
+    }
+    const files::CalcFile& file = *read.file;
+    const bool design = file.input.design_mode;
+
+    set_visible(product_range_panel, false);
+    clear_area_table(state_);
+    const QuietModeGuard guard(state_);
+    state_.quiet_mode = true;
+    if (source != 2) new_calculation();
+    state_.quiet_mode = true;
+    clear_rail_positions(state_);
+
+    // The mode and the support buttons as the user would press them. The
+    // moments are the file's to set; chosen now they would ask before a corner.
+    design_page_->choose_load_factor(false);
+    (design ? design_radio : link_conversion_radio)->setChecked(true);
+    for (int button : files::support_button_clicks(file.input)) press_support_button(button);
+
+    files::LoadedCalculation loaded =
+        files::apply_calc_file(file, file_inputs(), state_, app_.settings,
+                               [](int diameter, char letter) { return rail_code_stud_count(diameter, letter); });
+    state_ = std::move(loaded.state);
+    state_.quiet_mode = true;
+    // From now on the drawn layout is recorded beside the file.
+    state_.stud_record_file = read.companions.stud_records.toStdString();
+    state_.rail_record_file = read.companions.rail_records.toStdString();
+    // The file's stud surface and allowed diameters hold until the defaults are read again.
+    app_.settings = loaded.settings;
+    project = loaded.project;
+    calc_file_path = path;
+    calc_file_name = QFileInfo(path).fileName();
+    put_inputs(loaded.inputs);
+    if (design && !general_page_->direct_area_input()) {
+        // The areas from the bar spacings, as their fields' handlers give them.
+        general_page_->fill_bar_area(1);
+        general_page_->fill_bar_area(2);
+    }
+    if (loaded.return_length_warning)
+        messages_.show(std::string(files::kReturnLengthCaption), std::string(files::kReturnLengthText),
+                       MessageIcon::Warning);
+    state_.view.studs_modified_note = state_.studs_modified_by_user;
+    if (state_.result_status == 1) compute_rail_spacings(state_);
+
+    try {
+        MainInputs in = file_inputs();
+        // The design passes again, without the dialogs, as the calculate command runs them.
+        state_.layout_drawable = true;
+        if (design) {
+            // The pass counts studs afresh; the file's counts, less the studs
+            // taken off by hand, are the ones its layout is drawn with.
+            const auto saved_studs = state_.studs_per_perimeter;
+            if (!run_design_pass(state_, DesignInputs{in, settings()}))
+                messages_.show("Error", state_.pass_fault, MessageIcon::Warning);
+            state_.studs_per_perimeter = saved_studs;
+            state_.trial_diameter_allowed = true;
+            show_add_remove_rail_buttons(state_);
+            state_.view.help_panel_visible = false;
+            if (state_.studs_per_rail != 1) clear_area_table(state_);
+        } else {
+            read_slab_depths(state_, in);
+            calculate_link_area(state_, in);
+            apply_field_texts(in);
+            count_studs_per_rail(state_, in);
+            state_.trial_diameter_allowed = true;
+            check_perimeter_areas(state_);
+            fill_area_table(state_);
+            show_add_remove_rail_buttons(state_);
+            state_.view.help_panel_visible = false;
+            state_.lines.write_grid_line("d = " + fmt_int(state_.slab_depth) + " - " + fmt_int(state_.top_cover) +
+                                             " - " + fmt_int(state_.main_bar_diameter) + "/2 - " +
+                                             fmt_int(state_.secondary_bar_diameter) + "/2",
+                                         fmt1(state_.effective_depth) + " mm");
+        }
+        // The printed lines are the opened design's, as after a calculation.
+        calculation_lines_failure_ = save_calculation_lines(app_.data_folder.toStdString(), state_, messages_);
+        // "No reinforcement required" stands only where the design of the
+        // file's own input agrees; a run that ended without a result once
+        // saved that verdict.
+        const bool needs_nothing = state_.design_state == kNoReinforcement && state_.studs_per_rail == 1 &&
+                                   state_.column_face_ok && state_.pass_fault.empty();
+        const bool verdict_contradicted =
+            design && file.project_information.result_status == 0 && !needs_nothing;
+        files::apply_saved_outcome(file, state_);
+        voids_page_->set_void_applied(state_.saved_void_apply);
+        in.voids_apply = state_.saved_void_apply;
+
+        show_calculation_panels(state_, true, in, settings());
+        update_project_info_field();
+        state_.zoom_factor = 1.0;
+        const int status = state_.result_status;
+        const bool rails = state_.studs_per_rail != 1;
+        files::restore_stud_spacings(state_, in);
+        // Rails are placed where the calculate command lays them out: a
+        // design that failed (v > 2 vc, more than eight perimeters) has none,
+        // and keeps the sizes it was saved with.
+        if (rails && (!design || state_.design_state != kFailed)) place_rails_on_sides(state_);
+        if (!design) {
+            state_.column_face_ok = true;
+            draw_loaded_layout(in);
+            show_calculation_panels(state_, true, in, settings());
+            if (shows_rail_result(state_)) state_.status.colour = StatusColour::Amber;
+        } else {
+            if (rails && (status == 1 || status == 2 || status == 6 || status == 7 || status == 8)) {
+                draw_loaded_layout(in);
+                fill_area_table(state_);
+            }
+            if (!rails) green_red_box(state_);
+            if (status == 1 || status == 6 || status == 7 || status == 8) show_calculation_panels(state_, true, in, settings());
+            else green_red_box(state_);
+        }
+        if (state_.view.stud_choice_enabled) {
+            state_.view.stud_button_enabled[6] = settings().stud_surface != StudSurface::Smooth;
+            state_.view.stud_button_enabled[3] = settings().stud_surface != StudSurface::Ribbed;
+        }
+        allow_dxf_and_print(state_);
+        if (state_.minimum_layout_applied) minimum_layout_after_load(in);
+        state_.quiet_mode = false;
+        if (state_.rails_too_close) {
+            state_.lines.clear_grid();
+            show_calculation_panels(state_, false, in, settings());
+            messages_.show("Error", kRailsTooCloseText, MessageIcon::Warning);
+            green_red_box(state_);
+        } else if (verdict_contradicted) {
+            state_.lines.clear_grid();
+            show_calculation_panels(state_, false, in, settings());
+            messages_.show("Error",
+                           "The file says that no punching shear reinforcement is required, but its input does not "
+                           "give that result.\n\rPlease calculate it again.",
+                           MessageIcon::Warning);
+        }
+        // The reader has designed it: the layout commands work on it as on one just calculated.
+        if (state_.status.enabled) state_.first_calculation = false;
+        // The records are this design's: one without a layout on show has none.
+        if (state_.view.layout_cleared) write_layout_records(state_, LayoutRecords{}, messages_);
+    } catch (const std::exception& e) {
+        // The values are in but no result stands: it is withdrawn, never half shown.
+        show_calculation_panels(state_, false, snapshot(), settings());
+        messages_.show("I/O Error",
+                       files::corrupted_file_message(path, {0, std::string("the design could not be run (") + e.what() + ")"}),
+                       MessageIcon::Error);
+    }
+    calculation_modified = false;
+    check_calc_button();
+    show_results();
+    return true;
+}
+
+QString MainForm::calculation_folder() const {
+    if (calc_file_path.isEmpty()) return {};
+    const QFileInfo info(calc_file_path);
+    return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+bool MainForm::save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file,
+                                std::string* failure) {
+    files::SaveSetup setup{mode, projects_root, batch_file, program_version_number(app_.version_text)};
+    files::ProjectStrings strings = project;
+    const files::SaveResult saved =
+        files::save_calculation(setup, state_, file_inputs(), settings(), strings, messages_);
+    if (saved.outcome != files::SaveResult::Outcome::Saved) {
+        if (failure) *failure = saved.failure;
+        return false;
+    }
+    project = strings;
+    calc_file_path = saved.folder;
+    calc_file_name = saved.file_name;
+    if (mode != files::kSilentMode) {
+        // The records of the layout on show go with it: the overlay and the
+        // holes window read them before the next drawing writes them.
+        const auto bind = [&](std::string& bound, const QString& companion) {
+            const std::string from = bound;
+            bound = companion.toStdString();
+            if (from == bound) return std::string();
+            const std::optional<std::string> records = read_record_file(from);
+            if (!records) return std::string();
+            const std::string why = replace_file(bound, *records);
+            return why.empty() ? why : bound + ": " + why;
+        };
+        std::string why = bind(state_.stud_record_file, saved.companions.stud_records);
+        if (const std::string rail_why = bind(state_.rail_record_file, saved.companions.rail_records); why.empty())
+            why = rail_why;
+        if (!why.empty() && mode == ".jzq")
+            messages_.show("I/O Error", "Stud and rail records not written...\n\r" + why, MessageIcon::Warning);
+    }
+    update_project_info_field();
+    // The ".prn" copy of a print or a drawing is not the calculation the tree
+    // opens: a change since the last save still asks to be saved.
+    if (mode != ".prn") calculation_modified = false;
+    mark_changed();
+    return true;
+}
+
+int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
+    mark_changed();
+    set_visible(product_range_panel, false);
+    calc_file_path = batch_file;
+    // The buttons and the calculate command are the window's; the values go
+    // through the window's fields both ways.
+    const files::SupportButtons press = [this](const std::vector<int>& buttons, DesignState& s, MainInputs& in) {
+        state_ = s;
+        for (int button : buttons) press_support_button(button);
+        s = state_;
+        in = file_inputs();
+    };
+    const files::CalculateCommand calculate = [this](DesignState& s, MainInputs& in) -> files::Calculated {
+        if (!app_.defaults_fault.empty()) return {app_.defaults_fault, {}};
+        state_ = s;
+        put_inputs(in);
+        withdraw_result();
+        if (!calculate_action->isEnabled()) return {batch_calculation_failure(state_, false), {}};
+        run_calculation();
+        s = state_;
+        in = file_inputs();
+        return {batch_calculation_failure(state_, true), calculation_lines_failure_};
+    };
+    files::ProjectStrings strings = project;
+    DesignState s = state_;
+    MainInputs in = file_inputs();
+    const files::BatchRun run = files::run_batch(batch_file, app_.data_folder, s, in, app_.settings, strings,
+                                                 program_version_number(app_.version_text), press, calculate, messages);
+    state_.quiet_mode = false;
+    if (run.exit_code == 0) {
+        project = strings;
+        calc_file_path = QFileInfo(run.calc_file).absolutePath();
+        calc_file_name = QFileInfo(run.calc_file).fileName();
+        update_project_info_field();
+        calculation_modified = false;
+    }
+    show_results();
+    return run.exit_code;
 }
 
 }  // namespace mavrel::ui

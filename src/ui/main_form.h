@@ -124,7 +124,7 @@ public:
     // The size captions of a wall by the mode and the wall-return option.
     void wall_captions();
 
-    // --- calculation files (main_form_files.cpp) ------------------------------
+    // --- calculation files -------------------------------------------------------
     // Opens a calculation file: source 0 (project tree) and 1 (open dialog)
     // start from New, 2 (command line) does not. A file that is not sound
     // changes nothing and gives "I/O Error"; true when it was loaded.
