@@ -49,7 +49,8 @@ bool auto_diameter_clicked(const LayoutCommand& c);
 // Corner 0 top left, 1 top right, 2 bottom left, 3 bottom right.
 bool rotate_corner(const LayoutCommand& c, int corner);
 // "Use forced spacings" clicked: empty spacing fields get the largest
-// allowed values (in.Edit41, in.Edit42, for the window to show), then the redraw.
+// allowed values (in.first_stud_spacing, in.subsequent_stud_spacing, for the
+// window to show), then the redraw.
 bool forced_spacings_clicked(const LayoutCommand& c);
 // The minimum layout: two studs a rail, rails by the spacing rule alone.
 void apply_minimum_layout(const LayoutCommand& c);

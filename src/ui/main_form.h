@@ -49,19 +49,22 @@ namespace mavrel::ui {
 using ProjectStrings = files::ProjectStrings;
 
 class LayoutEditingControls;
-class RcCalculator;
 class LayoutPanel;
-class SupportButtons;
 class OutputCommands;
 class ProjectPage;
+class RcCalculator;
 class ResultsPanel;
+class SupportButtons;
 struct AppContext;
 
-// The main window: the input pages, the calculate command, the results and
-// the main timer. Each control keeps the name the program's rules give it as
-// its object name (set where it is made), so tests and a grep find it. The window holds no
-// design logic: it fills a snapshot of its fields, hands it to the design,
-// and shows the design state.
+// The main window: menus, toolbar, status bar and the main timer over the
+// classes that own its parts (support buttons, input pages, project page,
+// layout and results panels), with the commands on the one open calculation
+// (calculate, new, open, save; print and DXF in OutputCommands). No part
+// reaches another's controls; each control keeps the name the program's
+// rules give it as its object name, so tests and a grep find it. The window
+// holds no design logic: it fills a snapshot of its fields, hands it to the
+// design, and shows the design state.
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -73,7 +76,7 @@ public:
     WindowHooks& window_hooks() { return *hooks_; }
     const Settings& settings() const;
     MessageSink& messages() { return messages_; }
-    // The layout panels, the Voids page's reductions, the studs editor and the worst-case window.
+    // The layout panel's commands, the Voids page's reductions, the studs editor and the worst-case window.
     LayoutEditingControls& layout_editing() { return *layout_editing_; }
     ResultsPanel& results_panel() { return *results_panel_; }
     LayoutPanel& layout_panel() { return *layout_panel_; }

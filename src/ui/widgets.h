@@ -55,7 +55,7 @@ public:
     void show_box(const StatusBox& box);
     StatusColour colour() const { return colour_; }
     QColor rgb() const;
-    QString line(int i) const;  // 0..5: Label68, 69, 70, 71, 72, 73
+    QString line(int i) const;  // 0 to 2 the captions, 3 to 5 their values
 
 protected:
     void paintEvent(QPaintEvent*) override;
