@@ -61,6 +61,7 @@
 #include "ui/holes_link.h"
 #include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
+#include "help_panel.h"
 #include "ui/layout_panel.h"
 #include "link_conversion_page.h"
 #include "output_commands.h"
@@ -598,13 +599,7 @@ void MainForm::build_results(QWidget* parent, QGridLayout* results) {
     // have nothing to offer while the input is typed, and their column is
     // the one place beside the input preview with room for the picture at
     // a readable size, the results staying on show below.
-    help_panel = named(new QGroupBox(" Additional information  ", parent), "Panel8");
-    help_panel->setAutoFillBackground(true);
-    help_picture = named(new PictureLabel(help_panel), "Image3");
-    help_picture->setAlignment(Qt::AlignCenter);
-    auto* help = new QVBoxLayout(help_panel);
-    help->setContentsMargins(6, 4, 6, 6);
-    help->addWidget(help_picture);
+    help_panel = new HelpPanel(parent);
     results->addWidget(help_panel, 0, 1, 2, 1);  // the panels' cell: over them while shown
     results->setRowStretch(2, 1);
     results->setColumnStretch(1, 1);
@@ -817,8 +812,7 @@ void MainForm::edge_position_handler() {
 void MainForm::help_images() {
     const std::string name =
         support_help_picture(state_.column_shape, state_.column_position, link_conversion_radio->isChecked(), width_only_wall());
-    help_picture->show_picture(QString::fromStdString(name));
-    help_picture->setProperty("picture", QString::fromStdString(name));
+    help_panel->show_picture(name);
 }
 
 // --- mode ------------------------------------------------------------------
@@ -1226,9 +1220,8 @@ void MainForm::refuse_page_change() {
 
 void MainForm::show_help_picture(const std::string& name) {
     if (settings().show_help_panel) state_.view.help_panel_visible = true;
-    if (!name.empty()) help_picture->show_picture(QString::fromStdString(name));
+    help_panel->show_picture(name);
     set_visible(help_panel, state_.view.help_panel_visible);
-    help_picture->setProperty("picture", QString::fromStdString(name));
 }
 
 void MainForm::hide_help_picture() {
@@ -1351,7 +1344,7 @@ void MainForm::connect_input_handlers() {
     connect(voids_page_, &VoidsPage::back_requested, this, [this] { pages->setCurrentIndex(2); });
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 4) show_help_picture("HelpDesignPR");
-        else if (help_picture->property("picture").toString() == "HelpDesignPR") hide_help_picture();
+        else if (help_panel->picture_name() == "HelpDesignPR") hide_help_picture();
     });
     pages->tabBar()->installEventFilter(this);
 

@@ -48,6 +48,7 @@ namespace mavrel::ui {
 // The seven project strings of the open calculation.
 using ProjectStrings = files::ProjectStrings;
 
+class HelpPanel;
 class LayoutEditingControls;
 class LayoutPanel;
 class OutputCommands;
@@ -225,8 +226,7 @@ private:
     VoidsPage* voids_page_ = nullptr;
 
     // The help picture over the layout panels and the product range over the results.
-    QWidget* help_panel = nullptr;
-    PictureLabel* help_picture = nullptr;
+    HelpPanel* help_panel = nullptr;
     QWidget* product_range_panel = nullptr;
     QPushButton* product_range_close_button = nullptr;
 
