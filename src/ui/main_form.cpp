@@ -62,6 +62,7 @@
 #include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
 #include "help_panel.h"
+#include "main_status_bar.h"
 #include "ui/layout_panel.h"
 #include "link_conversion_page.h"
 #include "output_commands.h"
@@ -148,12 +149,6 @@ private:
     MessageSink& messages_;
 };
 
-void set_back(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    if (p.color(QPalette::Window) == c) return;
-    p.setColor(QPalette::Window, c);
-    l->setPalette(p);
-}
 
 std::string str(const QString& s) { return s.toStdString(); }
 
@@ -216,11 +211,6 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     default: break;
     }
-    // The notice of a new version answers a click.
-    if (watched == status_panels[1] && event->type() == QEvent::MouseButtonRelease && new_version_available) {
-        emit version_notice_clicked();
-        return true;
-    }
     if (input_event(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -263,13 +253,7 @@ void MainForm::add_help_entry(QAction* entry) {
     }
 }
 
-void MainForm::show_connection_light(bool connected) {
-    QLabel* led = status_panels[4];
-    led->setToolTip(connected ? "Internet status: Connected" : "Internet status: Disconnected");
-    QPalette p = led->palette();
-    p.setColor(QPalette::Window, connected ? QColor(0, 200, 0) : QColor(96, 96, 96));
-    led->setPalette(p);
-}
+void MainForm::show_connection_light(bool connected) { status_bar_->show_connection_light(connected); }
 
 bool MainForm::is_red(const QWidget* field) { return ui::is_red(field); }
 
@@ -428,19 +412,11 @@ void MainForm::build_form() {
     build_results(central, results);
     columns->addLayout(results, 1);
 
-    auto* bar = named(new QStatusBar(this), "statusbarpro1");
-    const int widths[5] = {400, 200, 100, 290, 20};
-    for (int i = 0; i < 5; ++i) {
-        status_panels[static_cast<std::size_t>(i)] = new QLabel(bar);
-        status_panels[static_cast<std::size_t>(i)]->setObjectName(QString("status_panel_%1").arg(i));
-        status_panels[static_cast<std::size_t>(i)]->setMinimumWidth(widths[i]);
-        status_panels[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Panel);
-        status_panels[static_cast<std::size_t>(i)]->setFrameShadow(QFrame::Sunken);
-        status_panels[static_cast<std::size_t>(i)]->setAutoFillBackground(true);
-        if (i > 0) status_panels[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
-        bar->addWidget(status_panels[static_cast<std::size_t>(i)], i == 0 ? 1 : 0);
-    }
-    setStatusBar(bar);
+    status_bar_ = new MainStatusBar(this);
+    setStatusBar(status_bar_);
+    connect(status_bar_, &MainStatusBar::notice_clicked, this, [this] {
+        if (new_version_available) emit version_notice_clicked();
+    });
 }
 
 void MainForm::build_menus() {
@@ -1039,25 +1015,7 @@ void MainForm::refresh_states() {
     voids_page_->enable_calculate(calculate_action->isEnabled());
     results_panel_->refresh(state_);
 
-    QString column = "Column ref: " + QString::fromStdString(project.column_reference);
-    if (!project.building.empty()) column += "    Building: " + QString::fromStdString(project.building);
-    if (!project.floor.empty()) column += "    Floor: " + QString::fromStdString(project.floor);
-    set_text(status_panels[0], column);
-
-    set_text(status_panels[1], new_version_available ? "New version available online" : "");
-    set_back(status_panels[1], new_version_available ? QColor(130, 170, 250) : palette().color(QPalette::Window));
-    const QFrame::Shadow notice_border = new_version_available ? QFrame::Raised : QFrame::Sunken;
-    if (status_panels[1]->frameShadow() != notice_border) status_panels[1]->setFrameShadow(notice_border);
-    set_text(status_panels[3], QStringLiteral("Halvorn Corvane® Design Program (") + app_.version_text + ")");
-    if (calculation_modified) {
-        set_text(status_panels[2], "MODIFIED");
-        set_back(status_panels[2], QColor(250, 130, 130));
-        if (status_panels[2]->frameShadow() != QFrame::Raised) status_panels[2]->setFrameShadow(QFrame::Raised);
-    } else {
-        set_text(status_panels[2], "  ");
-        set_back(status_panels[2], QColor(192, 192, 192));
-        if (status_panels[2]->frameShadow() != QFrame::Sunken) status_panels[2]->setFrameShadow(QFrame::Sunken);
-    }
+    status_bar_->show_state(project, new_version_available, calculation_modified, app_.version_text);
 
     voids_page_->enable_generic_dxf(general_page_->support_typed());
 

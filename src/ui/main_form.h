@@ -51,6 +51,7 @@ using ProjectStrings = files::ProjectStrings;
 class HelpPanel;
 class LayoutEditingControls;
 class LayoutPanel;
+class MainStatusBar;
 class OutputCommands;
 class ProjectPage;
 class RcCalculator;
@@ -237,7 +238,7 @@ private:
             *about_action = nullptr;
     // Toolbar-only commands (master copy).
     QAction *worst_case_action = nullptr, *holes_action = nullptr, *records_action = nullptr;
-    std::array<QLabel*, 5> status_panels{};
+    MainStatusBar* status_bar_ = nullptr;
     QTimer* main_timer = nullptr;
 
 
