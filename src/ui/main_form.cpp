@@ -62,6 +62,7 @@
 #include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
 #include "help_panel.h"
+#include "product_range_panel.h"
 #include "main_status_bar.h"
 #include "ui/layout_panel.h"
 #include "link_conversion_page.h"
@@ -581,15 +582,8 @@ void MainForm::build_results(QWidget* parent, QGridLayout* results) {
     results->setColumnStretch(1, 1);
 
     // The product range covers the whole results side while it is shown.
-    auto* product_range = named(new PictureLabel(parent), "Panel5");
-    product_range_panel = product_range;
-    product_range->show_picture(QStringLiteral("ProductRange"));
-    product_range->setAutoFillBackground(true);
-    product_range->setAlignment(Qt::AlignCenter);
-    product_range_close_button = named(new QPushButton("Close", product_range), "product_range_close");
-    auto* range_corner = new QGridLayout(product_range);
-    range_corner->addWidget(product_range_close_button, 0, 0, Qt::AlignRight | Qt::AlignTop);
-    results->addWidget(product_range, 0, 0, 3, 2);
+    product_range_panel = new ProductRangePanel(parent);
+    results->addWidget(product_range_panel, 0, 0, 3, 2);
     product_range_panel->raise();
 }
 
@@ -609,7 +603,7 @@ void MainForm::connect_handlers() {
         product_range_panel->setVisible(true);
         product_range_panel->raise();
     });
-    connect(product_range_close_button, &QPushButton::clicked, this, [this] {
+    connect(product_range_panel, &ProductRangePanel::close_clicked, this, [this] {
         product_range_panel->setVisible(false);
         mark_changed();
     });

@@ -53,6 +53,7 @@ class LayoutEditingControls;
 class LayoutPanel;
 class MainStatusBar;
 class OutputCommands;
+class ProductRangePanel;
 class ProjectPage;
 class RcCalculator;
 class ResultsPanel;
@@ -228,8 +229,7 @@ private:
 
     // The help picture over the layout panels and the product range over the results.
     HelpPanel* help_panel = nullptr;
-    QWidget* product_range_panel = nullptr;
-    QPushButton* product_range_close_button = nullptr;
+    ProductRangePanel* product_range_panel = nullptr;
 
     // Menu and toolbar.
     QAction *new_action = nullptr, *open_action = nullptr, *save_action = nullptr, *print_action = nullptr, *search_action = nullptr,
