@@ -62,6 +62,7 @@
 #include "ui/layout_commands.h"
 #include "ui/layout_editing_controls.h"
 #include "help_panel.h"
+#include "mode_panel.h"
 #include "product_range_panel.h"
 #include "main_status_bar.h"
 #include "ui/layout_panel.h"
@@ -220,7 +221,7 @@ MainForm::~MainForm() = default;
 
 const Settings& MainForm::settings() const { return app_.settings; }
 
-bool MainForm::design_mode() const { return design_radio->isChecked(); }
+bool MainForm::design_mode() const { return mode_panel->design(); }
 
 void MainForm::start_timer() { main_timer->start(); }
 
@@ -262,8 +263,8 @@ void MainForm::set_red(QWidget* field, bool red) { ui::set_red(field, red); }
 
 MainInputs MainForm::snapshot() const {
     MainInputs in;
-    in.link_conversion_mode = link_conversion_radio->isChecked();
-    in.design_mode = design_radio->isChecked();
+    in.link_conversion_mode = mode_panel->link_conversion();
+    in.design_mode = mode_panel->design();
     general_page_->fill_inputs(in);
     design_page_->fill_inputs(in);
     layout_panel_->fill_inputs(in);
@@ -333,7 +334,7 @@ void MainForm::show_results() {
 }
 
 void MainForm::highlight_missing_fields() {
-    const bool design = design_radio->isChecked();
+    const bool design = mode_panel->design();
     general_page_->highlight_missing_fields(design);
     if (design) design_page_->highlight_missing_fields();
     else link_page_->highlight_missing_fields();
@@ -523,17 +524,7 @@ void MainForm::add_page(QWidget* page, const QString& caption) {
 }
 
 void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
-    mode_panel = named(new QWidget(parent), "Panel4");
-    mode_panel->setAutoFillBackground(true);
-    auto* modes = new QHBoxLayout(mode_panel);
-    modes->setContentsMargins(8, 3, 8, 3);
-    link_conversion_radio = radio_button(mode_panel, "RadioButton1", "Link conversion");
-    design_radio = radio_button(mode_panel, "RadioButton2", "Design");
-    design_radio->setChecked(true);
-    modes->addWidget(link_conversion_radio);
-    modes->addSpacing(24);
-    modes->addWidget(design_radio);
-    modes->addStretch(1);
+    mode_panel = new ModePanel(parent);
     column->addWidget(mode_panel);
 
     pages = named(new QTabWidget(parent), "Pagecontrol1");
@@ -616,12 +607,8 @@ void MainForm::connect_handlers() {
     connect(support_buttons_, &SupportButtons::logo_double_clicked, this, &MainForm::fill_test_input);
 
     // Mode: a tick set from the program runs the handler too, as a click would.
-    connect(link_conversion_radio, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) choose_link_conversion_mode();
-    });
-    connect(design_radio, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) choose_design_mode();
-    });
+    connect(mode_panel, &ModePanel::link_conversion_chosen, this, &MainForm::choose_link_conversion_mode);
+    connect(mode_panel, &ModePanel::design_chosen, this, &MainForm::choose_design_mode);
 
     connect_input_handlers();
 }
@@ -635,7 +622,7 @@ void MainForm::support_closing_steps() {
     if (isVisible()) general_page_->focus_first_size();
 }
 
-bool MainForm::width_only_wall() const { return design_radio->isChecked() && settings().limit_wall_return; }
+bool MainForm::width_only_wall() const { return mode_panel->design() && settings().limit_wall_return; }
 
 void MainForm::wall_captions() {
     const bool width_only = width_only_wall();
@@ -781,7 +768,7 @@ void MainForm::edge_position_handler() {
 
 void MainForm::help_images() {
     const std::string name =
-        support_help_picture(state_.column_shape, state_.column_position, link_conversion_radio->isChecked(), width_only_wall());
+        support_help_picture(state_.column_shape, state_.column_position, mode_panel->link_conversion(), width_only_wall());
     help_panel->show_picture(name);
 }
 
@@ -833,8 +820,8 @@ void MainForm::new_calculation() {
     state_.rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
     log_line("Clearing Nicegrid1");
     state_.lines.clear_grid();
-    link_conversion_radio->setChecked(false);
-    design_radio->setChecked(true);
+    mode_panel->set_link_conversion(false);
+    mode_panel->set_design(true);
     log_line("Setting the start conditions - buttons (2)");
     state_.column_shape = kSquare;
     state_.column_position = kInternal;
@@ -982,7 +969,7 @@ void MainForm::refresh_states() {
     design_page_->show_no_moments(no_moments);
     design_page_->enable_by_choices(pos != kInternalCorner && pos != kExternalCorner && pos < kWallCorner);
 
-    if (link_conversion_radio->isChecked() && !link_page_->area_input()) {
+    if (mode_panel->link_conversion() && !link_page_->area_input()) {
         MainInputs in = snapshot();
         const std::string edit4 = in.half_d_area, edit7 = in.u1_area;
         calculate_link_area(state_, in);
@@ -996,7 +983,7 @@ void MainForm::refresh_states() {
     // The missing fields, then the pages that open once their fields are complete.
     highlight_missing_fields();
     check_if_tab_enabled();
-    voids_page_->show_update_button(design_radio->isChecked() &&
+    voids_page_->show_update_button(mode_panel->design() &&
                                    (voids_page_->by_length() || voids_page_->by_percentage()) &&
                                    !state_.area_table.cells[0][1].empty());
     if (product_range_panel->isHidden()) product_range_kept_ = false;
@@ -1033,10 +1020,10 @@ void MainForm::check_if_tab_enabled() {
         if (pages->isTabEnabled(index) != on) pages->setTabEnabled(index, on);
     };
     const bool general_complete = general_page_->none_missing();
-    if (link_conversion_radio->isEnabled()) enable_tab(3, general_complete);
-    if (design_radio->isEnabled()) enable_tab(2, general_complete);
+    if (mode_panel->link_conversion_enabled()) enable_tab(3, general_complete);
+    if (mode_panel->design_enabled()) enable_tab(2, general_complete);
     // The "Design input" page must be complete before the "Voids" page opens.
-    if (design_radio->isChecked() && design_radio->isEnabled()) {
+    if (mode_panel->design() && mode_panel->design_enabled()) {
         enable_tab(4, pages->isTabEnabled(2) && design_page_->none_missing());
     }
 }
@@ -1145,7 +1132,7 @@ void MainForm::next_from_general_page() {
         messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
         return;
     }
-    pages->setCurrentIndex(link_conversion_radio->isChecked() ? 3 : 2);
+    pages->setCurrentIndex(mode_panel->link_conversion() ? 3 : 2);
 }
 
 void MainForm::next_from_design_page() {
@@ -1161,7 +1148,7 @@ void MainForm::next_from_design_page() {
 void MainForm::rotate_corner_rail(int corner) { layout_editing().rotate_corner_button(corner); }
 
 void MainForm::refuse_page_change() {
-    if (link_conversion_radio->isChecked() || !pages->isTabEnabled(2))
+    if (mode_panel->link_conversion() || !pages->isTabEnabled(2))
         messages_.show("Error", "Please complete all the highlighted boxes on the \"General\" tab.", MessageIcon::Warning);
     else
         messages_.show("Error", "Please complete all the highlighted boxes on the \"Design input\" tab.",
@@ -1182,7 +1169,7 @@ void MainForm::hide_help_picture() {
 }
 
 void MainForm::on_size_a_entered() {
-    show_help_picture(support_help_picture(state_.column_shape, state_.column_position, link_conversion_radio->isChecked(),
+    show_help_picture(support_help_picture(state_.column_shape, state_.column_position, mode_panel->link_conversion(),
                                            width_only_wall()));
 }
 
@@ -1191,7 +1178,7 @@ void MainForm::load_picture(bool veff) {
 }
 
 void MainForm::show_help_for(HelpTopic topic) {
-    const bool link = link_conversion_radio->isChecked();
+    const bool link = mode_panel->link_conversion();
     switch (topic) {
     case HelpTopic::Support: on_size_a_entered(); break;
     case HelpTopic::Slab: show_help_picture("HelpSlab"); break;
@@ -1341,7 +1328,7 @@ void MainForm::open_steel_calculator(int layer) {
 void MainForm::fill_test_input() {
     general_page_->fill_test_input();
     design_page_->fill_test_input();
-    link_conversion_radio->setChecked(true);
+    mode_panel->set_link_conversion(true);
     choose_position(kEdge);
     link_page_->fill_test_input();
     general_page_->fill_test_spacings();
@@ -1358,8 +1345,8 @@ MainInputs MainForm::file_inputs() const {
 void MainForm::put_inputs(const MainInputs& in) {
     mark_changed();
     // The mode as the user would choose it: its handler sets the pages and captions.
-    if (in.design_mode && !design_radio->isChecked()) design_radio->setChecked(true);
-    if (in.link_conversion_mode && !link_conversion_radio->isChecked()) link_conversion_radio->setChecked(true);
+    if (in.design_mode && !mode_panel->design()) mode_panel->set_design(true);
+    if (in.link_conversion_mode && !mode_panel->link_conversion()) mode_panel->set_link_conversion(true);
 
     general_page_->put_inputs(in);
     layout_panel_->show_field_texts(in);
@@ -1460,7 +1447,8 @@ bool MainForm::open_calculation(const QString& path, int source) {
     // The mode and the support buttons as the user would press them. The
     // moments are the file's to set; chosen now they would ask before a corner.
     design_page_->choose_load_factor(false);
-    (design ? design_radio : link_conversion_radio)->setChecked(true);
+    if (design) mode_panel->set_design(true);
+    else mode_panel->set_link_conversion(true);
     for (int button : files::support_button_clicks(file.input)) press_support_button(button);
 
     files::LoadedCalculation loaded =

@@ -52,6 +52,7 @@ class HelpPanel;
 class LayoutEditingControls;
 class LayoutPanel;
 class MainStatusBar;
+class ModePanel;
 class OutputCommands;
 class ProductRangePanel;
 class ProjectPage;
@@ -219,8 +220,7 @@ private:
     SupportButtons* support_buttons_ = nullptr;
 
     // Mode panel and pages.
-    QWidget* mode_panel = nullptr;
-    QRadioButton *link_conversion_radio = nullptr, *design_radio = nullptr;
+    ModePanel* mode_panel = nullptr;
     QTabWidget* pages = nullptr;
     GeneralPage* general_page_ = nullptr;
     DesignInputPage* design_page_ = nullptr;
