@@ -177,10 +177,10 @@ MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     holes->holes_window();
     layout_editing_ = new LayoutEditingControls(*this);
     output_ = new OutputCommands(*this, app_, messages_);
-    main_timer = new QTimer(this);
-    main_timer->setObjectName("Timer1");
-    main_timer->setInterval(10);
-    connect(main_timer, &QTimer::timeout, this, &MainForm::refresh_controls);
+    main_timer_ = new QTimer(this);
+    main_timer_->setObjectName("Timer1");
+    main_timer_->setInterval(10);
+    connect(main_timer_, &QTimer::timeout, this, &MainForm::refresh_controls);
     qApp->installEventFilter(this);
 }
 
@@ -188,7 +188,7 @@ void MainForm::mark_changed() {
     refresh_needed_ = true;
     if (timer_sleeping_) {
         timer_sleeping_ = false;
-        main_timer->start();
+        main_timer_->start();
     }
 }
 
@@ -221,35 +221,35 @@ MainForm::~MainForm() = default;
 
 const Settings& MainForm::settings() const { return app_.settings; }
 
-bool MainForm::design_mode() const { return mode_panel->design(); }
+bool MainForm::design_mode() const { return mode_panel_->design(); }
 
-void MainForm::start_timer() { main_timer->start(); }
+void MainForm::start_timer() { main_timer_->start(); }
 
-void MainForm::stop_timer() { main_timer->stop(); }
+void MainForm::stop_timer() { main_timer_->stop(); }
 
-void MainForm::show_page(int index) { pages->setCurrentIndex(index); }
+void MainForm::show_page(int index) { pages_->setCurrentIndex(index); }
 
 void MainForm::show_design_mode_pages() {
-    pages->setTabVisible(3, false);
-    pages->setTabVisible(2, true);
-    pages->setTabVisible(4, true);
-    pages->setCurrentIndex(0);
+    pages_->setTabVisible(3, false);
+    pages_->setTabVisible(2, true);
+    pages_->setTabVisible(4, true);
+    pages_->setCurrentIndex(0);
 }
 
 void MainForm::block_output_commands() {
-    create_dxf_action->setEnabled(false);
-    print_action->setEnabled(false);
+    create_dxf_action_->setEnabled(false);
+    print_action_->setEnabled(false);
 }
 
-void MainForm::hide_product_range() { product_range_panel->setVisible(false); }
+void MainForm::hide_product_range() { product_range_panel_->setVisible(false); }
 
-void MainForm::hide_help_panel() { help_panel->setVisible(false); }
+void MainForm::hide_help_panel() { help_panel_->setVisible(false); }
 
 void MainForm::add_help_entry(QAction* entry) {
-    for (QObject* o : about_action->associatedObjects()) {
+    for (QObject* o : about_action_->associatedObjects()) {
         if (auto* menu = qobject_cast<QMenu*>(o)) {
             entry->setParent(menu);
-            menu->insertAction(about_action, entry);
+            menu->insertAction(about_action_, entry);
             return;
         }
     }
@@ -263,8 +263,8 @@ void MainForm::set_red(QWidget* field, bool red) { ui::set_red(field, red); }
 
 MainInputs MainForm::snapshot() const {
     MainInputs in;
-    in.link_conversion_mode = mode_panel->link_conversion();
-    in.design_mode = mode_panel->design();
+    in.link_conversion_mode = mode_panel_->link_conversion();
+    in.design_mode = mode_panel_->design();
     general_page_->fill_inputs(in);
     design_page_->fill_inputs(in);
     layout_panel_->fill_inputs(in);
@@ -286,7 +286,7 @@ void MainForm::check_calc_button() {
     mark_changed();
     const CalcButtonRule rule = calc_button_rule(snapshot(), state_.column_shape, state_.column_position);
     if (rule.untick_perimeter_length) voids_page_->set_by_length(false);
-    set_enabled(calculate_action, rule.allowed);
+    set_enabled(calculate_action_, rule.allowed);
 }
 
 void MainForm::run_calculation() {
@@ -318,9 +318,9 @@ void MainForm::render_status_panel() { results_panel_->show_status(state_.status
 
 void MainForm::render_commands() {
     const ResultView& v = state_.view;
-    set_enabled(create_dxf_action, v.dxf_enabled);
-    set_enabled(print_action, v.print_enabled);
-    set_enabled(save_action, v.save_enabled);
+    set_enabled(create_dxf_action_, v.dxf_enabled);
+    set_enabled(print_action_, v.print_enabled);
+    set_enabled(save_action_, v.save_enabled);
 }
 
 void MainForm::show_results() {
@@ -328,13 +328,13 @@ void MainForm::show_results() {
     results_panel_->show_state(state_);
     // A panel whose commands would do nothing looks blocked.
     const bool live = layout_commands_live(state_);
-    set_visible(help_panel, state_.view.help_panel_visible);
+    set_visible(help_panel_, state_.view.help_panel_visible);
     layout_panel_->show_state(state_, live ? snapshot() : MainInputs{}, live);
     render_commands();
 }
 
 void MainForm::highlight_missing_fields() {
-    const bool design = mode_panel->design();
+    const bool design = mode_panel_->design();
     general_page_->highlight_missing_fields(design);
     if (design) design_page_->highlight_missing_fields();
     else link_page_->highlight_missing_fields();
@@ -346,7 +346,7 @@ void MainForm::delete_working_files() {
 }
 
 bool MainForm::unsaved_work_let_go() {
-    if (!calculation_modified || !save_action->isEnabled()) return true;
+    if (!calculation_modified || !save_action_->isEnabled()) return true;
     // Only "No" lets the work go: Escape or closing the box keeps the program as it is.
     const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?", true);
     if (answer == MessageSink::Answer::Yes && app_.show_save_window) app_.show_save_window();
@@ -379,7 +379,7 @@ void MainForm::exit_program() {
     QApplication::quit();
 }
 
-bool MainForm::dxf_allowed() const { return create_dxf_action->isEnabled(); }
+bool MainForm::dxf_allowed() const { return create_dxf_action_->isEnabled(); }
 
 void MainForm::draw_input_preview() {
     // Nothing while a file is read.
@@ -423,42 +423,42 @@ void MainForm::build_form() {
 
 void MainForm::build_menus() {
     QMenu* project = menuBar()->addMenu("&Project");
-    new_action = named(project->addAction("New"), "New1");
-    new_action->setShortcut(QKeySequence("Ctrl+N"));
-    open_action = named(project->addAction("Open"), "Open1");
-    open_action->setShortcut(QKeySequence("Ctrl+O"));
-    save_action = named(project->addAction("Save"), "Save1");
-    save_action->setShortcut(QKeySequence("Ctrl+S"));
-    print_action = named(project->addAction("Print..."), "Print1");
-    print_action->setShortcut(QKeySequence("Ctrl+P"));
-    search_action = named(project->addAction("Search..."), "Search1");
+    new_action_ = named(project->addAction("New"), "New1");
+    new_action_->setShortcut(QKeySequence("Ctrl+N"));
+    open_action_ = named(project->addAction("Open"), "Open1");
+    open_action_->setShortcut(QKeySequence("Ctrl+O"));
+    save_action_ = named(project->addAction("Save"), "Save1");
+    save_action_->setShortcut(QKeySequence("Ctrl+S"));
+    print_action_ = named(project->addAction("Print..."), "Print1");
+    print_action_->setShortcut(QKeySequence("Ctrl+P"));
+    search_action_ = named(project->addAction("Search..."), "Search1");
     project->addSeparator();
-    exit_action = named(project->addAction("Exit"), "Exit1");
-    exit_action->setShortcut(QKeySequence("Ctrl+X"));
+    exit_action_ = named(project->addAction("Exit"), "Exit1");
+    exit_action_->setShortcut(QKeySequence("Ctrl+X"));
 
-    calculate_action = named(menuBar()->addAction("&Calculate"), "Calculate1");
-    calculate_action->setShortcut(QKeySequence(Qt::Key_F5));
-    calculate_action->setEnabled(false);
+    calculate_action_ = named(menuBar()->addAction("&Calculate"), "Calculate1");
+    calculate_action_->setShortcut(QKeySequence(Qt::Key_F5));
+    calculate_action_->setEnabled(false);
     // A menu-bar action's shortcut only fires while it sits in a menu; keep it on the window too.
-    addAction(calculate_action);
+    addAction(calculate_action_);
 
     QMenu* extras = menuBar()->addMenu("E&xtras");
-    default_values_action = named(extras->addAction("Default values"), "Deafaultvalues1");
-    minimum_layout_action = named(extras->addAction("Minimum layout"), "Minimumlayout1");
-    create_dxf_action = named(extras->addAction("Create dxf file"), "Createdxffile1");
-    create_dxf_action->setShortcut(QKeySequence("Ctrl+D"));
-    dxf_folder_action = named(extras->addAction("Go to dxf folder"), "Gotodxffolder1");
+    default_values_action_ = named(extras->addAction("Default values"), "Deafaultvalues1");
+    minimum_layout_action_ = named(extras->addAction("Minimum layout"), "Minimumlayout1");
+    create_dxf_action_ = named(extras->addAction("Create dxf file"), "Createdxffile1");
+    create_dxf_action_->setShortcut(QKeySequence("Ctrl+D"));
+    dxf_folder_action_ = named(extras->addAction("Go to dxf folder"), "Gotodxffolder1");
 
     QMenu* help = menuBar()->addMenu("&Help");
-    manual_action = named(help->addAction("Manual"), "Help2");
-    manual_action->setShortcut(QKeySequence(Qt::Key_F1));
-    product_range_action = named(help->addAction("Show product range"), "Showproductrange1");
-    about_action = named(help->addAction("About..."), "About1");
+    manual_action_ = named(help->addAction("Manual"), "Help2");
+    manual_action_->setShortcut(QKeySequence(Qt::Key_F1));
+    product_range_action_ = named(help->addAction("Show product range"), "Showproductrange1");
+    about_action_ = named(help->addAction("About..."), "About1");
 
     // Commands only the toolbar offers.
-    worst_case_action = named(new QAction("Worst case", this), "worst_case_action");
-    holes_action = named(new QAction("Holes", this), "holes_action");
-    records_action = named(new QAction("Records", this), "records_action");
+    worst_case_action_ = named(new QAction("Worst case", this), "worst_case_action");
+    holes_action_ = named(new QAction("Holes", this), "holes_action");
+    records_action_ = named(new QAction("Records", this), "records_action");
 
     // The toolbar shows the menu's own actions: one command, enabled and
     // connected once; each button keeps its control name as object name.
@@ -469,7 +469,7 @@ void MainForm::build_menus() {
     const auto add = [&](QAction* action, const char* name, const char* hint, const char* icon_name) {
         const QIcon picture = icon(QString::fromLatin1(icon_name));
         action->setToolTip(QString::fromLatin1(hint));
-        if (action != calculate_action) {
+        if (action != calculate_action_) {
             action->setIcon(picture);
             action->setIconVisibleInMenu(false);
         }
@@ -477,7 +477,7 @@ void MainForm::build_menus() {
         auto* b = static_cast<QToolButton*>(bar->widgetForAction(action));
         b->setObjectName(QString::fromLatin1(name));
         b->setFixedSize(26, 26);
-        if (action == calculate_action) {
+        if (action == calculate_action_) {
             // A menu bar shows an action's icon in place of its text, and
             // Calculate sits on the menu bar itself: the icon is the button's
             // alone, put back after each change (the button copies the action).
@@ -485,50 +485,50 @@ void MainForm::build_menus() {
             connect(action, &QAction::changed, b, [b, picture] { b->setIcon(picture); });
         }
     };
-    add(new_action, "SpeedButton23", "New calculation", "ToolNew");
-    add(open_action, "SpeedButton1", "Load calculation", "ToolOpen");
-    add(save_action, "SpeedButton19", "Save calculation", "ToolSave");
+    add(new_action_, "SpeedButton23", "New calculation", "ToolNew");
+    add(open_action_, "SpeedButton1", "Load calculation", "ToolOpen");
+    add(save_action_, "SpeedButton19", "Save calculation", "ToolSave");
     bar->addSeparator();
-    add(print_action, "SpeedButton18", "Print", "ToolPrint");
-    add(calculate_action, "SpeedButton9", "Calculate", "ToolCalculate");
-    add(create_dxf_action, "SpeedButton17", "Create DXF file", "ToolDxf");
-    add(minimum_layout_action, "SpeedButton32", "", "ToolMinimumLayout");
+    add(print_action_, "SpeedButton18", "Print", "ToolPrint");
+    add(calculate_action_, "SpeedButton9", "Calculate", "ToolCalculate");
+    add(create_dxf_action_, "SpeedButton17", "Create DXF file", "ToolDxf");
+    add(minimum_layout_action_, "SpeedButton32", "", "ToolMinimumLayout");
     bar->addSeparator();
-    add(search_action, "SpeedButton24", "Search", "ToolSearch");
-    add(manual_action, "SpeedButton20", "Help", "ToolHelp");
+    add(search_action_, "SpeedButton24", "Search", "ToolSearch");
+    add(manual_action_, "SpeedButton20", "Help", "ToolHelp");
     bar->addSeparator();
-    add(worst_case_action, "SpeedButton33", "", "ToolWorstCase");
-    add(holes_action, "SpeedButton29", "", "ToolHoles");
-    add(records_action, "SpeedButton31", "", "ToolRecords");
-    create_dxf_action->setEnabled(false);
-    print_action->setEnabled(false);
-    for (QAction* a : {minimum_layout_action, worst_case_action, holes_action, records_action}) a->setVisible(false);
+    add(worst_case_action_, "SpeedButton33", "", "ToolWorstCase");
+    add(holes_action_, "SpeedButton29", "", "ToolHoles");
+    add(records_action_, "SpeedButton31", "", "ToolRecords");
+    create_dxf_action_->setEnabled(false);
+    print_action_->setEnabled(false);
+    for (QAction* a : {minimum_layout_action_, worst_case_action_, holes_action_, records_action_}) a->setVisible(false);
     // The commands whose windows other classes own.
     const std::pair<QAction*, void (MainForm::*)()> wanted[] = {
-        {open_action, &MainForm::open_wanted},
-        {save_action, &MainForm::save_wanted},
-        {search_action, &MainForm::search_wanted},
-        {default_values_action, &MainForm::default_values_wanted},
-        {manual_action, &MainForm::manual_wanted},
-        {about_action, &MainForm::about_wanted},
-        {holes_action, &MainForm::holes_wanted},
-        {minimum_layout_action, &MainForm::minimum_layout_wanted},
-        {records_action, &MainForm::records_wanted},
-        {worst_case_action, &MainForm::worst_case_wanted},
+        {open_action_, &MainForm::open_wanted},
+        {save_action_, &MainForm::save_wanted},
+        {search_action_, &MainForm::search_wanted},
+        {default_values_action_, &MainForm::default_values_wanted},
+        {manual_action_, &MainForm::manual_wanted},
+        {about_action_, &MainForm::about_wanted},
+        {holes_action_, &MainForm::holes_wanted},
+        {minimum_layout_action_, &MainForm::minimum_layout_wanted},
+        {records_action_, &MainForm::records_wanted},
+        {worst_case_action_, &MainForm::worst_case_wanted},
     };
     for (const auto& [action, signal] : wanted) connect(action, &QAction::triggered, this, signal);
 }
 
 void MainForm::add_page(QWidget* page, const QString& caption) {
-    pages->addTab(page, caption);
+    pages_->addTab(page, caption);
 }
 
 void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
-    mode_panel = new ModePanel(parent);
-    column->addWidget(mode_panel);
+    mode_panel_ = new ModePanel(parent);
+    column->addWidget(mode_panel_);
 
-    pages = named(new QTabWidget(parent), "Pagecontrol1");
-    column->addWidget(pages, 1);
+    pages_ = named(new QTabWidget(parent), "Pagecontrol1");
+    column->addWidget(pages_, 1);
 
     // Project.
     project_page_ = new ProjectPage(*this, app_, messages_);
@@ -567,39 +567,39 @@ void MainForm::build_results(QWidget* parent, QGridLayout* results) {
     // have nothing to offer while the input is typed, and their column is
     // the one place beside the input preview with room for the picture at
     // a readable size, the results staying on show below.
-    help_panel = new HelpPanel(parent);
-    results->addWidget(help_panel, 0, 1, 2, 1);  // the panels' cell: over them while shown
+    help_panel_ = new HelpPanel(parent);
+    results->addWidget(help_panel_, 0, 1, 2, 1);  // the panels' cell: over them while shown
     results->setRowStretch(2, 1);
     results->setColumnStretch(1, 1);
 
     // The product range covers the whole results side while it is shown.
-    product_range_panel = new ProductRangePanel(parent);
-    results->addWidget(product_range_panel, 0, 0, 3, 2);
-    product_range_panel->raise();
+    product_range_panel_ = new ProductRangePanel(parent);
+    results->addWidget(product_range_panel_, 0, 0, 3, 2);
+    product_range_panel_->raise();
 }
 
 // --- start state, support buttons, mode, New and the main timer --------------
 
 void MainForm::connect_handlers() {
-    connect(calculate_action, &QAction::triggered, this, &MainForm::run_calculation);
+    connect(calculate_action_, &QAction::triggered, this, &MainForm::run_calculation);
     connect(link_page_, &LinkConversionPage::calculate_requested, this, &MainForm::run_calculation);
     connect(voids_page_, &VoidsPage::calculate_requested, this, &MainForm::run_calculation);
-    connect(new_action, &QAction::triggered, this, &MainForm::new_calculation);
-    connect(exit_action, &QAction::triggered, this, &MainForm::exit_program);
+    connect(new_action_, &QAction::triggered, this, &MainForm::new_calculation);
+    connect(exit_action_, &QAction::triggered, this, &MainForm::exit_program);
     // The filing commands are connected by the project windows.
-    connect(dxf_folder_action, &QAction::triggered, this, [this] { output_->go_to_dxf_folder(); });
-    connect(product_range_action, &QAction::triggered, this, [this] {
+    connect(dxf_folder_action_, &QAction::triggered, this, [this] { output_->go_to_dxf_folder(); });
+    connect(product_range_action_, &QAction::triggered, this, [this] {
         // Shown whatever the mark; one asked for over changes stays until closed.
         product_range_kept_ = calculation_modified;
-        product_range_panel->setVisible(true);
-        product_range_panel->raise();
+        product_range_panel_->setVisible(true);
+        product_range_panel_->raise();
     });
-    connect(product_range_panel, &ProductRangePanel::close_clicked, this, [this] {
-        product_range_panel->setVisible(false);
+    connect(product_range_panel_, &ProductRangePanel::close_clicked, this, [this] {
+        product_range_panel_->setVisible(false);
         mark_changed();
     });
-    connect(print_action, &QAction::triggered, this, [this] { output_->show_print_settings(); });
-    connect(create_dxf_action, &QAction::triggered, this, [this] { output_->create_dxf_file(false); });
+    connect(print_action_, &QAction::triggered, this, [this] { output_->show_print_settings(); });
+    connect(create_dxf_action_, &QAction::triggered, this, [this] { output_->create_dxf_file(false); });
     connect(voids_page_, &VoidsPage::generic_dxf_requested, this, [this] { output_->create_generic_dxf(); });
 
     connect(support_buttons_, &SupportButtons::shape_clicked, this, &MainForm::choose_shape);
@@ -607,8 +607,8 @@ void MainForm::connect_handlers() {
     connect(support_buttons_, &SupportButtons::logo_double_clicked, this, &MainForm::fill_test_input);
 
     // Mode: a tick set from the program runs the handler too, as a click would.
-    connect(mode_panel, &ModePanel::link_conversion_chosen, this, &MainForm::choose_link_conversion_mode);
-    connect(mode_panel, &ModePanel::design_chosen, this, &MainForm::choose_design_mode);
+    connect(mode_panel_, &ModePanel::link_conversion_chosen, this, &MainForm::choose_link_conversion_mode);
+    connect(mode_panel_, &ModePanel::design_chosen, this, &MainForm::choose_design_mode);
 
     connect_input_handlers();
 }
@@ -622,7 +622,7 @@ void MainForm::support_closing_steps() {
     if (isVisible()) general_page_->focus_first_size();
 }
 
-bool MainForm::width_only_wall() const { return mode_panel->design() && settings().limit_wall_return; }
+bool MainForm::width_only_wall() const { return mode_panel_->design() && settings().limit_wall_return; }
 
 void MainForm::wall_captions() {
     const bool width_only = width_only_wall();
@@ -631,7 +631,7 @@ void MainForm::wall_captions() {
 
 void MainForm::column_shape_handler(int shape) {
     general_page_->show_column_sizes();
-    pages->setCurrentIndex(1);
+    pages_->setCurrentIndex(1);
     state_.column_shape = static_cast<std::uint8_t>(shape);
     support_buttons_->show_shape(shape);
     check_calc_button();
@@ -658,7 +658,7 @@ void MainForm::choose_shape(int shape) {
 void MainForm::wall_shape_handler() {
     wall_captions();
     general_page_->hide_edge_distances();
-    pages->setCurrentIndex(1);
+    pages_->setCurrentIndex(1);
     state_.column_shape = kWall;
     support_buttons_->show_shape(kWall);
     check_calc_button();
@@ -686,7 +686,7 @@ bool MainForm::moment_warning(const char* corner) {
 
 void MainForm::set_position(int position, int button) {
     fill_load_factors(position);
-    pages->setCurrentIndex(1);
+    pages_->setCurrentIndex(1);
     state_.column_position = static_cast<std::uint8_t>(position);
     support_buttons_->show_position_button(button);
     // The picture on show follows the support, wherever the focus is (a
@@ -768,17 +768,17 @@ void MainForm::edge_position_handler() {
 
 void MainForm::help_images() {
     const std::string name =
-        support_help_picture(state_.column_shape, state_.column_position, mode_panel->link_conversion(), width_only_wall());
-    help_panel->show_picture(name);
+        support_help_picture(state_.column_shape, state_.column_position, mode_panel_->link_conversion(), width_only_wall());
+    help_panel_->show_picture(name);
 }
 
 // --- mode ------------------------------------------------------------------
 
 void MainForm::choose_link_conversion_mode() {
-    pages->setTabVisible(3, true);
-    pages->setTabVisible(2, false);
-    pages->setTabVisible(4, false);
-    pages->setCurrentIndex(1);
+    pages_->setTabVisible(3, true);
+    pages_->setTabVisible(2, false);
+    pages_->setTabVisible(4, false);
+    pages_->setCurrentIndex(1);
     // Design is no longer chosen: the whole wall size is asked for.
     if (state_.column_position >= kWallEnd) wall_captions();
     general_page_->show_design_fields(false);
@@ -790,10 +790,10 @@ void MainForm::choose_link_conversion_mode() {
 
 void MainForm::choose_design_mode() {
     if (starting_up) return;
-    pages->setTabVisible(3, false);
-    pages->setTabVisible(2, true);
-    pages->setTabVisible(4, true);
-    pages->setCurrentIndex(1);
+    pages_->setTabVisible(3, false);
+    pages_->setTabVisible(2, true);
+    pages_->setTabVisible(4, true);
+    pages_->setCurrentIndex(1);
     if (state_.column_position >= kWallEnd) wall_captions();
     general_page_->show_design_fields(true);
     check_calc_button();
@@ -820,8 +820,8 @@ void MainForm::new_calculation() {
     state_.rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
     log_line("Clearing Nicegrid1");
     state_.lines.clear_grid();
-    mode_panel->set_link_conversion(false);
-    mode_panel->set_design(true);
+    mode_panel_->set_link_conversion(false);
+    mode_panel_->set_design(true);
     log_line("Setting the start conditions - buttons (2)");
     state_.column_shape = kSquare;
     state_.column_position = kInternal;
@@ -891,7 +891,7 @@ void MainForm::startup() {
     state_.quiet_mode = true;
     choose_shape(kSquare);
     choose_position(kInternal);
-    calculate_action->setEnabled(false);
+    calculate_action_->setEnabled(false);
     new_calculation();
     project = ProjectStrings{};
     log_line("Update project info field (2)");
@@ -904,7 +904,7 @@ void MainForm::startup() {
     log_line("Setting Combobox1");
     design_page_->choose_load_factor_at(0);
     log_line("Focus on project page");
-    pages->setCurrentIndex(0);
+    pages_->setCurrentIndex(0);
     log_line("Panel 8 visible");
     state_.view.help_panel_visible = true;
     help_images();
@@ -930,7 +930,7 @@ void MainForm::refresh_controls() {
         // Nothing happened: after a moment of quiet the timer sleeps until
         // the next input or command wakes it.
         if (++idle_ticks_ >= 20) {
-            main_timer->stop();
+            main_timer_->stop();
             timer_sleeping_ = true;
         }
         return;
@@ -954,7 +954,7 @@ void MainForm::refresh_states() {
             render_status_panel();
         }
     }
-    set_enabled(holes_action, state_.status.enabled);
+    set_enabled(holes_action_, state_.status.enabled);
     layout_panel_->refresh(state_.column_position);
     turn_master_copy(settings().master_copy_mode);
 
@@ -969,7 +969,7 @@ void MainForm::refresh_states() {
     design_page_->show_no_moments(no_moments);
     design_page_->enable_by_choices(pos != kInternalCorner && pos != kExternalCorner && pos < kWallCorner);
 
-    if (mode_panel->link_conversion() && !link_page_->area_input()) {
+    if (mode_panel_->link_conversion() && !link_page_->area_input()) {
         MainInputs in = snapshot();
         const std::string edit4 = in.half_d_area, edit7 = in.u1_area;
         calculate_link_area(state_, in);
@@ -983,17 +983,17 @@ void MainForm::refresh_states() {
     // The missing fields, then the pages that open once their fields are complete.
     highlight_missing_fields();
     check_if_tab_enabled();
-    voids_page_->show_update_button(mode_panel->design() &&
+    voids_page_->show_update_button(mode_panel_->design() &&
                                    (voids_page_->by_length() || voids_page_->by_percentage()) &&
                                    !state_.area_table.cells[0][1].empty());
-    if (product_range_panel->isHidden()) product_range_kept_ = false;
-    if (calculation_modified && !product_range_kept_) set_visible(product_range_panel, false);
+    if (product_range_panel_->isHidden()) product_range_kept_ = false;
+    if (calculation_modified && !product_range_kept_) set_visible(product_range_panel_, false);
 
     // What follows the Calculate command.
-    if (state_.status.colour == StatusColour::Green) set_enabled(save_action, true);
-    if (!calculate_action->isEnabled()) set_enabled(save_action, false);
-    link_page_->enable_calculate(calculate_action->isEnabled());
-    voids_page_->enable_calculate(calculate_action->isEnabled());
+    if (state_.status.colour == StatusColour::Green) set_enabled(save_action_, true);
+    if (!calculate_action_->isEnabled()) set_enabled(save_action_, false);
+    link_page_->enable_calculate(calculate_action_->isEnabled());
+    voids_page_->enable_calculate(calculate_action_->isEnabled());
     results_panel_->refresh(state_);
 
     status_bar_->show_state(project, new_version_available, calculation_modified, app_.version_text);
@@ -1001,9 +1001,9 @@ void MainForm::refresh_states() {
     voids_page_->enable_generic_dxf(general_page_->support_typed());
 
     bool minimum = false;
-    if (save_action->isEnabled())
+    if (save_action_->isEnabled())
         minimum = state_.result_status == 0 || state_.status.colour == StatusColour::Green;
-    set_enabled(minimum_layout_action, minimum);
+    set_enabled(minimum_layout_action_, minimum);
     if (!minimum && !state_.quiet_mode) state_.minimum_layout_applied = false;
 }
 
@@ -1011,20 +1011,20 @@ void MainForm::turn_master_copy(bool on) {
     voids_page_->show_master_copy_fields(on);
     project_page_->show_master_copy_buttons(on);
     general_page_->show_master_copy_fields(on);
-    for (QAction* a : {holes_action, records_action, minimum_layout_action, worst_case_action})
+    for (QAction* a : {holes_action_, records_action_, minimum_layout_action_, worst_case_action_})
         if (a->isVisible() != on) a->setVisible(on);
 }
 
 void MainForm::check_if_tab_enabled() {
     const auto enable_tab = [this](int index, bool on) {
-        if (pages->isTabEnabled(index) != on) pages->setTabEnabled(index, on);
+        if (pages_->isTabEnabled(index) != on) pages_->setTabEnabled(index, on);
     };
     const bool general_complete = general_page_->none_missing();
-    if (mode_panel->link_conversion_enabled()) enable_tab(3, general_complete);
-    if (mode_panel->design_enabled()) enable_tab(2, general_complete);
+    if (mode_panel_->link_conversion_enabled()) enable_tab(3, general_complete);
+    if (mode_panel_->design_enabled()) enable_tab(2, general_complete);
     // The "Design input" page must be complete before the "Voids" page opens.
-    if (mode_panel->design() && mode_panel->design_enabled()) {
-        enable_tab(4, pages->isTabEnabled(2) && design_page_->none_missing());
+    if (mode_panel_->design() && mode_panel_->design_enabled()) {
+        enable_tab(4, pages_->isTabEnabled(2) && design_page_->none_missing());
     }
 }
 
@@ -1132,7 +1132,7 @@ void MainForm::next_from_general_page() {
         messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
         return;
     }
-    pages->setCurrentIndex(mode_panel->link_conversion() ? 3 : 2);
+    pages_->setCurrentIndex(mode_panel_->link_conversion() ? 3 : 2);
 }
 
 void MainForm::next_from_design_page() {
@@ -1141,14 +1141,14 @@ void MainForm::next_from_design_page() {
         messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
         return;
     }
-    pages->setCurrentIndex(4);
+    pages_->setCurrentIndex(4);
 }
 
 // A click on a tab that cannot be entered yet says what is missing.
 void MainForm::rotate_corner_rail(int corner) { layout_editing().rotate_corner_button(corner); }
 
 void MainForm::refuse_page_change() {
-    if (mode_panel->link_conversion() || !pages->isTabEnabled(2))
+    if (mode_panel_->link_conversion() || !pages_->isTabEnabled(2))
         messages_.show("Error", "Please complete all the highlighted boxes on the \"General\" tab.", MessageIcon::Warning);
     else
         messages_.show("Error", "Please complete all the highlighted boxes on the \"Design input\" tab.",
@@ -1159,17 +1159,17 @@ void MainForm::refuse_page_change() {
 
 void MainForm::show_help_picture(const std::string& name) {
     if (settings().show_help_panel) state_.view.help_panel_visible = true;
-    help_panel->show_picture(name);
-    set_visible(help_panel, state_.view.help_panel_visible);
+    help_panel_->show_picture(name);
+    set_visible(help_panel_, state_.view.help_panel_visible);
 }
 
 void MainForm::hide_help_picture() {
     state_.view.help_panel_visible = false;
-    set_visible(help_panel, false);
+    set_visible(help_panel_, false);
 }
 
 void MainForm::on_size_a_entered() {
-    show_help_picture(support_help_picture(state_.column_shape, state_.column_position, mode_panel->link_conversion(),
+    show_help_picture(support_help_picture(state_.column_shape, state_.column_position, mode_panel_->link_conversion(),
                                            width_only_wall()));
 }
 
@@ -1178,7 +1178,7 @@ void MainForm::load_picture(bool veff) {
 }
 
 void MainForm::show_help_for(HelpTopic topic) {
-    const bool link = mode_panel->link_conversion();
+    const bool link = mode_panel_->link_conversion();
     switch (topic) {
     case HelpTopic::Support: on_size_a_entered(); break;
     case HelpTopic::Slab: show_help_picture("HelpSlab"); break;
@@ -1273,19 +1273,19 @@ void MainForm::connect_input_handlers() {
     connect(layout_panel_, &LayoutPanel::corner_clicked, this, &MainForm::rotate_corner_rail);
 
     // Pages.
-    connect(project_page_, &ProjectPage::next_page_wanted, this, [this] { pages->setCurrentIndex(1); });
-    connect(project_page_, &ProjectPage::page_wanted, this, [this] { pages->setCurrentIndex(0); });
-    connect(general_page_, &GeneralPage::back_requested, this, [this] { pages->setCurrentIndex(0); });
+    connect(project_page_, &ProjectPage::next_page_wanted, this, [this] { pages_->setCurrentIndex(1); });
+    connect(project_page_, &ProjectPage::page_wanted, this, [this] { pages_->setCurrentIndex(0); });
+    connect(general_page_, &GeneralPage::back_requested, this, [this] { pages_->setCurrentIndex(0); });
     connect(general_page_, &GeneralPage::next_requested, this, &MainForm::next_from_general_page);
     connect(design_page_, &DesignInputPage::next_requested, this, &MainForm::next_from_design_page);
-    connect(design_page_, &DesignInputPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
-    connect(link_page_, &LinkConversionPage::back_requested, this, [this] { pages->setCurrentIndex(1); });
-    connect(voids_page_, &VoidsPage::back_requested, this, [this] { pages->setCurrentIndex(2); });
-    connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(design_page_, &DesignInputPage::back_requested, this, [this] { pages_->setCurrentIndex(1); });
+    connect(link_page_, &LinkConversionPage::back_requested, this, [this] { pages_->setCurrentIndex(1); });
+    connect(voids_page_, &VoidsPage::back_requested, this, [this] { pages_->setCurrentIndex(2); });
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 4) show_help_picture("HelpDesignPR");
-        else if (help_panel->picture_name() == "HelpDesignPR") hide_help_picture();
+        else if (help_panel_->picture_name() == "HelpDesignPR") hide_help_picture();
     });
-    pages->tabBar()->installEventFilter(this);
+    pages_->tabBar()->installEventFilter(this);
 
     // Help pictures follow the focus; a click on the layout hides them.
     connect(general_page_, &GeneralPage::help_entered, this, &MainForm::show_help_for);
@@ -1301,9 +1301,9 @@ void MainForm::connect_input_handlers() {
 bool MainForm::input_event(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
-    if (event->type() == QEvent::MouseButtonPress && w == pages->tabBar()) {
-        const int tab = pages->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (tab >= 0 && !pages->isTabEnabled(tab)) {
+    if (event->type() == QEvent::MouseButtonPress && w == pages_->tabBar()) {
+        const int tab = pages_->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (tab >= 0 && !pages_->isTabEnabled(tab)) {
             refuse_page_change();
             return true;
         }
@@ -1328,7 +1328,7 @@ void MainForm::open_steel_calculator(int layer) {
 void MainForm::fill_test_input() {
     general_page_->fill_test_input();
     design_page_->fill_test_input();
-    mode_panel->set_link_conversion(true);
+    mode_panel_->set_link_conversion(true);
     choose_position(kEdge);
     link_page_->fill_test_input();
     general_page_->fill_test_spacings();
@@ -1345,8 +1345,8 @@ MainInputs MainForm::file_inputs() const {
 void MainForm::put_inputs(const MainInputs& in) {
     mark_changed();
     // The mode as the user would choose it: its handler sets the pages and captions.
-    if (in.design_mode && !mode_panel->design()) mode_panel->set_design(true);
-    if (in.link_conversion_mode && !mode_panel->link_conversion()) mode_panel->set_link_conversion(true);
+    if (in.design_mode && !mode_panel_->design()) mode_panel_->set_design(true);
+    if (in.link_conversion_mode && !mode_panel_->link_conversion()) mode_panel_->set_link_conversion(true);
 
     general_page_->put_inputs(in);
     layout_panel_->show_field_texts(in);
@@ -1436,7 +1436,7 @@ bool MainForm::open_calculation(const QString& path, int source) {
     const files::CalcFile& file = *read.file;
     const bool design = file.input.design_mode;
 
-    set_visible(product_range_panel, false);
+    set_visible(product_range_panel_, false);
     clear_area_table(state_);
     const QuietModeGuard guard(state_);
     state_.quiet_mode = true;
@@ -1447,8 +1447,8 @@ bool MainForm::open_calculation(const QString& path, int source) {
     // The mode and the support buttons as the user would press them. The
     // moments are the file's to set; chosen now they would ask before a corner.
     design_page_->choose_load_factor(false);
-    if (design) mode_panel->set_design(true);
-    else mode_panel->set_link_conversion(true);
+    if (design) mode_panel_->set_design(true);
+    else mode_panel_->set_link_conversion(true);
     for (int button : files::support_button_clicks(file.input)) press_support_button(button);
 
     files::LoadedCalculation loaded =
@@ -1627,7 +1627,7 @@ bool MainForm::save_calculation(const std::string& mode, const QString& projects
 
 int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
     mark_changed();
-    set_visible(product_range_panel, false);
+    set_visible(product_range_panel_, false);
     calc_file_path = batch_file;
     // The buttons and the calculate command are the window's; the values go
     // through the window's fields both ways.
@@ -1642,7 +1642,7 @@ int MainForm::run_batch_file(const QString& batch_file, MessageSink& messages) {
         state_ = s;
         put_inputs(in);
         withdraw_result();
-        if (!calculate_action->isEnabled()) return {batch_calculation_failure(state_, false), {}};
+        if (!calculate_action_->isEnabled()) return {batch_calculation_failure(state_, false), {}};
         run_calculation();
         s = state_;
         in = file_inputs();

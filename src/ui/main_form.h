@@ -220,26 +220,26 @@ private:
     SupportButtons* support_buttons_ = nullptr;
 
     // Mode panel and pages.
-    ModePanel* mode_panel = nullptr;
-    QTabWidget* pages = nullptr;
+    ModePanel* mode_panel_ = nullptr;
+    QTabWidget* pages_ = nullptr;
     GeneralPage* general_page_ = nullptr;
     DesignInputPage* design_page_ = nullptr;
     LinkConversionPage* link_page_ = nullptr;
     VoidsPage* voids_page_ = nullptr;
 
     // The help picture over the layout panels and the product range over the results.
-    HelpPanel* help_panel = nullptr;
-    ProductRangePanel* product_range_panel = nullptr;
+    HelpPanel* help_panel_ = nullptr;
+    ProductRangePanel* product_range_panel_ = nullptr;
 
     // Menu and toolbar.
-    QAction *new_action = nullptr, *open_action = nullptr, *save_action = nullptr, *print_action = nullptr, *search_action = nullptr,
-            *exit_action = nullptr, *calculate_action = nullptr, *default_values_action = nullptr, *minimum_layout_action = nullptr,
-            *create_dxf_action = nullptr, *dxf_folder_action = nullptr, *manual_action = nullptr, *product_range_action = nullptr,
-            *about_action = nullptr;
+    QAction *new_action_ = nullptr, *open_action_ = nullptr, *save_action_ = nullptr, *print_action_ = nullptr, *search_action_ = nullptr,
+            *exit_action_ = nullptr, *calculate_action_ = nullptr, *default_values_action_ = nullptr, *minimum_layout_action_ = nullptr,
+            *create_dxf_action_ = nullptr, *dxf_folder_action_ = nullptr, *manual_action_ = nullptr, *product_range_action_ = nullptr,
+            *about_action_ = nullptr;
     // Toolbar-only commands (master copy).
-    QAction *worst_case_action = nullptr, *holes_action = nullptr, *records_action = nullptr;
+    QAction *worst_case_action_ = nullptr, *holes_action_ = nullptr, *records_action_ = nullptr;
     MainStatusBar* status_bar_ = nullptr;
-    QTimer* main_timer = nullptr;
+    QTimer* main_timer_ = nullptr;
 
 
     bool ending_ = false;  // the program is ending: no more questions
