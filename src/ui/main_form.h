@@ -48,6 +48,7 @@ namespace mavrel::ui {
 // The seven project strings of the open calculation.
 using ProjectStrings = files::ProjectStrings;
 
+class CalculationFiles;
 class HelpPanel;
 class LayoutEditingControls;
 class LayoutPanel;
@@ -140,6 +141,17 @@ public:
     // else why not in `failure` when given.
     bool save_calculation(const std::string& mode, const QString& projects_root, const QString& batch_file = {},
                           std::string* failure = nullptr);
+
+    // The support button `number` (1 to 8) as the user presses it.
+    void press_support_button(int number);
+    // A result on show was made from other input: it goes.
+    void withdraw_result();
+    // The mode as the user would choose it.
+    void choose_mode(bool design);
+    bool calculate_allowed() const;
+    // The calculation's printed lines into "buffer.prt"; why they did not get there, empty when they did.
+    void save_printed_lines();
+    const std::string& printed_lines_failure() const { return calculation_lines_failure_; }
 
     // Print and DXF.
     OutputCommands& output_commands() { return *output_; }
@@ -254,7 +266,6 @@ private:
     void build_results(QWidget* parent, QGridLayout* results);
     void add_page(QWidget* page, const QString& caption);
     void connect_handlers();
-    void withdraw_result();
     void render_status_panel();
     void render_commands();
     void delete_working_files();
@@ -289,9 +300,6 @@ private:
     void log_line(const QString& text);
     void turn_master_copy(bool on);
     void check_if_tab_enabled();
-    void press_support_button(int number);
-    void draw_loaded_layout(const MainInputs& in);
-    void minimum_layout_after_load(const MainInputs& in);
 
     AppContext& app_;
     MessageSink& messages_;
@@ -303,6 +311,7 @@ private:
     LayoutPanel* layout_panel_ = nullptr;
     ProjectPage* project_page_ = nullptr;
     OutputCommands* output_ = nullptr;
+    CalculationFiles* files_ = nullptr;
     bool refresh_needed_ = true;
     bool timer_sleeping_ = false;
     int idle_ticks_ = 0;
