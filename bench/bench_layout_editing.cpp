@@ -13,11 +13,11 @@
 #include <QToolButton>
 
 #include "design/messages.h"
-#include "ui/disclaimer_window.h"
-#include "ui/info_windows.h"
-#include "ui/main_form.h"
-#include "ui/program.h"
-#include "ui/layout_panel.h"
+#include "ui/info/disclaimer_window.h"
+#include "ui/info/info_windows.h"
+#include "ui/main_window/main_form.h"
+#include "ui/program/program.h"
+#include "ui/layout/layout_panel.h"
 #include "window_bench.h"
 
 using namespace mavrel;

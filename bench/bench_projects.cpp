@@ -15,11 +15,11 @@
 
 #include "design/messages.h"
 #include "projects_folder.h"
-#include "ui/app_context.h"
-#include "ui/main_form.h"
-#include "ui/program.h"
-#include "ui/project_page.h"
-#include "ui/project_windows.h"
+#include "ui/program/app_context.h"
+#include "ui/main_window/main_form.h"
+#include "ui/program/program.h"
+#include "ui/project/project_page.h"
+#include "ui/project/project_windows.h"
 
 using namespace mavrel;
 

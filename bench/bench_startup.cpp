@@ -14,8 +14,8 @@
 
 #include "design/messages.h"
 #include "projects_folder.h"
-#include "ui/main_form.h"
-#include "ui/program.h"
+#include "ui/main_window/main_form.h"
+#include "ui/program/program.h"
 
 using namespace mavrel;
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "files/defaults_file.h"
-#include "ui/main_form.h"
+#include "ui/main_window/main_form.h"
 #include "window_bench.h"
 
 namespace mavrel::bench {

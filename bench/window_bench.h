@@ -16,10 +16,10 @@
 #include <functional>
 
 #include "../tests/ui/offscreen_home.h"
-#include "ui/disclaimer_window.h"
-#include "ui/info_windows.h"
-#include "ui/main_form.h"
-#include "ui/program.h"
+#include "ui/info/disclaimer_window.h"
+#include "ui/info/info_windows.h"
+#include "ui/main_window/main_form.h"
+#include "ui/program/program.h"
 
 namespace mavrel::bench {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/silent_run.h"
+#include "ui/program/silent_run.h"
 #include "window_module.h"
 
 #ifndef MAVREL_WINDOWS_FROM_BIN

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "ui/program.h"
+#include "ui/program/program.h"
 #include "window_module.h"
 
 extern "C" __attribute__((visibility("default"))) int mavrel_window_main(int argc, char** argv) {

@@ -11,9 +11,9 @@
 #include "design/design.h"
 #include "design/link_conversion.h"
 #include "report/report_source.h"
-#include "ui/calculate_command.h"
-#include "ui/layout_commands.h"
-#include "ui/pictures.h"
+#include "ui/commands/calculate_command.h"
+#include "ui/commands/layout_commands.h"
+#include "ui/pictures/pictures.h"
 
 namespace mavrel::report::testing {
 

@@ -2,9 +2,9 @@
 
 #include "../design/design_fixture.h"
 #include "design/layout.h"
-#include "ui/calculate_command.h"
-#include "ui/command_rules.h"
-#include "ui/results_display.h"
+#include "ui/commands/calculate_command.h"
+#include "ui/commands/command_rules.h"
+#include "ui/commands/results_display.h"
 #include "design/link_conversion.h"
 
 using namespace mavrel;

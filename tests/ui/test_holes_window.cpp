@@ -7,8 +7,8 @@
 
 #include "holes/holes_image.h"
 #include "holes/holes_window.h"
-#include "ui/holes_link.h"
-#include "ui/layout_commands.h"
+#include "ui/layout/holes_link.h"
+#include "ui/commands/layout_commands.h"
 #include "window_fixture.h"
 
 namespace mavrel::test {

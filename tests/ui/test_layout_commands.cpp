@@ -4,8 +4,8 @@
 #include "design/layout.h"
 #include "drawing/drawing_state.h"
 #include "drawing/layout_driver.h"
-#include "ui/calculate_command.h"
-#include "ui/layout_commands.h"
+#include "ui/commands/calculate_command.h"
+#include "ui/commands/layout_commands.h"
 
 using namespace mavrel;
 using namespace mavrel::test;

@@ -7,9 +7,9 @@
 #include "design/layout_editing.h"
 #include "design/number_format.h"
 #include "design/settings.h"
-#include "ui/layout_editing_controls.h"
-#include "ui/studs_editor_window.h"
-#include "ui/worst_case_window.h"
+#include "ui/layout/layout_editing_controls.h"
+#include "ui/layout/studs_editor_window.h"
+#include "ui/layout/worst_case_window.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

@@ -25,12 +25,15 @@
 #include <QWindow>
 
 #include "design/messages.h"
-#include "ui/command_rules.h"
-#include "ui/main_form.h"
-#include "ui/program.h"
-#include "ui/splash_screen.h"
-#include "ui/start_up.h"
-#include "ui/widgets.h"
+#include "ui/commands/command_rules.h"
+#include "ui/main_window/main_form.h"
+#include "ui/program/program.h"
+#include "ui/program/splash_screen.h"
+#include "ui/program/start_up.h"
+#include "ui/results/area_grid.h"
+#include "ui/layout/layout_image.h"
+#include "ui/results/results_grid.h"
+#include "ui/results/status_panel.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

@@ -26,10 +26,12 @@
 #include "design/layout.h"
 #include "design/messages.h"
 #include "design/rail_code.h"
-#include "ui/app_context.h"
-#include "ui/main_form.h"
-#include "ui/program.h"
-#include "ui/widgets.h"
+#include "ui/program/app_context.h"
+#include "ui/main_window/main_form.h"
+#include "ui/program/program.h"
+#include "ui/results/area_grid.h"
+#include "ui/results/results_grid.h"
+#include "ui/results/status_panel.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

@@ -10,10 +10,10 @@
 
 #include "files/calc_file.h"
 #include "files/calc_state.h"
-#include "ui/layout_editing_controls.h"
-#include "ui/program_version.h"
-#include "ui/project_windows.h"
-#include "ui/save_calculation_window.h"
+#include "ui/layout/layout_editing_controls.h"
+#include "ui/program/program_version.h"
+#include "ui/project/project_windows.h"
+#include "ui/project/save_calculation_window.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/pictures.h"
+#include "ui/pictures/pictures.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "design/messages.h"
-#include "ui/main_form.h"
-#include "ui/program.h"
-#include "ui/silent_run.h"
+#include "ui/main_window/main_form.h"
+#include "ui/program/program.h"
+#include "ui/program/silent_run.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

@@ -23,12 +23,12 @@
 #include <deque>
 
 #include "test_server.h"
-#include "ui/about_window.h"
-#include "ui/change_list_window.h"
-#include "ui/desktop.h"
-#include "ui/disclaimer_window.h"
-#include "ui/info_windows.h"
-#include "ui/update_transport.h"
+#include "ui/info/about_window.h"
+#include "ui/info/change_list_window.h"
+#include "ui/common/desktop.h"
+#include "ui/info/disclaimer_window.h"
+#include "ui/info/info_windows.h"
+#include "ui/update/update_transport.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/update_rules.h"
+#include "ui/update/update_rules.h"
 
 using namespace mavrel::update;
 

@@ -26,12 +26,15 @@
 
 #include "design/messages.h"
 #include "report/print_setup_parts.h"
-#include "ui/disclaimer_window.h"
-#include "ui/layout_panel.h"
-#include "ui/main_form.h"
-#include "ui/program.h"
-#include "ui/qt_messages.h"
-#include "ui/widgets.h"
+#include "ui/info/disclaimer_window.h"
+#include "ui/layout/layout_panel.h"
+#include "ui/main_window/main_form.h"
+#include "ui/program/program.h"
+#include "ui/common/qt_messages.h"
+#include "ui/layout/layout_image.h"
+#include "ui/results/area_grid.h"
+#include "ui/results/results_grid.h"
+#include "ui/results/status_panel.h"
 
 // Readable failures for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

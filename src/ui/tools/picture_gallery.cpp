@@ -2,7 +2,7 @@
 // <name>.png into the folder (default "pictures"), and contact_sheet.png
 // with all of them, each labelled with its name.
 
-#include "ui/pictures.h"
+#include "ui/pictures/pictures.h"
 
 #include <QDir>
 #include <QFontMetrics>
