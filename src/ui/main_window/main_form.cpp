@@ -63,6 +63,10 @@
 #include "ui/layout/layout_editing_controls.h"
 #include "ui/main_window/calculation_files.h"
 #include "ui/main_window/help_panel.h"
+#include "ui/main_window/help_pictures.h"
+#include "ui/main_window/input_rules.h"
+#include "ui/main_window/page_navigation.h"
+#include "ui/main_window/support_choice.h"
 #include "ui/main_window/mode_panel.h"
 #include "ui/main_window/product_range_panel.h"
 #include "ui/main_window/main_status_bar.h"
@@ -152,9 +156,6 @@ private:
 };
 
 
-std::string str(const QString& s) { return s.toStdString(); }
-
-
 }  // namespace
 
 MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
@@ -203,7 +204,6 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     default: break;
     }
-    if (input_event(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -217,14 +217,9 @@ void MainForm::start_timer() { main_timer_->start(); }
 
 void MainForm::stop_timer() { main_timer_->stop(); }
 
-void MainForm::show_page(int index) { pages_->setCurrentIndex(index); }
+void MainForm::show_page(int index) { navigation_->show(index); }
 
-void MainForm::show_design_mode_pages() {
-    pages_->setTabVisible(3, false);
-    pages_->setTabVisible(2, true);
-    pages_->setTabVisible(4, true);
-    pages_->setCurrentIndex(0);
-}
+void MainForm::show_design_mode_pages() { navigation_->show_design_mode_pages(0); }
 
 void MainForm::block_output_commands() {
     create_dxf_action_->setEnabled(false);
@@ -233,7 +228,23 @@ void MainForm::block_output_commands() {
 
 void MainForm::hide_product_range() { product_range_panel_->setVisible(false); }
 
-void MainForm::hide_help_panel() { help_panel_->setVisible(false); }
+void MainForm::hide_help_panel() { help_->hide_panel(); }
+
+void MainForm::mark_modified() { calculation_modified = true; }
+
+bool MainForm::window_shown() const { return isVisible(); }
+
+bool MainForm::link_conversion_mode() const { return mode_panel_->link_conversion(); }
+
+void MainForm::choose_shape(int shape) { support_->choose_shape(shape); }
+
+void MainForm::choose_position(int position) { support_->choose_position(position); }
+
+void MainForm::press_support_button(int number) { support_->press_support_button(number); }
+
+void MainForm::wall_captions() { support_->wall_captions(); }
+
+RcCalculator* MainForm::steel_calculator() { return input_rules_->steel_calculator(); }
 
 void MainForm::add_help_entry(QAction* entry) {
     for (QObject* o : about_action_->associatedObjects()) {
@@ -318,7 +329,7 @@ void MainForm::show_results() {
     results_panel_->show_state(state_);
     // A panel whose commands would do nothing looks blocked.
     const bool live = layout_commands_live(state_);
-    set_visible(help_panel_, state_.view.help_panel_visible);
+    help_->follow_state();
     layout_panel_->show_state(state_, live ? snapshot() : MainInputs{}, live);
     render_commands();
 }
@@ -394,8 +405,8 @@ void MainForm::build_form() {
     columns->setContentsMargins(4, 2, 4, 2);
     columns->setSpacing(6);
     auto* strip = new QVBoxLayout;
-    support_buttons_ = new SupportButtons(central);
-    support_buttons_->lay_out(strip);
+    auto* support_buttons = new SupportButtons(central);
+    support_buttons->lay_out(strip);
     columns->addLayout(strip);
     auto* middle = new QVBoxLayout;
     build_pages(central, middle);
@@ -403,6 +414,7 @@ void MainForm::build_form() {
     auto* results = new QGridLayout;
     build_results(central, results);
     columns->addLayout(results, 1);
+    support_ = new SupportChoice(*support_buttons, state_, *this, messages_, *general_page_, *design_page_, *help_, this);
 
     status_bar_ = new MainStatusBar(this);
     setStatusBar(status_bar_);
@@ -509,36 +521,32 @@ void MainForm::build_menus() {
     for (const auto& [action, signal] : wanted) connect(action, &QAction::triggered, this, signal);
 }
 
-void MainForm::add_page(QWidget* page, const QString& caption) {
-    pages_->addTab(page, caption);
-}
-
 void MainForm::build_pages(QWidget* parent, QVBoxLayout* column) {
     mode_panel_ = new ModePanel(parent);
     column->addWidget(mode_panel_);
 
-    pages_ = named(new QTabWidget(parent), "Pagecontrol1");
-    column->addWidget(pages_, 1);
+    navigation_ = new PageNavigation(parent, *this, messages_);
+    navigation_->lay_out(column);
 
     // Project.
     project_page_ = new ProjectPage(*this, app_, messages_);
-    add_page(project_page_, "Project");
+    navigation_->add_page(project_page_, "Project");
 
     // General.
     general_page_ = new GeneralPage(messages_);
-    add_page(general_page_, "General");
+    navigation_->add_page(general_page_, "General");
 
     // Design input.
     design_page_ = new DesignInputPage(messages_);
-    add_page(design_page_, "Design input");
+    navigation_->add_page(design_page_, "Design input");
 
     // Link conversion.
     link_page_ = new LinkConversionPage(messages_);
-    add_page(link_page_, "Link conversion");
+    navigation_->add_page(link_page_, "Link conversion");
 
     // Voids.
     voids_page_ = new VoidsPage(messages_);
-    add_page(voids_page_, "Voids");
+    navigation_->add_page(voids_page_, "Voids");
 }
 
 void MainForm::build_results(QWidget* parent, QGridLayout* results) {
@@ -557,8 +565,9 @@ void MainForm::build_results(QWidget* parent, QGridLayout* results) {
     // have nothing to offer while the input is typed, and their column is
     // the one place beside the input preview with room for the picture at
     // a readable size, the results staying on show below.
-    help_panel_ = new HelpPanel(parent);
-    results->addWidget(help_panel_, 0, 1, 2, 1);  // the panels' cell: over them while shown
+    auto* help_panel = new HelpPanel(parent);
+    results->addWidget(help_panel, 0, 1, 2, 1);  // the panels' cell: over them while shown
+    help_ = new HelpPictures(*help_panel, state_, *this, *general_page_, *design_page_, this);
     results->setRowStretch(2, 1);
     results->setColumnStretch(1, 1);
 
@@ -592,183 +601,48 @@ void MainForm::connect_handlers() {
     connect(create_dxf_action_, &QAction::triggered, this, [this] { output_->create_dxf_file(false); });
     connect(voids_page_, &VoidsPage::generic_dxf_requested, this, [this] { output_->create_generic_dxf(); });
 
-    connect(support_buttons_, &SupportButtons::shape_clicked, this, &MainForm::choose_shape);
-    connect(support_buttons_, &SupportButtons::position_clicked, this, &MainForm::choose_position);
-    connect(support_buttons_, &SupportButtons::logo_double_clicked, this, &MainForm::fill_test_input);
+    connect(support_, &SupportChoice::test_input_wanted, this, &MainForm::fill_test_input);
 
     // Mode: a tick set from the program runs the handler too, as a click would.
     connect(mode_panel_, &ModePanel::link_conversion_chosen, this, &MainForm::choose_link_conversion_mode);
     connect(mode_panel_, &ModePanel::design_chosen, this, &MainForm::choose_design_mode);
 
-    connect_input_handlers();
-}
+    // The layout panel's and the reductions' edits are the layout editing's.
+    connect(layout_panel_, &LayoutPanel::forced_spacing_edited, this, [this](LayoutPanel::ForcedSpacing field) {
+        mark_changed();
+        layout_editing().forced_spacing_edited(field);
+    });
+    connect(voids_page_, &VoidsPage::reduction_edited, this, [this](int index) {
+        mark_changed();
+        layout_editing().reduction_edited(index);
+    });
+    connect(voids_page_, &VoidsPage::percentage_edited, this, [this] {
+        mark_changed();
+        layout_editing().percentage_edited();
+    });
+    connect(layout_panel_, &LayoutPanel::forced_spacings_toggled, this, [this] { check_calc_button(); });
+    connect(layout_panel_, &LayoutPanel::corner_clicked, this,
+            [this](int corner) { layout_editing().rotate_corner_button(corner); });
 
-// --- support type ----------------------------------------------------------
+    input_rules_ = new InputRules(state_, *this, messages_, *general_page_, *design_page_, *link_page_, *voids_page_,
+                                  *help_, this);
+    navigation_->connect_pages(*project_page_, *general_page_, *design_page_, *link_page_, *voids_page_);
+    connect(navigation_, &PageNavigation::page_shown, help_, &HelpPictures::page_shown);
 
-void MainForm::support_closing_steps() {
-    check_calc_button();
-    withdraw_result();
-    calculation_modified = true;
-    if (isVisible()) general_page_->focus_first_size();
-}
-
-bool MainForm::width_only_wall() const { return mode_panel_->design() && settings().limit_wall_return; }
-
-void MainForm::wall_captions() {
-    const bool width_only = width_only_wall();
-    general_page_->show_wall_sizes(width_only);
-}
-
-void MainForm::column_shape_handler(int shape) {
-    general_page_->show_column_sizes();
-    pages_->setCurrentIndex(1);
-    state_.column_shape = static_cast<std::uint8_t>(shape);
-    support_buttons_->show_shape(shape);
-    check_calc_button();
-    withdraw_result();
-    calculation_modified = true;
-    const int p = state_.column_position;
-    if (p == kInternal || p == kWallEnd) choose_position(kInternal);
-    else if (p == kInternalCorner || p == kWallEdge) choose_position(kInternalCorner);
-    else if (p == kExternalCorner) choose_position(kExternalCorner);
-    else choose_position(kEdge);
-    if (isVisible()) general_page_->focus_first_size();
-}
-
-void MainForm::choose_shape(int shape) {
-    switch (shape) {
-    case kSquare:
-    case kCircular:
-    case kRectangular: column_shape_handler(shape); break;
-    case kWall: wall_shape_handler(); break;
-    default: break;
-    }
-}
-
-void MainForm::wall_shape_handler() {
-    wall_captions();
-    general_page_->hide_edge_distances();
-    pages_->setCurrentIndex(1);
-    state_.column_shape = kWall;
-    support_buttons_->show_shape(kWall);
-    check_calc_button();
-    withdraw_result();
-    calculation_modified = true;
-    if (isVisible()) general_page_->focus_first_size();
-    choose_position(kInternal);
-}
-
-void MainForm::fill_load_factors(int position) {
-    const bool corner_or_edge = position != kInternal && position != kWallEnd;
-    const QStringList items = {corner_or_edge ? "1.25" : "1.15", "1.40"};
-    const int selected = (position == kEdge || position == kWallEdge) ? 1 : 0;
-    design_page_->offer_load_factors(items, selected);
-}
-
-bool MainForm::moment_warning(const char* corner) {
-    const int p = state_.column_position;
-    if ((p != kInternal && p != kEdge) || !design_page_->moments_chosen()) return true;
-    const std::string text = std::string("Please be aware by switching to an ") + corner +
-                             " corner condition\n\r- moment values are not required and will be removed.";
-    return messages_.question("Warning", text, MessageSink::Buttons::OkCancel, MessageIcon::Warning) ==
-           MessageSink::Answer::Yes;
-}
-
-void MainForm::set_position(int position, int button) {
-    fill_load_factors(position);
-    pages_->setCurrentIndex(1);
-    state_.column_position = static_cast<std::uint8_t>(position);
-    support_buttons_->show_position_button(button);
-    // The picture on show follows the support, wherever the focus is (a
-    // question asked on the way, or the first size already entered, makes
-    // no new entry into the field).
-    if (state_.view.help_panel_visible) on_size_a_entered();
-    else help_images();
-}
-
-void MainForm::choose_position(int position) {
-    switch (position) {
-    case kInternal: internal_position_handler(); break;
-    case kInternalCorner: internal_corner_position_handler(); break;
-    case kExternalCorner: external_corner_position_handler(); break;
-    case kEdge: edge_position_handler(); break;
-    default: break;
-    }
-}
-
-void MainForm::internal_position_handler() {
-    if (state_.column_shape == kWall) {
-        wall_captions();
-        set_position(kWallEnd, kInternal);
-        general_page_->show_edge_distance_c(false);
-        check_calc_button();
-        withdraw_result();
-        design_page_->allow_moments(true);
-        calculation_modified = true;
-        if (isVisible()) general_page_->focus_first_size();
-        help_images();
-        return;
-    }
-    design_page_->allow_moments(true);
-    set_position(kInternal, kInternal);
-    support_closing_steps();
-}
-
-void MainForm::internal_corner_position_handler() {
-    if (state_.column_shape == kWall) {
-        wall_captions();
-        design_page_->allow_moments(false);
-        set_position(kWallEdge, kInternalCorner);
-        general_page_->show_edge_distance_c(true);
-        support_closing_steps();
-        return;
-    }
-    if (!moment_warning("internal")) return;
-    set_position(kInternalCorner, kInternalCorner);
-    check_calc_button();
-    withdraw_result();
-    calculation_modified = true;
-    design_page_->allow_moments(false);
-    if (isVisible()) general_page_->focus_first_size();
-}
-
-void MainForm::external_corner_position_handler() {
-    if (!moment_warning("external")) return;
-    set_position(kExternalCorner, kExternalCorner);
-    check_calc_button();
-    withdraw_result();
-    calculation_modified = true;
-    design_page_->allow_moments(false);
-    if (isVisible()) general_page_->focus_first_size();
-}
-
-void MainForm::edge_position_handler() {
-    if (state_.column_shape == kWall) {
-        wall_captions();
-        design_page_->allow_moments(false);
-        set_position(kWallCorner, kEdge);
-        general_page_->show_edge_distance_c(false);
-        support_closing_steps();
-        return;
-    }
-    design_page_->allow_moments(true);
-    set_position(kEdge, kEdge);
-    support_closing_steps();
-}
-
-void MainForm::help_images() {
-    const std::string name =
-        support_help_picture(state_.column_shape, state_.column_position, mode_panel_->link_conversion(), width_only_wall());
-    help_panel_->show_picture(name);
+    // Help pictures follow the focus; a click on the layout hides them.
+    connect(general_page_, &GeneralPage::help_entered, help_, &HelpPictures::show_for);
+    connect(general_page_, &GeneralPage::help_left, help_, &HelpPictures::hide_picture);
+    connect(design_page_, &DesignInputPage::help_entered, help_, &HelpPictures::show_for);
+    connect(design_page_, &DesignInputPage::help_left, help_, &HelpPictures::hide_picture);
+    connect(voids_page_, &VoidsPage::help_entered, help_, &HelpPictures::show_for);
+    connect(voids_page_, &VoidsPage::help_left, help_, &HelpPictures::hide_picture);
+    connect(layout_panel_, &LayoutPanel::picture_clicked, help_, [this] { help_->hide_picture(); });
 }
 
 // --- mode ------------------------------------------------------------------
 
 void MainForm::choose_link_conversion_mode() {
-    pages_->setTabVisible(3, true);
-    pages_->setTabVisible(2, false);
-    pages_->setTabVisible(4, false);
-    pages_->setCurrentIndex(1);
+    navigation_->show_link_conversion_pages(1);
     // Design is no longer chosen: the whole wall size is asked for.
     if (state_.column_position >= kWallEnd) wall_captions();
     general_page_->show_design_fields(false);
@@ -780,10 +654,7 @@ void MainForm::choose_link_conversion_mode() {
 
 void MainForm::choose_design_mode() {
     if (starting_up) return;
-    pages_->setTabVisible(3, false);
-    pages_->setTabVisible(2, true);
-    pages_->setTabVisible(4, true);
-    pages_->setCurrentIndex(1);
+    navigation_->show_design_mode_pages(1);
     if (state_.column_position >= kWallEnd) wall_captions();
     general_page_->show_design_fields(true);
     check_calc_button();
@@ -894,10 +765,10 @@ void MainForm::startup() {
     log_line("Setting Combobox1");
     design_page_->choose_load_factor_at(0);
     log_line("Focus on project page");
-    pages_->setCurrentIndex(0);
+    navigation_->show(0);
     log_line("Panel 8 visible");
     state_.view.help_panel_visible = true;
-    help_images();
+    help_->put_support_picture();
     log_line("Formating sortgrid");
     voids_page_->format_voids_grid();
     show_results();
@@ -972,7 +843,8 @@ void MainForm::refresh_states() {
 
     // The missing fields, then the pages that open once their fields are complete.
     highlight_missing_fields();
-    check_if_tab_enabled();
+    navigation_->enable_tabs(mode_panel_->link_conversion_enabled(), mode_panel_->design_enabled(),
+                             mode_panel_->design());
     voids_page_->show_update_button(mode_panel_->design() &&
                                    (voids_page_->by_length() || voids_page_->by_percentage()) &&
                                    !state_.area_table.cells[0][1].empty());
@@ -1003,314 +875,6 @@ void MainForm::turn_master_copy(bool on) {
     general_page_->show_master_copy_fields(on);
     for (QAction* a : {holes_action_, records_action_, minimum_layout_action_, worst_case_action_})
         if (a->isVisible() != on) a->setVisible(on);
-}
-
-void MainForm::check_if_tab_enabled() {
-    const auto enable_tab = [this](int index, bool on) {
-        if (pages_->isTabEnabled(index) != on) pages_->setTabEnabled(index, on);
-    };
-    const bool general_complete = general_page_->none_missing();
-    if (mode_panel_->link_conversion_enabled()) enable_tab(3, general_complete);
-    if (mode_panel_->design_enabled()) enable_tab(2, general_complete);
-    // The "Design input" page must be complete before the "Voids" page opens.
-    if (mode_panel_->design() && mode_panel_->design_enabled()) {
-        enable_tab(4, pages_->isTabEnabled(2) && design_page_->none_missing());
-    }
-}
-
-// --- the input handlers: fields, switches, page buttons, help pictures ---------
-
-void MainForm::common_input_steps() {
-    check_calc_button();
-    withdraw_result();
-    calculation_modified = true;
-}
-
-void MainForm::follow_u1_area_in_fields() {
-    MainInputs in = snapshot();
-    follow_u1_area(state_, in);
-    link_page_->show_half_d_area(in.half_d_area);
-}
-
-// --- lists and switches -----------------------------------------------------
-
-void MainForm::bar_diameter_changed(int layer) {
-    SteelAreaRecord& record = state_.steel_areas[static_cast<std::size_t>(layer - 1)];
-    const auto dia = parse_whole_number(str(general_page_->bar_diameter(layer)));
-    const auto d = static_cast<std::uint8_t>(dia.value_or(0));
-    if (!general_page_->direct_area_input()) {
-        const QString spacing = general_page_->bar_spacing(layer);
-        if (!spacing.isEmpty() && is_whole_number(str(spacing))) general_page_->fill_bar_area(layer);
-        withdraw_result();
-        record.bar_diameter = record.bar_diameter_1 = record.bar_diameter_2 = d;
-        calculation_modified = true;
-        return;
-    }
-    if (record.second_set_used) {
-        if (messages_.question("Steel area modification", "Previous steel area characteristics will be removed.",
-                               MessageSink::Buttons::OkCancel, MessageIcon::Warning) != MessageSink::Answer::Yes) {
-            general_page_->put_bar_diameter(layer, record.bar_diameter);
-            return;
-        }
-        general_page_->clear_bar_area(layer);
-        if (rc_calculator_) rc_calculator_->clear_sets();
-        record.bar_diameter_1 = record.bar_diameter_2 = d;
-        record.bar_spacing_1 = record.bar_spacing_2 = 0;
-        record.second_set_used = false;
-        record.bar_diameter = d;
-        calculation_modified = true;
-    }
-    if (record.bar_spacing_1 == 0) record.bar_diameter_1 = d;
-    if (record.bar_spacing_2 == 0) record.bar_diameter_2 = d;
-    record.bar_diameter = d;
-    calculation_modified = true;
-    // The diameter sets the effective depth: a result on show no longer holds.
-    withdraw_result();
-}
-
-// A load reduction or PT effect typed while ticked is the design's at once.
-void MainForm::load_option_edited(bool ticked, const QString& text, double& value) {
-    mark_changed();
-    check_calc_button();
-    if (!ticked) return;
-    withdraw_result();
-    if (const auto v = parse_number(str(text))) value = *v;
-    calculation_modified = true;
-}
-
-void MainForm::on_load_reduction_clicked() {
-    if (design_page_->load_reduction_used()) {
-        if (const auto v = parse_number(str(design_page_->reduction_load()))) {
-            state_.load_reduction_intensity = *v;
-        } else if (design_page_->reduction_load().isEmpty()) {
-            if (const auto h = parse_whole_number(str(general_page_->slab_depth())))
-                design_page_->set_reduction_load(QString::fromStdString(fmt2(slab_self_weight(*h))));
-        }
-    }
-    withdraw_result();
-    calculation_modified = true;
-    check_calc_button();
-}
-
-void MainForm::on_pt_effect_clicked() {
-    if (design_page_->pt_effect_used())
-        if (const auto v = parse_number(str(design_page_->pt_effect()))) state_.pt_effect = *v;
-    withdraw_result();
-    calculation_modified = true;
-    check_calc_button();
-}
-
-void MainForm::on_vt_chosen() {
-    load_picture(false);
-    const int pos = state_.column_position;
-    design_page_->show_vt_choices(pos == kEdge || pos == kWallEdge ? 1 : 0);
-}
-
-void MainForm::on_veff_chosen() {
-    load_picture(true);
-    state_.load_factor = 0;
-    design_page_->hide_vt_choices();
-}
-
-// --- pages -------------------------------------------------------------------
-
-bool MainForm::completed(QWidget* w) const { return w->palette().color(QPalette::Base) == QColor(Qt::white); }
-
-void MainForm::next_from_general_page() {
-    highlight_missing_fields();
-    if (!general_page_->complete()) {
-        messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
-        return;
-    }
-    pages_->setCurrentIndex(mode_panel_->link_conversion() ? 3 : 2);
-}
-
-void MainForm::next_from_design_page() {
-    highlight_missing_fields();
-    if (!design_page_->complete()) {
-        messages_.show("Error", "Please complete all the highlighted boxes.", MessageIcon::Warning);
-        return;
-    }
-    pages_->setCurrentIndex(4);
-}
-
-// A click on a tab that cannot be entered yet says what is missing.
-void MainForm::rotate_corner_rail(int corner) { layout_editing().rotate_corner_button(corner); }
-
-void MainForm::refuse_page_change() {
-    if (mode_panel_->link_conversion() || !pages_->isTabEnabled(2))
-        messages_.show("Error", "Please complete all the highlighted boxes on the \"General\" tab.", MessageIcon::Warning);
-    else
-        messages_.show("Error", "Please complete all the highlighted boxes on the \"Design input\" tab.",
-                       MessageIcon::Warning);
-}
-
-// --- help pictures -------------------------------------------------------------
-
-void MainForm::show_help_picture(const std::string& name) {
-    if (settings().show_help_panel) state_.view.help_panel_visible = true;
-    help_panel_->show_picture(name);
-    set_visible(help_panel_, state_.view.help_panel_visible);
-}
-
-void MainForm::hide_help_picture() {
-    state_.view.help_panel_visible = false;
-    set_visible(help_panel_, false);
-}
-
-void MainForm::on_size_a_entered() {
-    show_help_picture(support_help_picture(state_.column_shape, state_.column_position, mode_panel_->link_conversion(),
-                                           width_only_wall()));
-}
-
-void MainForm::load_picture(bool veff) {
-    show_help_picture(load_help_picture(state_.column_shape, state_.column_position, veff));
-}
-
-void MainForm::show_help_for(HelpTopic topic) {
-    const bool link = mode_panel_->link_conversion();
-    switch (topic) {
-    case HelpTopic::Support: on_size_a_entered(); break;
-    case HelpTopic::Slab: show_help_picture("HelpSlab"); break;
-    case HelpTopic::ConcreteStrength: show_help_picture("HelpDesignConcreteStrength"); break;
-    case HelpTopic::MainBars: show_help_picture(bars_help_picture(1, link, general_page_->direct_area_input())); break;
-    case HelpTopic::SecondaryBars:
-        show_help_picture(bars_help_picture(2, link, general_page_->direct_area_input()));
-        break;
-    case HelpTopic::MainBarArea: show_help_picture(area_help_picture(1, !general_page_->bar_area_typed(1))); break;
-    case HelpTopic::SecondaryBarArea: show_help_picture(area_help_picture(2, !general_page_->bar_area_typed(2))); break;
-    case HelpTopic::Load: load_picture(design_page_->load_is_veff()); break;
-    case HelpTopic::Moments: show_help_picture(moment_help_picture(state_.column_shape, state_.column_position)); break;
-    case HelpTopic::LoadReduction: show_help_picture(load_reduction_help_picture(state_.column_shape)); break;
-    case HelpTopic::Voids: show_help_picture(hole_help_picture(state_.column_shape)); break;
-    case HelpTopic::Reductions: show_help_picture("HelpDesignPR"); break;
-    }
-}
-
-// --- wiring --------------------------------------------------------------------
-
-void MainForm::connect_input_handlers() {
-    connect(general_page_, &GeneralPage::edited, this, [this] {
-        mark_changed();
-        common_input_steps();
-    });
-    connect(general_page_, &GeneralPage::first_size_edited, this, &MainForm::on_size_a_entered);
-    connect(layout_panel_, &LayoutPanel::forced_spacing_edited, this, [this](LayoutPanel::ForcedSpacing field) {
-        mark_changed();
-        layout_editing().forced_spacing_edited(field);
-    });
-    connect(voids_page_, &VoidsPage::reduction_edited, this, [this](int index) {
-        mark_changed();
-        layout_editing().reduction_edited(index);
-    });
-    connect(voids_page_, &VoidsPage::percentage_edited, this, [this] {
-        mark_changed();
-        layout_editing().percentage_edited();
-    });
-    connect(voids_page_, &VoidsPage::master_copy_reduction_edited, this, [this] {
-        mark_changed();
-        check_calc_button();
-    });
-
-    // Lists: only a choice of the user runs their handlers.
-    connect(design_page_, &DesignInputPage::shear_load_edited, this, [this] {
-        mark_changed();
-        common_input_steps();
-    });
-    connect(design_page_, &DesignInputPage::moment_edited, this, [this] {
-        mark_changed();
-        check_calc_button();
-        withdraw_result();
-        calculation_modified = true;
-        design_page_->show_load_factor_under_vt();
-        check_calc_button();
-    });
-    connect(design_page_, &DesignInputPage::reduction_load_edited, this, [this] {
-        load_option_edited(design_page_->load_reduction_used(), design_page_->reduction_load(),
-                           state_.load_reduction_intensity);
-    });
-    connect(design_page_, &DesignInputPage::pt_effect_edited, this,
-            [this] { load_option_edited(design_page_->pt_effect_used(), design_page_->pt_effect(), state_.pt_effect); });
-    connect(design_page_, &DesignInputPage::load_factor_picked, this, [this] {
-        withdraw_result();
-        calculation_modified = true;
-    });
-    connect(general_page_, &GeneralPage::fcu_picked, this, [this] {
-        withdraw_result();
-        calculation_modified = true;
-    });
-    connect(general_page_, &GeneralPage::bar_diameter_picked, this, &MainForm::bar_diameter_changed);
-
-    // Ticks set by the program run their handlers too.
-    connect(design_page_, &DesignInputPage::load_reduction_toggled, this, &MainForm::on_load_reduction_clicked);
-    connect(design_page_, &DesignInputPage::pt_effect_toggled, this, &MainForm::on_pt_effect_clicked);
-    connect(link_page_, &LinkConversionPage::edited, this, [this] {
-        mark_changed();
-        common_input_steps();
-    });
-    connect(link_page_, &LinkConversionPage::u1_area_to_follow, this, &MainForm::follow_u1_area_in_fields);
-    connect(general_page_, &GeneralPage::direct_input_toggled, this, [this] {
-        withdraw_result();
-        calculation_modified = true;
-        check_calc_button();
-    });
-    connect(design_page_, &DesignInputPage::vt_chosen, this, &MainForm::on_vt_chosen);
-    connect(design_page_, &DesignInputPage::veff_chosen, this, &MainForm::on_veff_chosen);
-    connect(design_page_, &DesignInputPage::load_factor_or_moments_chosen, this, [this] { check_calc_button(); });
-    connect(voids_page_, &VoidsPage::by_length_toggled, this, [this] { check_calc_button(); });
-    connect(voids_page_, &VoidsPage::by_percentage_toggled, this, [this] { check_calc_button(); });
-    connect(layout_panel_, &LayoutPanel::forced_spacings_toggled, this, [this] { check_calc_button(); });
-    connect(layout_panel_, &LayoutPanel::corner_clicked, this, &MainForm::rotate_corner_rail);
-
-    // Pages.
-    connect(project_page_, &ProjectPage::next_page_wanted, this, [this] { pages_->setCurrentIndex(1); });
-    connect(project_page_, &ProjectPage::page_wanted, this, [this] { pages_->setCurrentIndex(0); });
-    connect(general_page_, &GeneralPage::back_requested, this, [this] { pages_->setCurrentIndex(0); });
-    connect(general_page_, &GeneralPage::next_requested, this, &MainForm::next_from_general_page);
-    connect(design_page_, &DesignInputPage::next_requested, this, &MainForm::next_from_design_page);
-    connect(design_page_, &DesignInputPage::back_requested, this, [this] { pages_->setCurrentIndex(1); });
-    connect(link_page_, &LinkConversionPage::back_requested, this, [this] { pages_->setCurrentIndex(1); });
-    connect(voids_page_, &VoidsPage::back_requested, this, [this] { pages_->setCurrentIndex(2); });
-    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 4) show_help_picture("HelpDesignPR");
-        else if (help_panel_->picture_name() == "HelpDesignPR") hide_help_picture();
-    });
-    pages_->tabBar()->installEventFilter(this);
-
-    // Help pictures follow the focus; a click on the layout hides them.
-    connect(general_page_, &GeneralPage::help_entered, this, &MainForm::show_help_for);
-    connect(general_page_, &GeneralPage::help_left, this, &MainForm::hide_help_picture);
-    connect(design_page_, &DesignInputPage::help_entered, this, &MainForm::show_help_for);
-    connect(design_page_, &DesignInputPage::help_left, this, &MainForm::hide_help_picture);
-    connect(voids_page_, &VoidsPage::help_entered, this, &MainForm::show_help_for);
-    connect(voids_page_, &VoidsPage::help_left, this, &MainForm::hide_help_picture);
-    connect(layout_panel_, &LayoutPanel::picture_clicked, this, [this] { hide_help_picture(); });
-    connect(general_page_, &GeneralPage::steel_calculator_requested, this, &MainForm::open_steel_calculator);
-}
-
-bool MainForm::input_event(QObject* watched, QEvent* event) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w) return false;
-    if (event->type() == QEvent::MouseButtonPress && w == pages_->tabBar()) {
-        const int tab = pages_->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (tab >= 0 && !pages_->isTabEnabled(tab)) {
-            refuse_page_change();
-            return true;
-        }
-    }
-    return false;
-}
-
-void MainForm::open_steel_calculator(int layer) {
-    if (!rc_calculator_) {
-        rc_calculator_ = std::make_unique<RcCalculator>(messages_, this);
-        connect(rc_calculator_.get(), &RcCalculator::accepted_area, this,
-                [this](int target, int diameter, const QString& area) {
-                    general_page_->take_steel_area(target, diameter, area);
-                });
-    }
-    rc_calculator_->open_for(layer, &state_.steel_areas[static_cast<std::size_t>(layer - 1)],
-                             general_page_->bar_diameter(layer), general_page_->bar_area(layer));
 }
 
 // The test input: a double click on the logo fills an edge column in Link
@@ -1344,12 +908,12 @@ void MainForm::put_inputs(const MainInputs& in) {
 
     // The load type's handler sets its controls and the default factor; the
     // factor given then stands.
-    if (in.load_is_vt) on_vt_chosen();
-    else on_veff_chosen();
+    if (in.load_is_vt) input_rules_->vt_chosen();
+    else input_rules_->veff_chosen();
     design_page_->put_inputs(in);
     layout_panel_->put_ticks(in);
     link_page_->put_inputs(in);
-    follow_u1_area_in_fields();
+    input_rules_->follow_u1_area();
 
     general_page_->show_support_fields(in.size_b_visible, in.edge_distance_c_visible, in.edge_distance_d_visible);
 
@@ -1360,20 +924,6 @@ void MainForm::put_inputs(const MainInputs& in) {
     link_page_->mark_bad_entries();
     voids_page_->mark_bad_entries();
     check_calc_button();
-}
-
-void MainForm::press_support_button(int number) {
-    switch (number) {
-    case 1: choose_shape(kSquare); break;
-    case 2: choose_shape(kCircular); break;
-    case 3: choose_shape(kRectangular); break;
-    case 4: choose_shape(kWall); break;
-    case 5: choose_position(kInternal); break;
-    case 6: choose_position(kInternalCorner); break;
-    case 7: choose_position(kExternalCorner); break;
-    case 8: choose_position(kEdge); break;
-    default: break;
-    }
 }
 
 QString MainForm::calculation_folder() const {

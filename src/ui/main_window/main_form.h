@@ -17,6 +17,7 @@
 #include "ui/pages/link_conversion_page.h"
 #include "ui/pictures/picture_label.h"
 #include "ui/pages/voids_page.h"
+#include "ui/main_window/input_shell.h"
 #include "ui/main_window/window_hooks.h"
 
 class QAction;
@@ -49,7 +50,9 @@ namespace mavrel::ui {
 using ProjectStrings = files::ProjectStrings;
 
 class CalculationFiles;
-class HelpPanel;
+class HelpPictures;
+class InputRules;
+class PageNavigation;
 class LayoutEditingControls;
 class LayoutPanel;
 class MainStatusBar;
@@ -59,7 +62,7 @@ class ProductRangePanel;
 class ProjectPage;
 class RcCalculator;
 class ResultsPanel;
-class SupportButtons;
+class SupportChoice;
 struct AppContext;
 
 // The main window: menus, toolbar, status bar and the main timer over the
@@ -70,7 +73,7 @@ struct AppContext;
 // rules give it as its object name, so tests and a grep find it. The window
 // holds no design logic: it fills a snapshot of its fields, hands it to the
 // design, and shows the design state.
-class MainForm : public QMainWindow {
+class MainForm : public QMainWindow, public InputShell {
     Q_OBJECT
 public:
     MainForm(AppContext& app, MessageSink& messages, QWidget* parent = nullptr);
@@ -79,7 +82,7 @@ public:
     // The one open calculation.
     DesignState& state() { return state_; }
     WindowHooks& window_hooks() { return *hooks_; }
-    const Settings& settings() const;
+    const Settings& settings() const override;
     MessageSink& messages() { return messages_; }
     // The layout panel's commands, the Voids page's reductions, the studs editor and the worst-case window.
     LayoutEditingControls& layout_editing() { return *layout_editing_; }
@@ -88,7 +91,7 @@ public:
     ProjectPage& project_page() { return *project_page_; }
 
     // The fields as the design reads them.
-    MainInputs snapshot() const;
+    MainInputs snapshot() const override;
     // Field texts back from a snapshot (what the design wrote into fields).
     void apply_field_texts(const MainInputs& in);
 
@@ -96,13 +99,16 @@ public:
     void run_calculation();
     void new_calculation();
     void exit_program();
-    void check_calc_button();
-    void highlight_missing_fields();
+    void check_calc_button() override;
+    void highlight_missing_fields() override;
     void refresh_controls();
     void refresh_states();  // one pass of the timer's refresh
     // The main timer re-derives the controls' states only after something
     // happened (input, a command); when nothing has for a while it sleeps.
-    void mark_changed();
+    void mark_changed() override;
+    void mark_modified() override;
+    bool window_shown() const override;
+    bool link_conversion_mode() const override;
     void show_results();  // repaint grid, area table, status box and panels from the state
 
     // Support buttons: a shape (kSquare to kWall) and the position a button
@@ -114,20 +120,12 @@ public:
     // Mode and pages.
     void choose_link_conversion_mode();
     void choose_design_mode();
-    void next_from_general_page();
-    void next_from_design_page();
 
-    // Input switches.
-    void on_size_a_entered();
-    void on_load_reduction_clicked();
-    void on_pt_effect_clicked();
-    void on_vt_chosen();
-    void on_veff_chosen();
-    RcCalculator* steel_calculator() { return rc_calculator_.get(); }
+    // The steel area calculator of the bar layers, once opened.
+    RcCalculator* steel_calculator();
 
     // The start conditions of the input (run once while the window is created).
     void startup();
-    void help_images();
     void update_project_info_field();
     // The size captions of a wall by the mode and the wall-return option.
     void wall_captions();
@@ -145,7 +143,7 @@ public:
     // The support button `number` (1 to 8) as the user presses it.
     void press_support_button(int number);
     // A result on show was made from other input: it goes.
-    void withdraw_result();
+    void withdraw_result() override;
     // The mode as the user would choose it.
     void choose_mode(bool design);
     bool calculate_allowed() const;
@@ -188,10 +186,10 @@ public:
     VoidsPage& voids_page() { return *voids_page_; }
 
     // Commands the main window's shell offers the rest of the program.
-    bool design_mode() const;
+    bool design_mode() const override;
     void start_timer();
     void stop_timer();
-    void show_page(int index);
+    void show_page(int index) override;
     // The pages of the Design mode, the Project page on top.
     void show_design_mode_pages();
     // Print and DXF wait for a result.
@@ -228,19 +226,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The shell's own controls.
-    SupportButtons* support_buttons_ = nullptr;
-
     // Mode panel and pages.
     ModePanel* mode_panel_ = nullptr;
-    QTabWidget* pages_ = nullptr;
     GeneralPage* general_page_ = nullptr;
     DesignInputPage* design_page_ = nullptr;
     LinkConversionPage* link_page_ = nullptr;
     VoidsPage* voids_page_ = nullptr;
 
-    // The help picture over the layout panels and the product range over the results.
-    HelpPanel* help_panel_ = nullptr;
+    // The product range over the results.
     ProductRangePanel* product_range_panel_ = nullptr;
 
     // Menu and toolbar.
@@ -264,48 +257,24 @@ private:
     void build_menus();
     void build_pages(QWidget* parent, QVBoxLayout* column);
     void build_results(QWidget* parent, QGridLayout* results);
-    void add_page(QWidget* page, const QString& caption);
     void connect_handlers();
     void render_status_panel();
     void render_commands();
     void delete_working_files();
-    void common_input_steps();
-    void load_option_edited(bool ticked, const QString& text, double& value);
-    void follow_u1_area_in_fields();
-    void bar_diameter_changed(int layer);
-    bool completed(QWidget* w) const;
-    void refuse_page_change();
-    // The corner button `corner` (0 to 3) turns the rail at its corner.
-    void rotate_corner_rail(int corner);
-    void show_help_picture(const std::string& name);
-    void hide_help_picture();
-    void load_picture(bool veff);
-    void show_help_for(HelpTopic topic);
-    void connect_input_handlers();
-    bool input_event(QObject* watched, QEvent* event);
-    void open_steel_calculator(int layer);
     void fill_test_input();
-    void support_closing_steps();
-    bool width_only_wall() const;
-    void column_shape_handler(int shape);
-    void wall_shape_handler();
-    void internal_position_handler();
-    void internal_corner_position_handler();
-    void external_corner_position_handler();
-    void edge_position_handler();
-    void fill_load_factors(int position);
-    bool moment_warning(const char* corner);
-    // The design's position `position` shown on the position button `button`.
-    void set_position(int position, int button);
     void log_line(const QString& text);
     void turn_master_copy(bool on);
-    void check_if_tab_enabled();
 
     AppContext& app_;
     MessageSink& messages_;
     DesignState state_;
     std::unique_ptr<WindowHooks> hooks_;
-    std::unique_ptr<RcCalculator> rc_calculator_;
+    // The support choice, the help pictures, the way between the pages and
+    // the rules that tie the pages to the calculation (children of the window).
+    SupportChoice* support_ = nullptr;
+    HelpPictures* help_ = nullptr;
+    PageNavigation* navigation_ = nullptr;
+    InputRules* input_rules_ = nullptr;
     LayoutEditingControls* layout_editing_ = nullptr;  // a child of the window
     ResultsPanel* results_panel_ = nullptr;
     LayoutPanel* layout_panel_ = nullptr;
