@@ -12,6 +12,7 @@
 #include "ui/main_window/main_form.h"
 #include "ui/program/silent_run.h"
 #include "ui/program/splash_screen.h"
+#include "ui/program/start_up.h"
 #include "ui/project/project_page.h"
 #include "ui/project/project_windows.h"
 #include "ui/update/https_transport.h"
