@@ -9,12 +9,12 @@
 #include <QToolButton>
 
 #include "design/state.h"
-#include "ui/program/app_context.h"
+#include "scripted_file_chooser.h"
 #include "ui/common/desktop.h"
-#include "ui/common/file_chooser.h"
 #include "ui/layout/layout_editing_controls.h"
 #include "ui/layout/studs_editor_window.h"
 #include "ui/main_window/output_commands.h"
+#include "ui/program/app_context.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

@@ -25,13 +25,13 @@
 #include "files/access_codes.h"
 #include "files/defaults_file.h"
 #include "files/schedule_tree.h"
+#include "ui/common/window_messages.h"
+#include "ui/main_window/output_commands.h"
 #include "ui/program/app_context.h"
 #include "ui/project/mail_launcher.h"
-#include "ui/common/qt_messages.h"
 #include "ui/project/project_page.h"
 #include "ui/project/project_windows.h"
 #include "ui/project/schedule_commands.h"
-#include "ui/main_window/output_commands.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

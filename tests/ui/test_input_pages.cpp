@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
-#include "ui/common/qt_messages.h"
+#include "ui/common/window_messages.h"
 #include <QTimer>
 #include <QMessageBox>
 
@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "ui/pages/rc_calculator.h"
 #include "ui/pictures/pictures.h"
 #include "ui/project/project_windows.h"
-#include "ui/pages/rc_calculator.h"
 #include "ui/project/save_calculation_window.h"
 #include "window_fixture.h"
 

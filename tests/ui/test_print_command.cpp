@@ -12,9 +12,10 @@
 #include <QToolButton>
 
 #include "report/results_print_setup.h"
+#include "scripted_file_chooser.h"
 #include "ui/common/file_chooser.h"
-#include "ui/pages/voids_page.h"
 #include "ui/main_window/output_commands.h"
+#include "ui/pages/voids_page.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

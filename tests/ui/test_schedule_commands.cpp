@@ -14,14 +14,16 @@
 
 #include "files/defaults_file.h"
 #include "files/schedule_tree.h"
-#include "ui/program/app_context.h"
+#include "report/results_print_setup.h"
+#include "scripted_file_chooser.h"
 #include "ui/common/file_chooser.h"
+#include "ui/program/app_context.h"
 #include "ui/project/mail_launcher.h"
 #include "ui/project/project_page.h"
 #include "ui/project/project_windows.h"
 #include "ui/project/save_calculation_window.h"
-#include "report/results_print_setup.h"
 #include "ui/project/schedule_commands.h"
+#include "ui/project/xdg_email_launcher.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

@@ -23,11 +23,12 @@
 #include <deque>
 
 #include "test_server.h"
+#include "ui/common/desktop.h"
 #include "ui/info/about_window.h"
 #include "ui/info/change_list_window.h"
-#include "ui/common/desktop.h"
 #include "ui/info/disclaimer_window.h"
 #include "ui/info/info_windows.h"
+#include "ui/update/https_transport.h"
 #include "ui/update/update_transport.h"
 #include "window_fixture.h"
 

@@ -13,13 +13,14 @@
 #include "files/defaults_file.h"
 #include "holes/holes_window.h"
 #include "report/results_print_setup.h"
-#include "ui/program/app_context.h"
+#include "scripted_file_chooser.h"
 #include "ui/common/file_chooser.h"
 #include "ui/layout/layout_editing_controls.h"
-#include "ui/project/project_windows.h"
-#include "ui/project/save_calculation_window.h"
 #include "ui/layout/studs_editor_window.h"
 #include "ui/main_window/output_commands.h"
+#include "ui/program/app_context.h"
+#include "ui/project/project_windows.h"
+#include "ui/project/save_calculation_window.h"
 #include "window_fixture.h"
 
 using namespace mavrel;

@@ -1,12 +1,9 @@
 #include "ui/common/desktop.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 
 namespace mavrel::ui {
-
-bool SystemDesktop::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 QString find_file_ignoring_case(const QString& folder, const QString& name) {
     const QDir dir(folder);

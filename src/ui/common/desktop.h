@@ -16,11 +16,6 @@ public:
     virtual bool open(const QUrl& url) = 0;
 };
 
-class SystemDesktop : public Desktop {
-public:
-    bool open(const QUrl& url) override;
-};
-
 // The file `name` of `folder`, matched without regard to case as the data
 // folder's files were named on Windows; empty when there is none.
 QString find_file_ignoring_case(const QString& folder, const QString& name);

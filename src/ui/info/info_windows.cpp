@@ -8,13 +8,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/info/about_window.h"
-#include "ui/program/app_context.h"
-#include "ui/info/change_list_window.h"
 #include "ui/common/desktop.h"
+#include "ui/common/system_desktop.h"
+#include "ui/info/about_window.h"
+#include "ui/info/change_list_window.h"
 #include "ui/info/disclaimer_window.h"
 #include "ui/main_window/main_form.h"
+#include "ui/program/app_context.h"
 #include "ui/program/program_version.h"
+#include "ui/update/https_transport.h"
 #include "ui/update/update_transport.h"
 
 namespace mavrel::ui {

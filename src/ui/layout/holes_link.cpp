@@ -16,8 +16,8 @@
 #include "holes/holes_records.h"
 #include "holes/holes_window.h"
 #include "ui/commands/layout_commands.h"
-#include "ui/common/qt_messages.h"
 #include "ui/commands/results_display.h"
+#include "ui/common/owned_messages.h"
 #include "ui/layout/layout_panel.h"
 #include "ui/main_window/main_form.h"
 

@@ -19,7 +19,7 @@
 #include "ui/layout/layout_panel.h"
 #include "ui/main_window/main_form.h"
 #include "ui/main_window/output_commands.h"
-#include "ui/pages/perimeter_reductions.h"
+#include "ui/pages/perimeter_reduction_controls.h"
 #include "ui/commands/results_display.h"
 #include "ui/layout/studs_editor_window.h"
 #include "ui/common/widget_setters.h"

@@ -6,7 +6,7 @@
 
 #include "design/layout_editing.h"
 #include "design/messages.h"
-#include "ui/common/qt_messages.h"
+#include "ui/common/owned_messages.h"
 
 class QLabel;
 class QLineEdit;

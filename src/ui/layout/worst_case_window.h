@@ -7,7 +7,7 @@
 
 #include "design/layout_editing.h"
 #include "design/messages.h"
-#include "ui/common/qt_messages.h"
+#include "ui/common/owned_messages.h"
 
 class QComboBox;
 class QLabel;

@@ -9,21 +9,23 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "ui/program/app_context.h"
 #include "design/buffer_file.h"
 #include "design/design.h"
-#include "ui/common/desktop.h"
 #include "drawing/preview_paint.h"
-#include "ui/common/file_chooser.h"
 #include "files/defaults_file.h"
 #include "files/dxf_export.h"
 #include "files/path_names.h"
 #include "files/project.h"
-#include "ui/main_window/main_form.h"
-#include "ui/pictures/pictures.h"
-#include "ui/common/qt_messages.h"
 #include "report/report_driver.h"
 #include "report/results_print_setup.h"
+#include "ui/common/desktop.h"
+#include "ui/common/dialog_file_chooser.h"
+#include "ui/common/file_chooser.h"
+#include "ui/common/owned_messages.h"
+#include "ui/common/system_desktop.h"
+#include "ui/main_window/main_form.h"
+#include "ui/pictures/pictures.h"
+#include "ui/program/app_context.h"
 
 namespace mavrel::ui {
 

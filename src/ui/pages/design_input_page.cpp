@@ -10,6 +10,7 @@
 #include "ui/commands/command_rules.h"
 #include "ui/pages/form_rows.h"
 #include "ui/pages/general_page.h"
+#include "ui/pages/sized_combo.h"
 
 namespace mavrel::ui {
 

@@ -1,9 +1,6 @@
 #include "ui/pages/form_rows.h"
 
 #include <QHBoxLayout>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
 
 #include <QSignalBlocker>
 
@@ -11,39 +8,6 @@
 #include "ui/commands/command_rules.h"
 
 namespace mavrel::ui {
-
-QSize SizedEdit::sizeHint() const {
-    // As QLineEdit sizes itself, with the sample's width in place of its
-    // fixed 17 characters.
-    ensurePolished();
-    const QFontMetrics fm(font());
-    const QMargins tm = textMargins();
-    const int h = std::max(fm.height(), 14) + 2 + tm.top() + tm.bottom();
-    const int w = fm.horizontalAdvance(sample_ + QLatin1Char('0')) + 4 + tm.left() + tm.right();
-    QStyleOptionFrame opt;
-    initStyleOption(&opt);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, h), this);
-}
-
-QSize SizedCombo::minimumSizeHint() const {
-    QSize s = QComboBox::minimumSizeHint();
-    ensurePolished();
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    const QFontMetrics fm(font());
-    const QSize text(fm.horizontalAdvance(sample_) + 4, fm.height());
-    const QSize wanted = style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, this);
-    return s.expandedTo(wanted);
-}
-
-QSize CompactButton::sizeHint() const {
-    const QSize wide = QPushButton::sizeHint();
-    ensurePolished();
-    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) +
-                       style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int narrow = fontMetrics().horizontalAdvance(text()) + 2 * margin + fontMetrics().height();
-    return {std::min(wide.width(), narrow), wide.height()};
-}
 
 SizedEdit* sized_edit(QWidget* parent, const char* name, const QString& sample) {
     return named(new SizedEdit(sample, parent), name);

@@ -18,39 +18,9 @@
 
 #include "design/messages.h"
 #include "ui/common/widget_setters.h"
+#include "ui/pages/sized_edit.h"
 
 namespace mavrel::ui {
-
-// A line edit as wide as `sample` (the longest text it must show whole,
-// such as "-100000" or "12345.67"), measured in its own font when laid out.
-class SizedEdit : public QLineEdit {
-public:
-    SizedEdit(const QString& sample, QWidget* parent = nullptr) : QLineEdit(parent), sample_(sample) {}
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-private:
-    QString sample_;
-};
-
-// A drop-down list as wide as its widest item, never narrower than `sample`.
-class SizedCombo : public QComboBox {
-public:
-    SizedCombo(const QString& sample, QWidget* parent = nullptr) : QComboBox(parent), sample_(sample) {}
-    QSize minimumSizeHint() const override;
-
-private:
-    QString sample_;
-};
-
-// A push button as narrow as its text: styles widen every text button to
-// about 80 px, too wide for the "..." beside a field.
-class CompactButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-};
 
 // The background of a field "Next" or "Calculate" still needs.
 inline const QColor kMissingFieldColour(202, 231, 250);

@@ -11,7 +11,9 @@
 #include "design/support_rules.h"
 #include "design/text_number.h"
 #include "ui/commands/command_rules.h"
+#include "ui/pages/compact_button.h"
 #include "ui/pages/form_rows.h"
+#include "ui/pages/sized_combo.h"
 
 namespace mavrel::ui {
 

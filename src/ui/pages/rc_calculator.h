@@ -4,7 +4,7 @@
 
 #include "design/messages.h"
 #include "design/state.h"
-#include "ui/common/qt_messages.h"
+#include "ui/common/owned_messages.h"
 
 class QComboBox;
 class QLineEdit;

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ui/pictures/plan.h"
+
 namespace mavrel::ui::sketch {
 
 namespace colour {
@@ -77,26 +79,6 @@ struct Support {
 
 // Positions match the shapes that carry them: a wall is always at 4 to 6.
 Support typical_support(Shape shape, Position position);
-
-// Maps a model rectangle in mm into a frame in pixels at one uniform scale,
-// centred; view() is the whole frame back in mm.
-class Plan {
-public:
-    Plan(QPainter& p, const QRectF& frame, const QRectF& model);
-    QPointF at(double x, double y) const { return {ox_ + x * s_, oy_ + y * s_}; }
-    QPointF at(QPointF mm) const { return at(mm.x(), mm.y()); }
-    QRectF at(const QRectF& mm) const { return {at(mm.topLeft()), at(mm.bottomRight())}; }
-    double len(double mm) const { return mm * s_; }
-    double scale() const { return s_; }
-    const QRectF& frame() const { return frame_; }
-    QRectF view() const;
-    QPainter& painter() const { return p_; }
-
-private:
-    QPainter& p_;
-    QRectF frame_;
-    double s_, ox_, oy_;
-};
 
 // Model rectangle that shows the support with `margin` of slab round it, and
 // `beyond` past the slab edges.

@@ -6,17 +6,18 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "ui/main_window/main_form.h"
 #include "design/messages.h"
-#include "ui/common/file_chooser.h"
+#include "ui/common/dialog_file_chooser.h"
+#include "ui/common/window_messages.h"
+#include "ui/main_window/main_form.h"
+#include "ui/program/silent_run.h"
+#include "ui/program/splash_screen.h"
+#include "ui/program/start_up.h"
 #include "ui/project/project_page.h"
 #include "ui/project/project_windows.h"
-#include "ui/program/silent_run.h"
-#include "ui/common/qt_messages.h"
+#include "ui/update/https_transport.h"
 #include "ui/update/server_message_download.h"
 #include "ui/update/update_check.h"
-#include "ui/update/update_transport.h"
-#include "ui/program/splash_screen.h"
 
 namespace mavrel::ui {
 

@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "ui/program/app_context.h"
 #include "ui/info/info_windows.h"
-#include "ui/program/start_up.h"
+#include "ui/program/app_context.h"
+#include "ui/program/start_up_log.h"
 
 namespace mavrel {
 class MessageSink;

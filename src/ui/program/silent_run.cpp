@@ -12,12 +12,13 @@
 #include "drawing/drawing_state.h"
 #include "drawing/layout_records.h"
 #include "files/batch_run.h"
-#include "ui/program/program_version.h"
-#include "ui/program/start_up.h"
 #include "ui/commands/calculate_command.h"
 #include "ui/commands/command_rules.h"
 #include "ui/commands/results_display.h"
 #include "ui/main_window/window_hooks.h"
+#include "ui/program/program_version.h"
+#include "ui/program/start_up.h"
+#include "ui/program/start_up_log.h"
 
 namespace mavrel::ui {
 

@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "ui/pictures/picture_label.h"
-#include "ui/program/start_up.h"
+#include "ui/program/start_up_log.h"
 
 namespace mavrel::ui {
 

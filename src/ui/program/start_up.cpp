@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "design/cp1252.h"
 #include "design/disk_files.h"
 #include "design/messages.h"
 #include "files/calc_io.h"
@@ -12,16 +11,6 @@
 #include "ui/program/program_version.h"
 
 namespace mavrel::ui {
-
-StartUpLog::StartUpLog() { add(QStringLiteral("Starting the Corvane® Design Program")); }
-
-void StartUpLog::add(const QString& text) { lines_.append(text + "..."); }
-
-bool StartUpLog::save(const QString& path) const {
-    std::string text;
-    for (const QString& line : lines_) text += utf8_to_cp1252(line.toStdString()) + "\r\n";
-    return update_file(files::local_path(path), text).empty();
-}
 
 bool start_up(AppContext& app, MessageSink& messages, const StartUpSteps& steps) {
     QCoreApplication::setApplicationName(QStringLiteral("Corvane® design program"));

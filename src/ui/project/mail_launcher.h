@@ -20,13 +20,4 @@ public:
     virtual bool compose(const MailMessage& message) = 0;
 };
 
-// xdg-email, started with an argument list (no shell between).
-class XdgEmailLauncher : public MailLauncher {
-public:
-    bool compose(const MailMessage& message) override;
-};
-
-// The arguments xdg-email is given for the message.
-QStringList xdg_email_arguments(const MailMessage& message);
-
 }  // namespace mavrel::ui

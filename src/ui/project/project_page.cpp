@@ -17,15 +17,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ui/program/app_context.h"
 #include "design/flag_guard.h"
 #include "design/messages.h"
-#include "ui/common/file_chooser.h"
 #include "files/project.h"
-#include "ui/pages/form_rows.h"
-#include "ui/main_window/main_form.h"
-#include "ui/project/schedule_commands.h"
+#include "ui/common/file_chooser.h"
 #include "ui/common/widget_setters.h"
+#include "ui/main_window/main_form.h"
+#include "ui/pages/form_rows.h"
+#include "ui/program/app_context.h"
+#include "ui/project/schedule_commands.h"
 
 namespace mavrel::ui {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include "ui/common/qt_messages.h"
+#include "ui/common/owned_messages.h"
 
 class QLineEdit;
 class QPushButton;

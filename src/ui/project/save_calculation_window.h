@@ -6,7 +6,7 @@
 
 #include "design/state.h"
 #include "files/project.h"
-#include "ui/common/qt_messages.h"
+#include "ui/common/owned_messages.h"
 
 class QLabel;
 class QLineEdit;

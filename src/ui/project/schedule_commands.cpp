@@ -4,14 +4,15 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "ui/program/app_context.h"
 #include "design/messages.h"
-#include "ui/common/file_chooser.h"
-#include "ui/common/qt_messages.h"
 #include "files/maker.h"
-#include "ui/project/mail_launcher.h"
-#include "ui/pictures/pictures.h"
 #include "report/report_pages.h"
+#include "ui/common/file_chooser.h"
+#include "ui/common/owned_messages.h"
+#include "ui/pictures/pictures.h"
+#include "ui/program/app_context.h"
+#include "ui/project/mail_launcher.h"
+#include "ui/project/xdg_email_launcher.h"
 
 namespace mavrel::ui {
 

@@ -13,12 +13,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ui/program/app_context.h"
 #include "design/messages.h"
-#include "ui/common/file_chooser.h"
-#include "ui/pictures/pictures.h"
 #include "report/report_pages.h"
+#include "ui/common/file_chooser.h"
 #include "ui/common/widget_setters.h"
+#include "ui/pictures/pictures.h"
+#include "ui/program/app_context.h"
 
 namespace mavrel::ui {
 

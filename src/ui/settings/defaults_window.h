@@ -5,7 +5,7 @@
 
 #include "files/access_codes.h"
 #include "files/defaults_file.h"
-#include "ui/common/qt_messages.h"
+#include "ui/common/owned_messages.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "ui/pages/perimeter_reductions.h"
+#include "ui/pages/perimeter_reduction_controls.h"
 
 #include "design/design.h"
 #include "design/flag_guard.h"

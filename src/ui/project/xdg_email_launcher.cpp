@@ -1,4 +1,4 @@
-#include "ui/project/mail_launcher.h"
+#include "ui/project/xdg_email_launcher.h"
 
 #include <QProcess>
 #include <QStandardPaths>

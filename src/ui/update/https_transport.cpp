@@ -1,4 +1,4 @@
-#include "ui/update/update_transport.h"
+#include "ui/update/https_transport.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

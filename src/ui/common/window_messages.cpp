@@ -1,4 +1,4 @@
-#include "ui/common/qt_messages.h"
+#include "ui/common/window_messages.h"
 
 #include <QMessageBox>
 
@@ -52,18 +52,6 @@ MessageSink::Answer WindowMessages::ask_for(QWidget* window, const std::string& 
     if (answer == QMessageBox::Yes || answer == QMessageBox::Ok) return Answer::Yes;
     if (answer == QMessageBox::No) return Answer::No;
     return Answer::Cancel;
-}
-
-void OwnedMessages::show(const std::string& caption, const std::string& text, MessageIcon icon) {
-    if (auto* boxes = dynamic_cast<WindowMessages*>(&target_)) boxes->show_for(window_, caption, text, icon);
-    else target_.show(caption, text, icon);
-}
-
-MessageSink::Answer OwnedMessages::question(const std::string& caption, const std::string& text, Buttons buttons,
-                                            MessageIcon icon) {
-    if (auto* boxes = dynamic_cast<WindowMessages*>(&target_))
-        return boxes->ask_for(window_, caption, text, buttons, icon);
-    return target_.question(caption, text, buttons, icon);
 }
 
 }  // namespace mavrel::ui
