@@ -322,7 +322,7 @@ TEST(OpenCalculation, OverAnotherCalculationAndBadFiles) {
     w.form->calculation_modified = true;
     const QStringList shown = w.shown_result();
     const MainInputs fields = w.form->file_inputs();
-    const QString file_path = w.form->calc_file_path;
+    const QString file_path = w.form->calc_file_path();
 
     struct Bad {
         const char* name;
@@ -356,7 +356,7 @@ TEST(OpenCalculation, OverAnotherCalculationAndBadFiles) {
         EXPECT_EQ(w.form->file_inputs().shear_load, fields.shear_load);
         EXPECT_TRUE(w.form->calculation_modified) << b.name;
         EXPECT_FALSE(w.form->state().quiet_mode) << b.name;
-        EXPECT_EQ(w.form->calc_file_path.toStdString(), file_path.toStdString()) << b.name;
+        EXPECT_EQ(w.form->calc_file_path().toStdString(), file_path.toStdString()) << b.name;
     }
     ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("after.txt")));
     EXPECT_EQ(bytes_of(dir.filePath("after.jzq")), good_bytes);

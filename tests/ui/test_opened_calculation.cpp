@@ -206,7 +206,7 @@ TEST_P(OpenedCalculation, BehavesAsTheOneJustDesigned) {
     Window& w = *opened;
     MainForm* f = w.form;
     EXPECT_EQ(w.texts(), std::vector<std::string>{});
-    EXPECT_EQ(f->calc_file_path, file);
+    EXPECT_EQ(f->calc_file_path(), file);
     EXPECT_EQ(child<QCheckBox>(f, "CheckBox8")->isChecked(), c.with_void);
 
     // The records and the lines are those the calculation gave; the grid looks the same.

@@ -120,8 +120,8 @@ void InfoWindows::show_change_list() {
 
 void InfoWindows::show_update_state() {
     form_.show_connection_light(update_->connected());
-    if (form_.new_version_available != update_->update_available()) {
-        form_.new_version_available = update_->update_available();
+    if (form_.new_version_available() != update_->update_available()) {
+        form_.set_new_version_available(update_->update_available());
         form_.mark_changed();
     }
 }

@@ -180,8 +180,7 @@ bool CalculationFiles::open_calculation(const QString& path, int source) {
     // The file's stud surface and allowed diameters hold until the defaults are read again.
     app_.settings = loaded.settings;
     form_.project = loaded.project;
-    form_.calc_file_path = path;
-    form_.calc_file_name = QFileInfo(path).fileName();
+    form_.set_calc_file(path, QFileInfo(path).fileName());
     form_.put_inputs(loaded.inputs);
     if (design && !form_.general_page().direct_area_input()) {
         // The areas from the bar spacings, as their fields' handlers give them.
@@ -309,8 +308,7 @@ bool CalculationFiles::save_calculation(const std::string& mode, const QString& 
         return false;
     }
     form_.project = strings;
-    form_.calc_file_path = saved.folder;
-    form_.calc_file_name = saved.file_name;
+    form_.set_calc_file(saved.folder, saved.file_name);
     if (mode != files::kSilentMode) {
         // The records of the layout on show go with it: the overlay and the
         // holes window read them before the next drawing writes them.
@@ -340,7 +338,7 @@ bool CalculationFiles::save_calculation(const std::string& mode, const QString& 
 int CalculationFiles::run_batch_file(const QString& batch_file, MessageSink& messages) {
     form_.mark_changed();
     form_.hide_product_range();
-    form_.calc_file_path = batch_file;
+    form_.set_calc_file_path(batch_file);
     // The buttons and the calculate command are the window's; the values go
     // through the window's fields both ways.
     const files::SupportButtons press = [this](const std::vector<int>& buttons, DesignState& s, MainInputs& in) {
@@ -368,8 +366,7 @@ int CalculationFiles::run_batch_file(const QString& batch_file, MessageSink& mes
     state().quiet_mode = false;
     if (run.exit_code == 0) {
         form_.project = strings;
-        form_.calc_file_path = QFileInfo(run.calc_file).absolutePath();
-        form_.calc_file_name = QFileInfo(run.calc_file).fileName();
+        form_.set_calc_file(QFileInfo(run.calc_file).absolutePath(), QFileInfo(run.calc_file).fileName());
         form_.update_project_info_field();
         form_.calculation_modified = false;
     }

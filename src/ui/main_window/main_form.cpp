@@ -1,36 +1,22 @@
 #include "ui/main_window/main_form.h"
 
+#include "ui/main_window/main_window_hooks.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QStatusBar>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -43,23 +29,15 @@
 #include "design/disk_files.h"
 #include "design/layout.h"
 #include "design/link_conversion.h"
-#include "design/number_format.h"
-#include "design/rail_code.h"
 #include "design/support_rules.h"
-#include "design/text_number.h"
 #include "ui/pages/design_input_page.h"
-#include "drawing/layout_driver.h"
 #include "drawing/layout_paint.h"
-#include "drawing/layout_records.h"
 #include "drawing/preview_paint.h"
-#include "drawing/records_paint.h"
-#include "files/batch_run.h"
-#include "files/calc_io.h"
 #include "files/calc_state.h"
 #include "ui/pages/form_rows.h"
 #include "ui/pages/general_page.h"
-#include "ui/layout/holes_link.h"
 #include "ui/commands/layout_commands.h"
+#include "ui/layout/holes_link.h"
 #include "ui/layout/layout_editing_controls.h"
 #include "ui/main_window/calculation_files.h"
 #include "ui/main_window/help_panel.h"
@@ -73,11 +51,9 @@
 #include "ui/layout/layout_panel.h"
 #include "ui/pages/link_conversion_page.h"
 #include "ui/main_window/output_commands.h"
-#include "ui/pictures/picture_label.h"
 #include "ui/pictures/pictures.h"
 #include "ui/program/program_version.h"
 #include "ui/project/project_page.h"
-#include "ui/pages/rc_calculator.h"
 #include "ui/commands/results_display.h"
 #include "ui/results/results_panel.h"
 #include "ui/main_window/support_buttons.h"
@@ -85,78 +61,6 @@
 #include "ui/common/widget_setters.h"
 
 namespace mavrel::ui {
-
-namespace {
-
-// The window's side of the design's commands: its pages, its layout picture
-// and the record files of the drawn layout.
-class MainWindowHooks : public WindowHooks {
-public:
-    MainWindowHooks(MainForm& f, MessageSink& messages) : form(f), messages_(messages) {}
-    void show_general_page() override {
-        form.show_page(1);
-        if (form.isVisible()) form.general_page().focus_first_size();
-    }
-    void clear_layout_canvas() override {
-        // The records of a picture no longer shown are not written.
-        records_pending = false;
-        form.layout_panel().clear_picture();
-    }
-    void paint_layout() override {
-        DesignState& s = form.state();
-        form.layout_panel().clear_picture();
-        form.layout_panel().show_layout_caption();
-        const LayoutGeometry layout =
-            draw_layout_picture(form.layout_panel().picture(), LayoutImageKind::Main, s, form.settings());
-        form.layout_panel().update_picture();
-        records_pending = false;  // these records are newer than any redraw's
-        write_records(s, layout_records(s, layout));
-    }
-    void draw_holes_overlay() override {
-        // The overlay reads the records: those of the picture just drawn.
-        if (records_pending) {
-            records_pending = false;
-            write_records(form.state(), last_records);
-        }
-        form.findChild<HolesLink*>()->draw_holes_overlay();
-    }
-    void redraw_layout() override {
-        DesignState& s = form.state();
-        form.layout_panel().clear_picture();
-        const LayoutGeometry layout =
-            draw_position_layout(form.layout_panel().picture(), LayoutImageKind::Main, s, form.settings());
-        form.layout_panel().update_picture();
-        last_records = layout_records(s, layout);
-        // The files follow once the new picture is on the screen: a hand
-        // change then shows at once, however slow the disk, and a run of
-        // them writes the files once.
-        if (!records_pending) {
-            records_pending = true;
-            QTimer::singleShot(0, &form, [this] {
-                if (!records_pending) return;
-                records_pending = false;
-                write_records(form.state(), last_records);
-            });
-        }
-    }
-    void show_records_view() override {
-        form.layout_panel().clear_picture();
-        draw_records_view(form.layout_panel().picture(), form.state(), last_records);
-        form.layout_panel().update_picture();
-    }
-    void show_studs_editor() override { form.layout_editing().open_studs_editor(false); }
-    void show_results() override { form.show_results(); }
-    MainForm& form;
-    LayoutRecords last_records;
-    bool records_pending = false;
-
-private:
-    void write_records(const DesignState& s, const LayoutRecords& records) { write_layout_records(s, records, messages_); }
-    MessageSink& messages_;
-};
-
-
-}  // namespace
 
 MainForm::MainForm(AppContext& app, MessageSink& messages, QWidget* parent)
     : QMainWindow(parent), app_(app), messages_(messages) {
@@ -419,7 +323,7 @@ void MainForm::build_form() {
     status_bar_ = new MainStatusBar(this);
     setStatusBar(status_bar_);
     connect(status_bar_, &MainStatusBar::notice_clicked, this, [this] {
-        if (new_version_available) emit version_notice_clicked();
+        if (new_version_available_) emit version_notice_clicked();
     });
 }
 
@@ -653,7 +557,7 @@ void MainForm::choose_link_conversion_mode() {
 }
 
 void MainForm::choose_design_mode() {
-    if (starting_up) return;
+    if (starting_up_) return;
     navigation_->show_design_mode_pages(1);
     if (state_.column_position >= kWallEnd) wall_captions();
     general_page_->show_design_fields(true);
@@ -674,8 +578,8 @@ void MainForm::new_calculation() {
         return;
     log_line("New1 click - initial setup");
     reset_support_and_bars(state_);
-    calc_file_path.clear();
-    calc_file_name.clear();
+    calc_file_path_.clear();
+    calc_file_name_.clear();
     // A new design records its layout in the working files, never beside a saved calculation.
     state_.stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     state_.rail_record_file = (app_.data_folder + "/rail.arr").toStdString();
@@ -742,8 +646,13 @@ void MainForm::update_project_info_field() {
     }
 }
 
+void MainForm::take_command_line(const QStringList& arguments) {
+    command_line_ = arguments;
+    has_command_line_ = arguments.size() > 1 && !arguments[1].isEmpty();
+}
+
 void MainForm::log_line(const QString& text) {
-    if (starting_up && app_.log) app_.log(text);
+    if (starting_up_ && app_.log) app_.log(text);
 }
 
 // The start conditions of the input (run once while the window is created).
@@ -777,14 +686,14 @@ void MainForm::startup() {
 // --- the main timer ----------------------------------------------------------
 
 void MainForm::refresh_controls() {
-    if (starting_up && !has_command_line) {
-        starting_up = false;
+    if (starting_up_ && !has_command_line_) {
+        starting_up_ = false;
         if (app_.first_tick) app_.first_tick();
     }
-    if (has_command_line) {
-        has_command_line = false;
-        starting_up = false;
-        if (app_.command_line_run) app_.command_line_run(command_line);
+    if (has_command_line_) {
+        has_command_line_ = false;
+        starting_up_ = false;
+        if (app_.command_line_run) app_.command_line_run(command_line_);
     }
 
     if (!refresh_needed_) {
@@ -858,7 +767,7 @@ void MainForm::refresh_states() {
     voids_page_->enable_calculate(calculate_action_->isEnabled());
     results_panel_->refresh(state_);
 
-    status_bar_->show_state(project, new_version_available, calculation_modified, app_.version_text);
+    status_bar_->show_state(project, new_version_available_, calculation_modified, app_.version_text);
 
     voids_page_->enable_generic_dxf(general_page_->support_typed());
 
@@ -927,8 +836,8 @@ void MainForm::put_inputs(const MainInputs& in) {
 }
 
 QString MainForm::calculation_folder() const {
-    if (calc_file_path.isEmpty()) return {};
-    const QFileInfo info(calc_file_path);
+    if (calc_file_path_.isEmpty()) return {};
+    const QFileInfo info(calc_file_path_);
     return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
 }
 

@@ -1,10 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
-#include <array>
-#include <map>
-#include <vector>
 #include <memory>
 
 #include "design/inputs.h"
@@ -21,22 +17,8 @@
 #include "ui/main_window/window_hooks.h"
 
 class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
 class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
-class QTabWidget;
-class QTableWidget;
 class QTimer;
-class QToolButton;
-class QTreeWidget;
 class QVBoxLayout;
 
 namespace mavrel::report {
@@ -167,16 +149,22 @@ public:
     void put_inputs(const MainInputs& in);
     // The fields as the calculation file keeps them: the snapshot and the voids table.
     MainInputs file_inputs() const;
-    QString calc_file_path;  // the opened file; after a save its folder
-    QString calc_file_name;
+    // The opened file; after a save its folder.
+    const QString& calc_file_path() const { return calc_file_path_; }
+    const QString& calc_file_name() const { return calc_file_name_; }
+    void set_calc_file(const QString& path, const QString& name) {
+        calc_file_path_ = path;
+        calc_file_name_ = name;
+    }
+    void set_calc_file_path(const QString& path) { calc_file_path_ = path; }
     // The folder of the calculation file opened or saved last; empty when none.
     QString calculation_folder() const;
 
     bool calculation_modified = false;
-    bool starting_up = true;
-    bool has_command_line = false;
-    bool new_version_available = false;
-    QStringList command_line;
+    // The program's arguments, run by the first tick when they name something.
+    void take_command_line(const QStringList& arguments);
+    bool new_version_available() const { return new_version_available_; }
+    void set_new_version_available(bool available) { new_version_available_ = available; }
     ProjectStrings project;
 
     // The input pages.
@@ -247,6 +235,12 @@ private:
     QTimer* main_timer_ = nullptr;
 
 
+    QString calc_file_path_;
+    QString calc_file_name_;
+    bool starting_up_ = true;
+    bool has_command_line_ = false;
+    bool new_version_available_ = false;
+    QStringList command_line_;
     bool ending_ = false;  // the program is ending: no more questions
     bool product_range_kept_ = false;  // shown over changes: stays until closed
     // The save question before the program ends: true when there is nothing

@@ -77,8 +77,8 @@ void OutputCommands::print_report(const report::PrintRequest& request) {
         QString name = QStringLiteral("report");
         if (files::is_safe_path_name(form_.project.column_reference) && !form_.project.column_reference.empty())
             name = QString::fromStdString(form_.project.column_reference);
-        else if (!form_.calc_file_name.isEmpty())
-            name = QFileInfo(form_.calc_file_name).completeBaseName();
+        else if (!form_.calc_file_name().isEmpty())
+            name = QFileInfo(form_.calc_file_name()).completeBaseName();
         const QString folder = form_.calculation_folder();
         const QString suggested = QDir(folder.isEmpty() ? app_.documents_folder : folder).filePath(name + ".pdf");
         target.pdf_file = choose_pdf_file(app_.file_chooser, &form_, "Save the report as PDF", suggested);

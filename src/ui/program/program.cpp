@@ -94,7 +94,6 @@ void Program::create_main_form() {
     window_messages_->set_owner(main_.get());
     file_dialogs_->set_owner(main_.get());
     MainForm& form = *main_;
-    form.starting_up = true;
     form.calculation_modified = false;
     form.block_output_commands();
     form.state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
@@ -108,8 +107,7 @@ void Program::finish_main_form() {
     form.state().lines.clear_grid();
     form.state().quiet_mode = false;
     form.show_design_mode_pages();
-    form.command_line = arguments_;
-    form.has_command_line = arguments_.size() > 1 && !arguments_[1].isEmpty();
+    form.take_command_line(arguments_);
     app_.command_line_run = [this](const QStringList& args) { run_command_line(args); };
     app_.disclaimer_continued = [this] {
         project_windows_->prompt_for_projects_folder();
