@@ -110,7 +110,7 @@ void BM_OpenFromTreeAndRedesign(benchmark::State& state) {
     }
     p.messages.messages.clear();
     for (auto _ : state) {
-        p.form->calculation_modified = false;
+        p.form->set_calculation_modified(false);
         p.page().open_from_tree();
     }
     if (!p.messages.messages.empty()) state.SkipWithError(p.messages.messages.front().text.c_str());

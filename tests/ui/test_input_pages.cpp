@@ -291,9 +291,9 @@ TEST(InputFields, TypedEntries) {
     EXPECT_EQ(child<QLineEdit>(&f, "Edit45")->text(), "7.06");
     EXPECT_DOUBLE_EQ(f.state().load_reduction_intensity, 7.06);
     child<QCheckBox>(&f, "CheckBox4")->setChecked(false);
-    f.calculation_modified = false;
+    f.set_calculation_modified(false);
     w.type(child<QLineEdit>(&f, "Edit45"), "8");
-    EXPECT_FALSE(f.calculation_modified);  // typed while unticked: no change of the design
+    EXPECT_FALSE(f.calculation_modified());  // typed while unticked: no change of the design
 }
 
 TEST(InputFields, LinkRows) {
@@ -425,7 +425,7 @@ TEST(Pages, NewRestoresTheStartState) {
     EXPECT_EQ(f.state().number_of_locations, 1);
     EXPECT_EQ(f.state().column_shape, kSquare);
     EXPECT_EQ(f.state().column_position, kInternal);
-    EXPECT_FALSE(f.calculation_modified);
+    EXPECT_FALSE(f.calculation_modified());
     EXPECT_EQ(child<QLabel>(f, "status_panel_2")->text(), "  ");
     EXPECT_EQ(child<ResultsGrid>(f, "NiceGrid1")->rowCount(), 1);
     EXPECT_EQ(child<StatusPanel>(f, "Panel12")->colour(), StatusColour::Neutral);
@@ -437,12 +437,12 @@ TEST(Pages, ChangesThatAreSavedMarkTheCalculationModified) {
     MainForm& f = *w.form;
     w.internal_column();
     w.press_f5();
-    f.calculation_modified = false;
+    f.set_calculation_modified(false);
     child<QCheckBox>(f, "CheckBox2")->setChecked(!child<QCheckBox>(f, "CheckBox2")->isChecked());
-    EXPECT_TRUE(f.calculation_modified);
-    f.calculation_modified = false;
+    EXPECT_TRUE(f.calculation_modified());
+    f.set_calculation_modified(false);
     corner_button(f, 0)->click();
-    EXPECT_TRUE(f.calculation_modified);
+    EXPECT_TRUE(f.calculation_modified());
     EXPECT_TRUE(f.state().side_rotation[0]);
 }
 
@@ -567,7 +567,7 @@ TEST(Pages, ExitAsksToSaveAModifiedCalculation) {
     w.type(child<QLineEdit>(&f, "Edit26"), "2400");  // modified, and a green/amber result can be saved
     w.press_f5();
     ASSERT_TRUE(child<QAction>(f, "Save1")->isEnabled());
-    f.calculation_modified = true;
+    f.set_calculation_modified(true);
     QFile::remove(data_folder() + "/buffer.prt");
     QFile(data_folder() + "/buffer.prt").open(QIODevice::WriteOnly);
     // Cancel at the first question changes nothing.
@@ -615,7 +615,7 @@ TEST(Pages, ExitAsksTheSaveQuestionOnce) {
     w.internal_column();
     w.press_f5();
     ASSERT_TRUE(child<QAction>(f, "Save1")->isEnabled());
-    f.calculation_modified = true;
+    f.set_calculation_modified(true);
     w.messages.messages.clear();
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No, MessageSink::Answer::No};
     QTimer::singleShot(0, child<QAction>(f, "Exit1"), &QAction::trigger);

@@ -64,7 +64,7 @@ TEST(LayoutEditingWindow, AddRailsUntilTheSpacingErrorThenRemoveUntilRefused) {
     EXPECT_EQ(w.captions(), std::vector<std::string>{"Spacing error"});
     const int most = w.s().rails_top;
     EXPECT_GT(most, start);
-    EXPECT_TRUE(w.form->calculation_modified);
+    EXPECT_TRUE(w.form->calculation_modified());
     // The area table counts the rails added.
     EXPECT_NE(w.area_cell(2, 1), studs_u1);
     EXPECT_EQ(child<StatusPanel>(w.form, "Panel12")->colour(), StatusColour::Amber);

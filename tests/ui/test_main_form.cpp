@@ -65,7 +65,7 @@ TEST(StartUp, EmptyHomeGetsTheDataFolderAndTheLog) {
     EXPECT_TRUE(child<QRadioButton>(w.form, "RadioButton2")->isChecked());
     EXPECT_EQ(child<QTabWidget>(w.form, "Pagecontrol1")->currentIndex(), 0);
     EXPECT_FALSE(child<QAction>(w.form, "Calculate1")->isEnabled());
-    EXPECT_FALSE(w.form->calculation_modified);
+    EXPECT_FALSE(w.form->calculation_modified());
     // After the disclaimer the projects folder is asked for, once.
     ASSERT_EQ(w.messages.messages.size(), 1u);
     EXPECT_EQ(w.messages.messages[0].caption, "No project folder defined");

@@ -251,7 +251,7 @@ TEST_P(WindowRoundTrip, CalculateSaveOpenSaveGivesTheSameBytes) {
                                                     << child<QAction>(w.form, "Calculate1")->isEnabled();
         EXPECT_EQ(w.form->state().result_status, c.status);
         ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("first.txt")));
-        EXPECT_FALSE(w.form->calculation_modified);
+        EXPECT_FALSE(w.form->calculation_modified());
         // A batch save names no companion files: the records stay in the data folder.
         EXPECT_EQ(w.form->state().stud_record_file, (data_folder() + "/stud.arr").toStdString());
         result = w.shown_result();
@@ -261,7 +261,7 @@ TEST_P(WindowRoundTrip, CalculateSaveOpenSaveGivesTheSameBytes) {
 
     Started opened({"mavrel", dir.filePath("first.jzq")});
     EXPECT_EQ(opened.texts(), std::vector<std::string>{});
-    EXPECT_FALSE(opened.form->calculation_modified);
+    EXPECT_FALSE(opened.form->calculation_modified());
     EXPECT_FALSE(opened.form->state().quiet_mode);
     // The layout drawn after the load is recorded beside the file.
     EXPECT_EQ(opened.form->state().stud_record_file, dir.filePath("first.asr").toStdString());
@@ -319,7 +319,7 @@ TEST(OpenCalculation, OverAnotherCalculationAndBadFiles) {
     EXPECT_EQ(w.texts(), std::vector<std::string>{});
     ASSERT_TRUE(w.form->save_calculation("silent_mode", {}, dir.filePath("again.txt")));
     EXPECT_EQ(bytes_of(dir.filePath("again.jzq")), good_bytes);
-    w.form->calculation_modified = true;
+    w.form->set_calculation_modified(true);
     const QStringList shown = w.shown_result();
     const MainInputs fields = w.form->file_inputs();
     const QString file_path = w.form->calc_file_path();
@@ -354,7 +354,7 @@ TEST(OpenCalculation, OverAnotherCalculationAndBadFiles) {
         EXPECT_EQ(w.shown_result(), shown) << b.name;
         EXPECT_EQ(w.form->file_inputs().size_a, fields.size_a);
         EXPECT_EQ(w.form->file_inputs().shear_load, fields.shear_load);
-        EXPECT_TRUE(w.form->calculation_modified) << b.name;
+        EXPECT_TRUE(w.form->calculation_modified()) << b.name;
         EXPECT_FALSE(w.form->state().quiet_mode) << b.name;
         EXPECT_EQ(w.form->calc_file_path().toStdString(), file_path.toStdString()) << b.name;
     }
@@ -705,7 +705,7 @@ TEST(BatchRun, OpenRunLeavesTheWindowOpen) {
     EXPECT_TRUE(run.form->isVisible());
     EXPECT_TRUE(QFile::exists(dir.filePath("col7.jzq")));
     EXPECT_TRUE(run.form->state().status.enabled);
-    EXPECT_FALSE(run.form->calculation_modified);
+    EXPECT_FALSE(run.form->calculation_modified());
     EXPECT_FALSE(run.form->state().quiet_mode);
     EXPECT_EQ(child<QLabel>(run.form, "column_ref_value")->text(), "N/A");
 }

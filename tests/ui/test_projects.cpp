@@ -143,7 +143,7 @@ TEST(Filing, SaveShowsInTreeAndOpensFromItAfterARestart) {
         ASSERT_TRUE(QFile::exists(calcs() + kCalcFile));
         EXPECT_EQ(bytes_of(calcs() + "/P100, Tower.job/data.inf"), "P100\r\nTower\r\n\r\n");
         EXPECT_EQ(bytes_of(data_folder() + "/dbase.inf"), "P100\r\nTower\r\n\r\n");
-        EXPECT_FALSE(w.form->calculation_modified);
+        EXPECT_FALSE(w.form->calculation_modified());
         EXPECT_EQ(w.tree_texts(), (QStringList{calcs(), "P100, Tower", "Building A", "Floor 3", "C12 (B)"}));
         // The open calculation's job is selected.
         ASSERT_NE(child<QTreeWidget>(w.form, "TreeView1")->currentItem(), nullptr);
@@ -221,7 +221,7 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     w.type(child<QLineEdit>(w.form, "Edit26"), "2000");  // a change of the load
     w.tick();
     w.press_f5();
-    ASSERT_TRUE(w.form->calculation_modified);
+    ASSERT_TRUE(w.form->calculation_modified());
     // A second calculation to pick, saved by hand beside the first.
     QFile::copy(calcs() + "/P1, First.job/C1.jzq", calcs() + "/P1, First.job/C2.jzq");
     child<QPushButton>(w.form, "Button2")->click();  // refresh (the button of master copy mode, pressed here directly)
@@ -240,14 +240,14 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     child<QPushButton>(&w.windows.save_window(), "BitBtn2")->click();
     EXPECT_FALSE(w.windows.project_page().open_pending());
     EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2000");
-    EXPECT_TRUE(w.form->calculation_modified);
+    EXPECT_TRUE(w.form->calculation_modified());
 
     // Yes, then a save that is refused at the overwrite question: still no open.
     w.messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
     w.double_click("C2");
     w.save_as("P1", "First", "C1");
     EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2000");
-    EXPECT_TRUE(w.form->calculation_modified);
+    EXPECT_TRUE(w.form->calculation_modified());
     EXPECT_EQ(bytes_of(calcs() + "/P1, First.job/C1.jzq"), first);
 
     // Yes, and the save succeeds: the changed design is on disk, the picked one open.
@@ -257,7 +257,7 @@ TEST(Filing, PendingOpenOnlyAfterASuccessfulSave) {
     EXPECT_TRUE(QFile::exists(calcs() + "/P1, First.job/C3.jzq"));
     EXPECT_EQ(child<QLineEdit>(w.form, "Edit26")->text(), "2400");
     EXPECT_EQ(child<QLabel>(w.form, "column_ref_value")->text(), "C1");
-    EXPECT_FALSE(w.form->calculation_modified);
+    EXPECT_FALSE(w.form->calculation_modified());
 }
 
 // Closing the window with an unsaved calculation, "Yes": the save window, and
@@ -266,7 +266,7 @@ TEST(Filing, CloseWithUnsavedCalculationOffersTheSaveWindow) {
     Filing w;
     w.internal_column();
     w.press_f5();
-    w.form->calculation_modified = true;
+    w.form->set_calculation_modified(true);
     ASSERT_TRUE(child<QAction>(w.form, "Save1")->isEnabled());
     w.messages.answers = {MessageSink::Answer::Yes};
     EXPECT_FALSE(w.form->close());
@@ -607,7 +607,7 @@ TEST(Defaults, FreshAccountChoosesTheFolderAndKeepsItsValues) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(child<QLineEdit>(&d, "Edit3")->text(), "Firm & Partners");
     EXPECT_EQ(child<QComboBox>(&d, "ComboBox1")->currentText(), "460");
-    EXPECT_TRUE(again.form->calculation_modified);
+    EXPECT_TRUE(again.form->calculation_modified());
     write_defaults(with_projects_folder());
 }
 

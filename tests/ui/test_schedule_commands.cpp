@@ -104,7 +104,7 @@ TEST(ScheduleCommands, PrintAndExportOfAFolderLeaveTheOpenCalculationAsItWas) {
     w.internal_column();
     w.press_f5();
     w.save_open_calculation();
-    ASSERT_FALSE(w.form->calculation_modified);
+    ASSERT_FALSE(w.form->calculation_modified());
     const files::ProjectStrings before = w.form->project;
     ASSERT_EQ(before.building, "A");
 
@@ -130,7 +130,7 @@ TEST(ScheduleCommands, PrintAndExportOfAFolderLeaveTheOpenCalculationAsItWas) {
 
     // The open calculation keeps its own project, building and floor.
     EXPECT_EQ(w.form->project, before);
-    EXPECT_FALSE(w.form->calculation_modified);
+    EXPECT_FALSE(w.form->calculation_modified());
     EXPECT_EQ(child<QLabel>(w.form, "building_value")->text(), "A");
 
     w.messages.messages.clear();

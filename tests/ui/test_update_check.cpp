@@ -304,7 +304,7 @@ TEST(Disclaimer, CloseEndsTheProgram) {
 TEST(Disclaimer, StaysWhileTheMainWindowStays) {
     Started run;
     run.first_tick();
-    run.form->calculation_modified = true;
+    run.form->set_calculation_modified(true);
     child<QAction>(run.form, "Save1")->setEnabled(true);
     run.messages.answers = {MessageSink::Answer::Yes};
     child<QPushButton>(&run.disclaimer(), "disclaimer_close")->click();
@@ -404,9 +404,9 @@ TEST(MenuCommands, ProductRangeLeavesTheModifiedMark) {
     Started run;
     run.first_tick();
     run.accept();
-    run.form->calculation_modified = true;
+    run.form->set_calculation_modified(true);
     child<QAction>(run.form, "Showproductrange1")->trigger();
-    EXPECT_TRUE(run.form->calculation_modified);
+    EXPECT_TRUE(run.form->calculation_modified());
 }
 
 // The master-copy tools follow the setting, whatever the caption reads.

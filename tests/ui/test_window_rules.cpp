@@ -423,7 +423,7 @@ TEST(InputFields, ABarDiameterChangedWithDirectAreasWithdrawsTheResult) {
     w.tick();
     EXPECT_FALSE(child<StatusPanel>(w.form, "Panel12")->isEnabled());
     EXPECT_EQ(child<QGroupBox>(w.form, "Beveles2")->title(), " Preview  ");
-    EXPECT_TRUE(w.form->calculation_modified);
+    EXPECT_TRUE(w.form->calculation_modified());
 }
 
 // "Show product range" shows the panel whatever the modified mark and leaves
@@ -431,18 +431,18 @@ TEST(InputFields, ABarDiameterChangedWithDirectAreasWithdrawsTheResult) {
 TEST(ProductRange, ShowsOverChangesAndCloses) {
     Window w;
     w.internal_column();
-    ASSERT_TRUE(w.form->calculation_modified);
+    ASSERT_TRUE(w.form->calculation_modified());
     child<QAction>(w.form, "Showproductrange1")->trigger();
     w.tick();
     EXPECT_TRUE(child<QWidget>(w.form, "Panel5")->isVisible());
-    EXPECT_TRUE(w.form->calculation_modified);
+    EXPECT_TRUE(w.form->calculation_modified());
     ASSERT_TRUE(child<QPushButton>(w.form, "product_range_close")->isVisible());
     child<QPushButton>(w.form, "product_range_close")->click();
     w.tick();
     EXPECT_FALSE(child<QWidget>(w.form, "Panel5")->isVisible());
 
     // Shown over a saved calculation: the first change takes it away.
-    w.form->calculation_modified = false;
+    w.form->set_calculation_modified(false);
     child<QAction>(w.form, "Showproductrange1")->trigger();
     w.tick();
     ASSERT_TRUE(child<QWidget>(w.form, "Panel5")->isVisible());
@@ -677,7 +677,7 @@ TEST(WorstCaseWindow, LoadToProgramDesignsWithTheMomentsItCopied) {
     EXPECT_FALSE(wc.isVisible());
     // The design shown before was made from another load.
     EXPECT_FALSE(child<StatusPanel>(w.form, "Panel12")->isEnabled());
-    EXPECT_TRUE(w.form->calculation_modified);
+    EXPECT_TRUE(w.form->calculation_modified());
     w.tick();
     EXPECT_TRUE(child<QRadioButton>(w.form, "RadioButton10")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(w.form, "RadioButton13")->isChecked());

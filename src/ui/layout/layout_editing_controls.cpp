@@ -74,7 +74,7 @@ void LayoutEditingControls::load_worst_case(const QString& load, const QString& 
     show_calculation_panels(form_.state(), false, form_.snapshot(), form_.settings());
     form_.show_results();
     form_.draw_input_preview();
-    form_.calculation_modified = true;
+    form_.set_calculation_modified(true);
     form_.check_calc_button();
     form_.mark_changed();
 }
@@ -85,7 +85,7 @@ void LayoutEditingControls::run(Command&& command) {
     const LayoutCommand c{form_.state(), in, form_.settings(), form_.messages(), form_.window_hooks()};
     const bool modified = command(c);
     form_.apply_field_texts(in);
-    if (modified) form_.calculation_modified = true;
+    if (modified) form_.set_calculation_modified(true);
     form_.show_results();
 }
 
@@ -191,7 +191,7 @@ void LayoutEditingControls::forced_spacing_edited(LayoutPanel::ForcedSpacing fie
             return;
         }
     }
-    form_.calculation_modified = true;
+    form_.set_calculation_modified(true);
     if (filling_forced_spacings_) return;
     run([](const LayoutCommand& c) {
         show_calculation_panels(c.s, true, c.in, c.settings);

@@ -291,7 +291,7 @@ bool CalculationFiles::open_calculation(const QString& path, int source) {
                        files::corrupted_file_message(path, {0, std::string("the design could not be run (") + e.what() + ")"}),
                        MessageIcon::Error);
     }
-    form_.calculation_modified = false;
+    form_.set_calculation_modified(false);
     form_.check_calc_button();
     form_.show_results();
     return true;
@@ -330,7 +330,7 @@ bool CalculationFiles::save_calculation(const std::string& mode, const QString& 
     form_.update_project_info_field();
     // The ".prn" copy of a print or a drawing is not the calculation the tree
     // opens: a change since the last save still asks to be saved.
-    if (mode != ".prn") form_.calculation_modified = false;
+    if (mode != ".prn") form_.set_calculation_modified(false);
     form_.mark_changed();
     return true;
 }
@@ -368,7 +368,7 @@ int CalculationFiles::run_batch_file(const QString& batch_file, MessageSink& mes
         form_.project = strings;
         form_.set_calc_file(QFileInfo(run.calc_file).absolutePath(), QFileInfo(run.calc_file).fileName());
         form_.update_project_info_field();
-        form_.calculation_modified = false;
+        form_.set_calculation_modified(false);
     }
     form_.show_results();
     return run.exit_code;

@@ -134,7 +134,7 @@ void MainForm::hide_product_range() { product_range_panel_->setVisible(false); }
 
 void MainForm::hide_help_panel() { help_->hide_panel(); }
 
-void MainForm::mark_modified() { calculation_modified = true; }
+void MainForm::mark_modified() { calculation_modified_ = true; }
 
 bool MainForm::window_shown() const { return isVisible(); }
 
@@ -251,7 +251,7 @@ void MainForm::delete_working_files() {
 }
 
 bool MainForm::unsaved_work_let_go() {
-    if (!calculation_modified || !save_action_->isEnabled()) return true;
+    if (!calculation_modified_ || !save_action_->isEnabled()) return true;
     // Only "No" lets the work go: Escape or closing the box keeps the program as it is.
     const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?", true);
     if (answer == MessageSink::Answer::Yes && app_.show_save_window) app_.show_save_window();
@@ -493,7 +493,7 @@ void MainForm::connect_handlers() {
     connect(dxf_folder_action_, &QAction::triggered, this, [this] { output_->go_to_dxf_folder(); });
     connect(product_range_action_, &QAction::triggered, this, [this] {
         // Shown whatever the mark; one asked for over changes stays until closed.
-        product_range_kept_ = calculation_modified;
+        product_range_kept_ = calculation_modified_;
         product_range_panel_->setVisible(true);
         product_range_panel_->raise();
     });
@@ -552,7 +552,7 @@ void MainForm::choose_link_conversion_mode() {
     general_page_->show_design_fields(false);
     check_calc_button();
     withdraw_result();
-    calculation_modified = true;
+    calculation_modified_ = true;
     if (isVisible()) general_page_->focus_first_size();
 }
 
@@ -564,7 +564,7 @@ void MainForm::choose_design_mode() {
     check_calc_button();
     withdraw_result();
     general_page_->follow_direct_input();
-    calculation_modified = true;
+    calculation_modified_ = true;
     if (isVisible()) general_page_->focus_first_size();
 }
 
@@ -634,7 +634,7 @@ void MainForm::new_calculation() {
     show_calculation_panels(state_, false, snapshot(), settings());
     voids_page_->clear_voids();
     show_results();
-    calculation_modified = false;
+    calculation_modified_ = false;
 }
 
 void MainForm::update_project_info_field() {
@@ -668,7 +668,7 @@ void MainForm::startup() {
     update_project_info_field();
     log_line("Checkbox5 click procedure");
     link_page_->show_copied_diameters();
-    calculation_modified = false;
+    calculation_modified_ = false;
     log_line("Clearing Ng_highlights");
     state_.lines.clear_grid();
     log_line("Setting Combobox1");
@@ -758,7 +758,7 @@ void MainForm::refresh_states() {
                                    (voids_page_->by_length() || voids_page_->by_percentage()) &&
                                    !state_.area_table.cells[0][1].empty());
     if (product_range_panel_->isHidden()) product_range_kept_ = false;
-    if (calculation_modified && !product_range_kept_) set_visible(product_range_panel_, false);
+    if (calculation_modified_ && !product_range_kept_) set_visible(product_range_panel_, false);
 
     // What follows the Calculate command.
     if (state_.status.colour == StatusColour::Green) set_enabled(save_action_, true);
@@ -767,7 +767,7 @@ void MainForm::refresh_states() {
     voids_page_->enable_calculate(calculate_action_->isEnabled());
     results_panel_->refresh(state_);
 
-    status_bar_->show_state(project, new_version_available_, calculation_modified, app_.version_text);
+    status_bar_->show_state(project, new_version_available_, calculation_modified_, app_.version_text);
 
     voids_page_->enable_generic_dxf(general_page_->support_typed());
 

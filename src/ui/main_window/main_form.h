@@ -160,7 +160,9 @@ public:
     // The folder of the calculation file opened or saved last; empty when none.
     QString calculation_folder() const;
 
-    bool calculation_modified = false;
+    // The calculation differs from what was opened or saved.
+    bool calculation_modified() const { return calculation_modified_; }
+    void set_calculation_modified(bool modified) { calculation_modified_ = modified; }
     // The program's arguments, run by the first tick when they name something.
     void take_command_line(const QStringList& arguments);
     bool new_version_available() const { return new_version_available_; }
@@ -237,6 +239,7 @@ private:
 
     QString calc_file_path_;
     QString calc_file_name_;
+    bool calculation_modified_ = false;
     bool starting_up_ = true;
     bool has_command_line_ = false;
     bool new_version_available_ = false;

@@ -45,7 +45,7 @@ void PerimeterReductionControls::reduction_edited(int index) {
         show_calculation_panels(s, false, form_.snapshot(), form_.settings());
         form_.show_results();
     }
-    form_.calculation_modified = true;
+    form_.set_calculation_modified(true);
     if (text.isEmpty()) {
         page.set_reduction_red(index, false);
     } else if (!page.by_length()) {
@@ -138,7 +138,7 @@ void PerimeterReductionControls::percentage_edited(bool from_box) {
             page.set_reductions(texts);
         }
         page.set_reductions_enabled(false);
-        form_.calculation_modified = true;
+        form_.set_calculation_modified(true);
         form_.check_calc_button();
     }
     if (page.by_percentage()) {

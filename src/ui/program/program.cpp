@@ -94,7 +94,7 @@ void Program::create_main_form() {
     window_messages_->set_owner(main_.get());
     file_dialogs_->set_owner(main_.get());
     MainForm& form = *main_;
-    form.calculation_modified = false;
+    form.set_calculation_modified(false);
     form.block_output_commands();
     form.state().stud_record_file = (app_.data_folder + "/stud.arr").toStdString();
     form.state().rail_record_file = (app_.data_folder + "/rail.arr").toStdString();

@@ -286,7 +286,7 @@ void ProjectPage::open_from_tree() {
     QTreeWidgetItem* item = selected_item();
     if (!item || kind_of(item) != files::ProjectNode::Kind::Calculation) return;
     const QString path = item->data(0, kPathRole).toString();
-    if (form_.calculation_modified) {
+    if (form_.calculation_modified()) {
         const auto answer = messages_.ask("Save calculation ?", "Current calculation not saved.\n\rDo you wish to save it ?",
                                           true);
         if (answer == MessageSink::Answer::Cancel) return;

@@ -82,7 +82,7 @@ void ProjectWindows::show_defaults_window() {
     show_centred(defaults_.get(), &form_);
     show_calculation_panels(form_.state(), false, form_.snapshot(), form_.settings());
     form_.show_results();
-    form_.calculation_modified = true;
+    form_.set_calculation_modified(true);
 }
 
 void ProjectWindows::prompt_for_projects_folder() {
